@@ -1,5 +1,73 @@
 // The desktop build of the game.
-int main(int, char**)
+#include "Options.hpp"
+
+#include "platform/core/Runtime.hpp"
+#include "platform/storage/Folders.hpp"
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+void onStopSignal(int)
 {
+    if (auto* runtime = platform::Runtime::current())
+        runtime->stop();
+}
+
+// Handlers first, then unblock: a stop signal that arrived early (or is blocked by whoever
+// started us) is delivered here, to the handler, not lost.
+void handleStopSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto parsed = app::parseOptions(args);
+    if (!parsed) {
+        std::cerr << "bramble: " << parsed.error() << "\n" << app::usage() << "\n";
+        return 2;
+    }
+    const app::Options& options = parsed.value();
+    if (options.help) {
+        std::cout << app::usage() << "\n";
+        return 0;
+    }
+    if (options.storageDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options.storageDir, ec);
+        if (ec || !std::filesystem::is_directory(*options.storageDir, ec)) {
+            std::cerr << "bramble: cannot use " << *options.storageDir << " as the storage folder"
+                      << (ec ? ": " + ec.message() : std::string(": not a folder")) << "\n";
+            return 1;
+        }
+        platform::storage::Folders::setStorageDir(*options.storageDir);
+    }
+
+    // No window yet: with or without --headless the loop runs the same way.
+    platform::Runtime runtime;
+    handleStopSignals();
+    if (options.frames)
+        runtime.runFrames(*options.frames);
+    else
+        runtime.runUntilStopped();
     return 0;
 }

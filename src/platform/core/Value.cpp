@@ -148,13 +148,13 @@ std::string numberToText(double d)
     if (k <= n && n <= 21) {
         out += digits + std::string(n - k, '0');
     } else if (0 < n && n <= 21) {
-        out += digits.substr(0, n) + "." + digits.substr(n);
+        out.append(digits, 0, n).append(".").append(digits, n);
     } else if (-6 < n && n <= 0) {
-        out += "0." + std::string(-n, '0') + digits;
+        out.append("0.").append(-n, '0').append(digits);
     } else {
-        out += digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (k > 1)
-            out += "." + digits.substr(1);
+            out.append(".").append(digits, 1);
         out += "e";
         out += (n - 1 >= 0) ? "+" : "-";
         out += std::to_string(std::abs(n - 1));

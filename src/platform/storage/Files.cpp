@@ -1,0 +1,172 @@
+#include "platform/storage/Files.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform::storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string describe(const fs::path& path, const std::string& what)
+{
+    return what + ": " + path.string();
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+Status writeAll(int fd, const std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::failure(errnoText());
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+Status writeAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size)
+{
+    fs::path dir = path.parent_path();
+    if (!dir.empty()) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec)
+            return Status::failure(describe(dir, "cannot create folder (" + ec.message() + ")"));
+    }
+    fs::path tmp = path;
+    tmp += ".tmp-" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Status::failure(describe(tmp, "cannot create (" + errnoText() + ")"));
+    Status written = writeAll(fd, data, size);
+    if (written && ::fsync(fd) != 0)
+        written = Status::failure(errnoText());
+    if (::close(fd) != 0 && written)
+        written = Status::failure(errnoText());
+    if (!written) {
+        ::unlink(tmp.c_str());
+        return Status::failure(describe(path, "cannot write (" + written.error() + ")"));
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = errnoText();
+        ::unlink(tmp.c_str());
+        return Status::failure(describe(path, "cannot replace (" + why + ")"));
+    }
+    // The rename itself reaches the disk only once the folder is flushed.
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+} // namespace
+
+Result<Bytes> Files::readFile(const fs::path& path, std::size_t maxBytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Result<Bytes>::failure(describe(path, "cannot open"));
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec)
+        return Result<Bytes>::failure(describe(path, "cannot read size (" + ec.message() + ")"));
+    if (size > maxBytes)
+        return Result<Bytes>::failure(describe(path, "file too large (" + std::to_string(size) + " bytes)"));
+    Bytes data(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
+        return Result<Bytes>::failure(describe(path, "cannot read"));
+    // A file that grew while reading is read to the cap only.
+    if (in.peek() != std::char_traits<char>::eof())
+        return Result<Bytes>::failure(describe(path, "file changed while reading"));
+    return data;
+}
+
+Result<std::string> Files::readText(const fs::path& path, std::size_t maxBytes)
+{
+    auto bytes = readFile(path, maxBytes);
+    if (!bytes)
+        return bytes.as<std::string>();
+    return std::string(bytes.value().begin(), bytes.value().end());
+}
+
+Status Files::writeFileAtomic(const fs::path& path, const Bytes& data)
+{
+    return writeAtomic(path, data.data(), data.size());
+}
+
+Status Files::writeFileAtomic(const fs::path& path, std::string_view data)
+{
+    return writeAtomic(path, reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+}
+
+Status Files::copyFile(const fs::path& from, const fs::path& to)
+{
+    auto data = readFile(from);
+    if (!data)
+        return Status::failure(data.error());
+    return writeFileAtomic(to, data.value());
+}
+
+Status Files::removeFile(const fs::path& path)
+{
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec)
+        return Status::failure(describe(path, "cannot remove (" + ec.message() + ")"));
+    return {};
+}
+
+Status Files::createDirectories(const fs::path& dir)
+{
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec))
+        return Status::failure(describe(dir, "cannot create folder"));
+    return {};
+}
+
+bool Files::exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+std::vector<std::string> Files::list(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Files::isSafeName(std::string_view name)
+{
+    if (name.empty() || name.size() > 128 || name.front() == '.')
+        return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                  c == '_' || c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace platform::storage

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/core/Result.hpp"
+#include "platform/core/Value.hpp"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform::storage {
+
+// File operations the game needs, reporting failure as a result instead of throwing.
+class Files {
+public:
+    static constexpr std::size_t kDefaultMaxRead = 256u * 1024u * 1024u;
+
+    // The whole file; a file larger than maxBytes is a failure, never a huge allocation.
+    static Result<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultMaxRead);
+    static Result<std::string> readText(const std::filesystem::path& path,
+                                        std::size_t maxBytes = kDefaultMaxRead);
+
+    // Writes a new file beside the target, flushes it to disk and renames it over the target,
+    // so a crash or a full disk leaves either the old file or the new one, never half of one.
+    static Status writeFileAtomic(const std::filesystem::path& path, const Bytes& data);
+    static Status writeFileAtomic(const std::filesystem::path& path, std::string_view data);
+
+    static Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    static Status removeFile(const std::filesystem::path& path);
+    static Status createDirectories(const std::filesystem::path& dir);
+    static bool exists(const std::filesystem::path& path);
+    // Names of the entries of a folder, sorted; empty when it cannot be read.
+    static std::vector<std::string> list(const std::filesystem::path& dir);
+
+    // A file name the game may create from a given name: letters, digits, '.', '_' and '-',
+    // not starting with '.', at most 128 characters. Keeps names from reaching outside a folder.
+    static bool isSafeName(std::string_view name);
+};
+
+} // namespace platform::storage

@@ -1,0 +1,72 @@
+#include "platform/core/Settings.hpp"
+
+#include "platform/core/Logger.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Folders.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using platform::Settings;
+using platform::storage::Files;
+using platform::storage::Folders;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _oldApp = Folders::appDir();
+        _oldStorage = Folders::storageDir();
+        Folders::setAppDir(_app.path());
+        Folders::setStorageDir(_storage.path());
+        Settings::reload();
+    }
+    void TearDown() override
+    {
+        ::unsetenv("BRAMBLE_SETTING_CLOUD_HOST_PROD");
+        Settings::clearTestOverrides();
+        Folders::setAppDir(_oldApp);
+        Folders::setStorageDir(_oldStorage);
+        Settings::reload();
+    }
+    testing_support::TempDir _app, _storage;
+    std::filesystem::path _oldApp, _oldStorage;
+};
+
+TEST_F(SettingsTest, LayersOverrideInOrder)
+{
+    Files::writeFileAtomic(_app.path() / "settings.json",
+                           std::string_view(R"({"cloud.host.prod": "app", "only.app": 7, "flag": true})"));
+    Files::writeFileAtomic(_storage.path() / "settings.json", std::string_view(R"({"cloud.host.prod": "user"})"));
+    EXPECT_EQ(Settings::getString("cloud.host.prod"), "user");
+    EXPECT_EQ(Settings::getInt("only.app"), 7);
+    EXPECT_TRUE(Settings::getBool("flag"));
+    EXPECT_FALSE(Settings::get("missing"));
+    EXPECT_EQ(Settings::getString("missing", "fallback"), "fallback");
+
+    ::setenv("BRAMBLE_SETTING_CLOUD_HOST_PROD", "env", 1);
+    EXPECT_EQ(Settings::getString("cloud.host.prod"), "env");
+    Settings::overrideForTest("cloud.host.prod", "test");
+    EXPECT_EQ(Settings::getString("cloud.host.prod"), "test");
+}
+
+TEST_F(SettingsTest, DamagedFileIsSkippedWithAWarning)
+{
+    Files::writeFileAtomic(_app.path() / "settings.json", std::string_view(R"({"a": "app"})"));
+    Files::writeFileAtomic(_storage.path() / "settings.json", std::string_view("{broken"));
+    int warnings = 0;
+    platform::setLogSink([&](platform::LogLevel level, std::string_view) {
+        warnings += level == platform::LogLevel::Warning;
+    });
+    EXPECT_EQ(Settings::getString("a"), "app");
+    platform::setLogSink(nullptr);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SettingsTest, EnvironmentNames)
+{
+    EXPECT_EQ(Settings::environmentName("cloud.host.prod"), "BRAMBLE_SETTING_CLOUD_HOST_PROD");
+    EXPECT_EQ(Settings::environmentName("db-key"), "BRAMBLE_SETTING_DB_KEY");
+}

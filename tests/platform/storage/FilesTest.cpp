@@ -1,0 +1,62 @@
+#include "platform/storage/Files.hpp"
+
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using platform::Bytes;
+using platform::storage::Files;
+
+TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile)
+{
+    testing_support::TempDir dir;
+    auto file = dir.path() / "sub" / "data.bin";
+    ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("first")));
+    ASSERT_TRUE(Files::writeFileAtomic(file, Bytes{0, 1, 2, 0}));
+    auto read = Files::readFile(file);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read.value(), (Bytes{0, 1, 2, 0}));
+    EXPECT_EQ(Files::list(dir.path() / "sub"), std::vector<std::string>{"data.bin"});
+}
+
+TEST(Files, FailedWriteKeepsTheOldFile)
+{
+    testing_support::TempDir dir;
+    auto file = dir.path() / "keep.txt";
+    ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("old")));
+    // A folder where the temporary file must go makes the write fail part way.
+    auto blocker = file;
+    blocker += ".tmp-" + std::to_string(::getpid());
+    std::filesystem::create_directory(blocker);
+    auto status = Files::writeFileAtomic(file, std::string_view("new"));
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.error().find("keep.txt"), std::string::npos);
+    EXPECT_EQ(Files::readText(file).value(), "old");
+}
+
+TEST(Files, ReadingIsBounded)
+{
+    testing_support::TempDir dir;
+    auto file = dir.path() / "big";
+    ASSERT_TRUE(Files::writeFileAtomic(file, std::string(1000, 'x')));
+    EXPECT_FALSE(Files::readFile(file, 999));
+    EXPECT_TRUE(Files::readFile(file, 1000));
+    EXPECT_FALSE(Files::readFile(dir.path() / "missing"));
+    EXPECT_TRUE(Files::list(dir.path() / "missing").empty());
+}
+
+TEST(Files, SafeNames)
+{
+    struct Row {
+        const char* name;
+        bool safe;
+    };
+    const Row rows[] = {{"com.quorvel.bramblesprint", true}, {"DBBrambleSprint.db", true}, {"a-b_c", true},
+                        {"", false},       {".hidden", false},  {"..", false},   {"a/b", false},
+                        {"../x", false},   {"a b", false},      {"é", false}};
+    for (const auto& r : rows)
+        EXPECT_EQ(Files::isSafeName(r.name), r.safe) << r.name;
+    EXPECT_FALSE(Files::isSafeName(std::string(129, 'a')));
+}
