@@ -1,0 +1,584 @@
+#include "platform/core/Amf3Reader.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kNoIndex = std::numeric_limits<std::size_t>::max();
+
+std::string num(std::size_t n)
+{
+    return std::to_string(n);
+}
+
+} // namespace
+
+Amf3Reader::Amf3Reader(const std::uint8_t* data, std::size_t size, const Amf3Externals& externals,
+                       AmfLimits limits)
+    : _in{data, size, 0}, _ownBudget(limits), _budget(&_ownBudget), _externals(externals)
+{
+}
+
+Amf3Reader::Amf3Reader(const std::uint8_t* data, std::size_t size, AmfBudget& budget,
+                       const Amf3Externals& externals)
+    : _in{data, size, 0}, _budget(&budget), _externals(externals)
+{
+}
+
+Result<Value> Amf3Reader::read()
+{
+    if (!_error.empty())
+        return Result<Value>::failure(_error);
+    Value v;
+    if (!value(v))
+        return Result<Value>::failure(_error);
+    return v;
+}
+
+Result<Value> Amf3Reader::readAgain()
+{
+    ++_replaying;
+    auto v = read();
+    --_replaying;
+    return v;
+}
+
+void Amf3Reader::resetTables()
+{
+    _strings.clear();
+    _objects.clear();
+    _traits.clear();
+}
+
+void Amf3Reader::setPosition(std::size_t position)
+{
+    _in.pos = std::min(position, _in.size);
+}
+
+Result<std::uint8_t> Amf3Reader::readByte()
+{
+    std::uint8_t b = 0;
+    if (_error.empty() && !_in.u8(b))
+        truncated();
+    return _error.empty() ? Result<std::uint8_t>(b) : Result<std::uint8_t>::failure(_error);
+}
+
+Result<std::uint32_t> Amf3Reader::readU29()
+{
+    std::uint32_t v = 0;
+    if (_error.empty())
+        u29(v);
+    return _error.empty() ? Result<std::uint32_t>(v) : Result<std::uint32_t>::failure(_error);
+}
+
+Result<double> Amf3Reader::readDouble()
+{
+    double d = 0;
+    if (_error.empty() && !_in.f64(d))
+        truncated();
+    return _error.empty() ? Result<double>(d) : Result<double>::failure(_error);
+}
+
+Result<Bytes> Amf3Reader::readBytes(std::size_t count)
+{
+    const std::uint8_t* p = nullptr;
+    if (_error.empty() && takeText(count) && !_in.take(count, p))
+        truncated();
+    return _error.empty() ? Result<Bytes>(Bytes(p, p + count)) : Result<Bytes>::failure(_error);
+}
+
+Result<std::string> Amf3Reader::readString()
+{
+    std::string_view s;
+    if (_error.empty())
+        string(s);
+    return _error.empty() ? Result<std::string>(std::string(s)) : Result<std::string>::failure(_error);
+}
+
+bool Amf3Reader::fail(std::string message)
+{
+    if (_error.empty())
+        _error = "AMF3 at byte " + num(_in.pos) + ": " + message;
+    return false;
+}
+
+bool Amf3Reader::tooManyNodes()
+{
+    return fail("more than " + num(_budget->limits().maxNodes) + " values (references expand into copies)");
+}
+
+bool Amf3Reader::tooMuchText()
+{
+    return fail("more than " + num(_budget->limits().maxTextBytes) +
+                " bytes of text and data (references expand into copies)");
+}
+
+bool Amf3Reader::u29Long(std::uint32_t& v)
+{
+    v = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::uint8_t b = 0;
+        if (!_in.u8(b))
+            return truncated();
+        if (b < 0x80) {
+            v = v << 7 | b;
+            return true;
+        }
+        v = v << 7 | (b & 0x7F);
+    }
+    std::uint8_t b = 0;
+    if (!_in.u8(b))
+        return truncated();
+    v = v << 8 | b;
+    return true;
+}
+
+bool Amf3Reader::string(std::string_view& out)
+{
+    std::uint32_t header = 0;
+    if (!u29(header))
+        return false;
+    if ((header & 1) == 0) {
+        std::uint32_t index = header >> 1;
+        if (index >= _strings.size())
+            return fail("string reference " + num(index) + " out of range (" + num(_strings.size()) +
+                        " strings)");
+        out = _strings[index];
+    } else {
+        std::size_t length = header >> 1;
+        const std::uint8_t* p = nullptr;
+        if (!_in.take(length, p))
+            return fail("string of " + num(length) + " bytes with " + num(_in.remaining()) + " left");
+        out = std::string_view(reinterpret_cast<const char*>(p), length);
+        if (length > 0 && !_replaying)
+            _strings.push_back(out);
+    }
+    return takeText(out.size());
+}
+
+bool Amf3Reader::value(Value& out)
+{
+    if (!takeNodes(1))
+        return false;
+    std::size_t at = _in.pos;
+    std::uint8_t byte = 0;
+    if (!_in.u8(byte))
+        return truncated();
+    auto marker = static_cast<Amf3Marker>(byte);
+    switch (marker) {
+    case Amf3Marker::Undefined:
+        out = Value::undefined();
+        return true;
+    case Amf3Marker::Null:
+        out = Value();
+        return true;
+    case Amf3Marker::False:
+        out = Value(false);
+        return true;
+    case Amf3Marker::True:
+        out = Value(true);
+        return true;
+    case Amf3Marker::Integer: {
+        std::uint32_t v = 0;
+        if (!u29(v))
+            return false;
+        // 29-bit two's complement.
+        auto i = static_cast<std::int32_t>(v);
+        out = Value((v & 0x10000000) ? i - 0x20000000 : i);
+        return true;
+    }
+    case Amf3Marker::Double: {
+        double d = 0;
+        if (!_in.f64(d))
+            return truncated();
+        out = Value(d);
+        return true;
+    }
+    case Amf3Marker::String: {
+        std::string_view s;
+        if (!string(s))
+            return false;
+        out = Value(s);
+        return true;
+    }
+    case Amf3Marker::XmlDocument:
+    case Amf3Marker::Xml:
+    case Amf3Marker::ByteArray:
+        return text(at, marker, out);
+    case Amf3Marker::Date:
+        return date(at, out);
+    case Amf3Marker::Array:
+        return array(at, out);
+    case Amf3Marker::Object:
+        return object(at, out);
+    case Amf3Marker::VectorInt:
+    case Amf3Marker::VectorUInt:
+    case Amf3Marker::VectorDouble:
+    case Amf3Marker::VectorObject:
+        return vector(at, marker, out);
+    case Amf3Marker::Dictionary:
+        return dictionary(at, out);
+    }
+    --_in.pos;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", byte);
+    return fail(std::string("unknown marker ") + hex);
+}
+
+bool Amf3Reader::objectHeader(std::size_t markerAt, Value& out, bool& isReference, std::uint32_t& bits,
+                              std::size_t& index)
+{
+    std::uint32_t header = 0;
+    if (!u29(header))
+        return false;
+    isReference = (header & 1) == 0;
+    if (isReference)
+        return reference(header >> 1, out);
+    bits = header >> 1;
+    index = kNoIndex;
+    // The index is taken when the value starts, so members may refer to it (and fail below).
+    if (!_replaying) {
+        index = _objects.size();
+        _objects.push_back({markerAt, false});
+    }
+    return true;
+}
+
+void Amf3Reader::finish(std::size_t index)
+{
+    if (index != kNoIndex)
+        _objects[index].done = true;
+}
+
+bool Amf3Reader::reference(std::uint32_t index, Value& out)
+{
+    if (index >= _objects.size())
+        return fail("object reference " + num(index) + " out of range (" + num(_objects.size()) +
+                    " objects)");
+    const ObjectEntry entry = _objects[index];
+    // Plain values have no identity to point back at, so a cycle cannot be rebuilt.
+    if (!entry.done)
+        return fail("object reference " + num(index) +
+                    " points into an object still being read (cyclic data)");
+    AmfBudget::Level level(*_budget);
+    if (!level.ok())
+        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+    // Read the referenced value again from its bytes: a copy without keeping one of every value.
+    std::size_t resume = _in.pos;
+    _in.pos = entry.offset;
+    ++_replaying;
+    bool ok = value(out);
+    --_replaying;
+    _in.pos = resume;
+    return ok;
+}
+
+bool Amf3Reader::text(std::size_t markerAt, Amf3Marker marker, Value& out)
+{
+    bool isReference = false;
+    std::uint32_t length = 0;
+    std::size_t index = kNoIndex;
+    if (!objectHeader(markerAt, out, isReference, length, index))
+        return false;
+    if (isReference)
+        return true;
+    const std::uint8_t* p = nullptr;
+    if (!_in.take(length, p))
+        return fail("value of " + num(length) + " bytes with " + num(_in.remaining()) + " left");
+    if (!takeText(length))
+        return false;
+    if (marker == Amf3Marker::ByteArray)
+        out = Value(Bytes(p, p + length));
+    else
+        out = Value::xml(std::string(reinterpret_cast<const char*>(p), length),
+                         marker == Amf3Marker::XmlDocument);
+    finish(index);
+    return true;
+}
+
+bool Amf3Reader::date(std::size_t markerAt, Value& out)
+{
+    bool isReference = false;
+    std::uint32_t unused = 0;
+    std::size_t index = kNoIndex;
+    if (!objectHeader(markerAt, out, isReference, unused, index))
+        return false;
+    if (isReference)
+        return true;
+    double ms = 0;
+    if (!_in.f64(ms))
+        return truncated();
+    out = Value::date(ms);
+    finish(index);
+    return true;
+}
+
+bool Amf3Reader::array(std::size_t markerAt, Value& out)
+{
+    bool isReference = false;
+    std::uint32_t dense = 0;
+    std::size_t index = kNoIndex;
+    if (!objectHeader(markerAt, out, isReference, dense, index))
+        return false;
+    if (isReference)
+        return true;
+    // Every item takes at least one byte.
+    if (dense > _in.remaining())
+        return fail("array of " + num(dense) + " items with " + num(_in.remaining()) + " bytes left");
+    if (dense > _budget->nodesLeft())
+        return takeNodes(dense);
+    AmfBudget::Level level(*_budget);
+    if (!level.ok())
+        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+
+    Value named; // stays null unless the array has named members
+    for (;;) {
+        std::string_view key;
+        if (!string(key))
+            return false;
+        if (key.empty())
+            break;
+        Value item;
+        if (!value(item))
+            return false;
+        named.set(std::string(key), std::move(item));
+    }
+    if (named.isNull()) {
+        Value::Array items;
+        items.reserve(dense);
+        for (std::uint32_t i = 0; i < dense; ++i) {
+            items.emplace_back();
+            if (!value(items.back()))
+                return false;
+        }
+        out = Value(std::move(items));
+    } else {
+        for (std::uint32_t i = 0; i < dense; ++i) {
+            Value item;
+            if (!value(item))
+                return false;
+            named.set(std::to_string(i), std::move(item));
+        }
+        named.setObjectKind(Value::ObjectKind::AssociativeArray);
+        out = std::move(named);
+    }
+    finish(index);
+    return true;
+}
+
+bool Amf3Reader::vector(std::size_t markerAt, Amf3Marker marker, Value& out)
+{
+    bool isReference = false;
+    std::uint32_t count = 0;
+    std::size_t index = kNoIndex;
+    if (!objectHeader(markerAt, out, isReference, count, index))
+        return false;
+    if (isReference)
+        return true;
+    std::uint8_t fixed = 0;
+    if (!_in.u8(fixed))
+        return truncated();
+    std::size_t itemSize = marker == Amf3Marker::VectorDouble   ? 8
+                           : marker == Amf3Marker::VectorObject ? 1
+                                                                : 4;
+    if (count > _in.remaining() / itemSize)
+        return fail("vector of " + num(count) + " items with " + num(_in.remaining()) + " bytes left");
+
+    Value::Array items;
+    std::string typeName;
+    Value::ArrayKind kind = Value::ArrayKind::VectorObject;
+    if (marker == Amf3Marker::VectorObject) {
+        if (count > _budget->nodesLeft())
+            return takeNodes(count);
+        AmfBudget::Level level(*_budget);
+        if (!level.ok())
+            return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+        std::string_view name;
+        if (!string(name))
+            return false;
+        typeName = name;
+        items.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            items.emplace_back();
+            if (!value(items.back()))
+                return false;
+        }
+    } else {
+        if (!takeNodes(count))
+            return false;
+        items.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (marker == Amf3Marker::VectorDouble) {
+                double d = 0;
+                _in.f64(d);
+                items.emplace_back(d);
+            } else {
+                std::uint32_t u = 0;
+                _in.u32(u);
+                if (marker == Amf3Marker::VectorInt)
+                    items.emplace_back(static_cast<std::int32_t>(u));
+                else
+                    items.emplace_back(u);
+            }
+        }
+        kind = marker == Amf3Marker::VectorInt    ? Value::ArrayKind::VectorInt
+               : marker == Amf3Marker::VectorUInt ? Value::ArrayKind::VectorUInt
+                                                  : Value::ArrayKind::VectorDouble;
+    }
+    out = Value(std::move(items));
+    out.setVector(kind, fixed != 0, std::move(typeName));
+    finish(index);
+    return true;
+}
+
+bool Amf3Reader::dictionary(std::size_t markerAt, Value& out)
+{
+    bool isReference = false;
+    std::uint32_t count = 0;
+    std::size_t index = kNoIndex;
+    if (!objectHeader(markerAt, out, isReference, count, index))
+        return false;
+    if (isReference)
+        return true;
+    std::uint8_t weak = 0;
+    if (!_in.u8(weak))
+        return truncated();
+    // A key and a value take at least a byte each.
+    if (count > _in.remaining() / 2)
+        return fail("dictionary of " + num(count) + " entries with " + num(_in.remaining()) + " bytes left");
+    if (count > _budget->nodesLeft())
+        return takeNodes(count);
+    AmfBudget::Level level(*_budget);
+    if (!level.ok())
+        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+    Value dict = Value::dictionary(weak != 0);
+    auto& entries = dict.entries();
+    entries.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Value key;
+        Value item;
+        if (!value(key) || !value(item))
+            return false;
+        entries.emplace_back(std::move(key), std::move(item));
+    }
+    out = std::move(dict);
+    finish(index);
+    return true;
+}
+
+bool Amf3Reader::object(std::size_t markerAt, Value& out)
+{
+    bool isReference = false;
+    std::uint32_t bits = 0;
+    std::size_t index = kNoIndex;
+    if (!objectHeader(markerAt, out, isReference, bits, index))
+        return false;
+    if (isReference)
+        return true;
+    AmfBudget::Level level(*_budget);
+    if (!level.ok())
+        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+
+    Traits local;
+    Traits* traits = nullptr;
+    if ((bits & 1) == 0) {
+        std::uint32_t traitIndex = bits >> 1;
+        if (traitIndex >= _traits.size())
+            return fail("traits reference " + num(traitIndex) + " out of range (" + num(_traits.size()) +
+                        " traits)");
+        traits = &_traits[traitIndex];
+    } else {
+        local.externalizable = (bits & 2) != 0;
+        local.dynamic = (bits & 4) != 0;
+        if (!string(local.className))
+            return false;
+        if (!local.externalizable) {
+            std::uint32_t sealed = bits >> 3;
+            if (sealed > _in.remaining())
+                return fail(num(sealed) + " sealed members with " + num(_in.remaining()) + " bytes left");
+            local.sealed.reserve(sealed);
+            for (std::uint32_t i = 0; i < sealed; ++i) {
+                std::string_view name;
+                if (!string(name))
+                    return false;
+                local.sealed.push_back(name);
+            }
+        }
+        if (_replaying) {
+            traits = &local;
+        } else {
+            _traits.push_back(std::move(local));
+            traits = &_traits.back();
+        }
+    }
+
+    if (traits->externalizable) {
+        const auto* read = _externals.reader(traits->className);
+        if (!read)
+            return fail("externalizable class \"" + std::string(traits->className) + "\" is not registered");
+        auto result = (*read)(*this, std::string(traits->className));
+        if (!_error.empty())
+            return false;
+        if (!result)
+            return fail(result.error());
+        out = std::move(result).value();
+        finish(index);
+        return true;
+    }
+
+    if (traits->sealed.size() > _in.remaining())
+        return fail(num(traits->sealed.size()) + " sealed members with " + num(_in.remaining()) +
+                    " bytes left");
+    if (!takeText(traits->className.size()))
+        return false;
+    if (traits->prototype.isNull()) {
+        Value prototype = Value::object({}, std::string(traits->className));
+        for (std::string_view name : traits->sealed)
+            prototype.set(std::string(name), Value::undefined());
+        prototype.setSealedCount(prototype.size());
+        prototype.setDynamic(traits->dynamic);
+        traits->prototype = std::move(prototype);
+    }
+    // A copy of the prototype has its members in place: no growing, no names to build.
+    Value object = traits->prototype;
+    for (std::string_view name : traits->sealed) {
+        Value member;
+        if (!value(member) || !takeText(name.size()))
+            return false;
+        object[name] = std::move(member);
+    }
+    if (traits->dynamic) {
+        for (;;) {
+            std::string_view key;
+            if (!string(key))
+                return false;
+            if (key.empty())
+                break;
+            Value member;
+            if (!value(member))
+                return false;
+            object.set(std::string(key), std::move(member));
+        }
+    }
+    out = std::move(object);
+    finish(index);
+    return true;
+}
+
+Result<Value> readAmf3(const std::uint8_t* data, std::size_t size, const Amf3Externals& externals,
+                       AmfLimits limits)
+{
+    Amf3Reader reader(data, size, externals, limits);
+    return reader.read();
+}
+
+Result<Value> readAmf3(const Bytes& bytes, const Amf3Externals& externals, AmfLimits limits)
+{
+    return readAmf3(bytes.data(), bytes.size(), externals, limits);
+}
+
+} // namespace platform

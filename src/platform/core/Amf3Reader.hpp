@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/core/Amf3Externals.hpp"
+#include "platform/core/AmfBudget.hpp"
+#include "platform/core/AmfBytes.hpp"
+#include "platform/core/Result.hpp"
+#include "platform/core/Value.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Reads AMF3 values from borrowed bytes (which must outlive the reader). The string, object and
+// trait tables carry over from one read() to the next until resetTables().
+//
+// Values have no identity, so a reference to an earlier object yields a copy of it, and a
+// reference to an object that is still being read (a cycle) cannot be represented at all: it
+// fails the read. Copies count against the budget like any other value.
+//
+// After a failure the reader is spent: every later read fails with the same message.
+class Amf3Reader {
+public:
+    Amf3Reader(const std::uint8_t* data, std::size_t size,
+               const Amf3Externals& externals = Amf3Externals::standard(), AmfLimits limits = {});
+    // Shares a budget with other readers (the values of one packet).
+    Amf3Reader(const std::uint8_t* data, std::size_t size, AmfBudget& budget,
+               const Amf3Externals& externals = Amf3Externals::standard());
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
+
+    Result<Value> read();
+    // Reads again a value that an earlier read() took from the current position, leaving the
+    // tables as they are: for references of an enclosing format to a value it holds.
+    Result<Value> readAgain();
+    void resetTables();
+
+    std::size_t position() const { return _in.pos; }
+    void setPosition(std::size_t position);
+    std::size_t remaining() const { return _in.remaining(); }
+
+    // The pieces an externalizable class's body is made of.
+    Result<std::uint8_t> readByte();
+    Result<std::uint32_t> readU29();
+    Result<double> readDouble();
+    Result<Bytes> readBytes(std::size_t count);
+    Result<std::string> readString(); // UTF-8-vr, through the string table
+
+private:
+    struct Traits {
+        std::string_view className;
+        std::vector<std::string_view> sealed;
+        bool dynamic = false;
+        bool externalizable = false;
+        Value prototype; // the sealed members, unset: copied for each object of these traits
+    };
+    struct ObjectEntry {
+        std::size_t offset; // of the marker, for reading it again
+        bool done;
+    };
+
+    bool value(Value& out);
+    bool u29(std::uint32_t& v)
+    {
+        if (_in.pos < _in.size && _in.data[_in.pos] < 0x80) {
+            v = _in.data[_in.pos++];
+            return true;
+        }
+        return u29Long(v);
+    }
+    bool u29Long(std::uint32_t& v);
+    bool string(std::string_view& out);
+    // The header of a value kept in the object table: false on failure; sets isReference and
+    // either reads the referenced value into out, or returns the inline header bits.
+    bool objectHeader(std::size_t markerAt, Value& out, bool& isReference, std::uint32_t& bits,
+                      std::size_t& index);
+    void finish(std::size_t index);
+    bool reference(std::uint32_t index, Value& out);
+    bool object(std::size_t markerAt, Value& out);
+    bool array(std::size_t markerAt, Value& out);
+    bool vector(std::size_t markerAt, Amf3Marker marker, Value& out);
+    bool dictionary(std::size_t markerAt, Value& out);
+    bool text(std::size_t markerAt, Amf3Marker marker, Value& out);
+    bool date(std::size_t markerAt, Value& out);
+    bool fail(std::string message);
+    bool truncated() { return fail("unexpected end of data"); }
+    bool takeNodes(std::size_t n) { return _budget->takeNodes(n) || tooManyNodes(); }
+    bool takeText(std::size_t n) { return _budget->takeText(n) || tooMuchText(); }
+    bool tooManyNodes();
+    bool tooMuchText();
+
+    AmfCursor _in;
+    AmfBudget _ownBudget;
+    AmfBudget* _budget;
+    const Amf3Externals& _externals;
+    std::vector<std::string_view> _strings;
+    std::vector<ObjectEntry> _objects;
+    std::deque<Traits> _traits; // stable addresses while members are read
+    int _replaying = 0;         // > 0 while reading a referenced value again: the tables stay as they are
+    std::string _error;
+};
+
+// One value from the start of the bytes; whatever follows it is ignored.
+Result<Value> readAmf3(const std::uint8_t* data, std::size_t size,
+                       const Amf3Externals& externals = Amf3Externals::standard(), AmfLimits limits = {});
+Result<Value> readAmf3(const Bytes& bytes, const Amf3Externals& externals = Amf3Externals::standard(),
+                       AmfLimits limits = {});
+
+} // namespace platform
