@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bramble {
+
+// The game's cloud service per environment and build. Filled at the first read, and again at
+// the next read after ConfigApplication::ENVIRONMENT changed.
+//
+// Settings (assets/SETTINGS.md):
+//   cloud.host.development, cloud.host.preprod, cloud.host.prod
+//                               scheme and host of each environment's gateway
+//   cloud.gateway.sharedPath    the shared service gateway's path (desktop, iOS, Android)
+//   cloud.key.development       the service key of "development"
+//   cloud.key.production        the service key shared by "preprod" and "prod"
+//   cloud.salt.0 ... cloud.salt.6
+//                               the integrity salts of the cloud-data envelope
+class ConfigCloud {
+public:
+    ConfigCloud() = delete;
+
+    // The application id of the environment and build ("184", "180", ...).
+    static std::string APPID();
+    // The environment's ids in the order web, iOS, Android.
+    static std::vector<std::string> APPIDs();
+    static std::string KEY();
+    static std::string NAME();
+    // The gateway base, APPID and "/".
+    static std::string URL();
+    // The salt at a position 0 to 6; none for any other index.
+    static std::optional<std::string> getHASH(int index);
+
+    // Forgets the filled values (tests).
+    static void reset();
+};
+
+} // namespace bramble

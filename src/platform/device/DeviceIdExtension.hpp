@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/device/NativeExtension.hpp"
+
+#include <optional>
+#include <string>
+
+namespace platform::device {
+
+// The phone's identifiers. None on the desktop; a test installs a fake.
+class DeviceIdExtension : public NativeExtension {
+public:
+    static constexpr const char* NAME = "bramble.device.id";
+
+    // None when the device does not give one.
+    virtual std::optional<std::string> getDeviceId(const std::string& salt) = 0;
+    virtual std::optional<std::string> getAdvertisingId() = 0;
+    virtual std::optional<std::string> getVendorId() = 0;
+};
+
+} // namespace platform::device

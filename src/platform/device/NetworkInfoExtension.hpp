@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/device/NativeExtension.hpp"
+#include "platform/device/NetworkInterface.hpp"
+
+#include <vector>
+
+namespace platform::device {
+
+// The phone's own view of its network, for runtimes whose network information is missing.
+// None on the desktop; a test installs a fake.
+class NetworkInfoExtension : public NativeExtension {
+public:
+    static constexpr const char* NAME = "bramble.device.networkInfo";
+
+    virtual std::vector<NetworkInterface> findInterfaces() = 0;
+    virtual bool isConnected() = 0;
+};
+
+} // namespace platform::device
