@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Result.hpp"
+#include "platform/core/Value.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,9 @@ struct Options {
     std::optional<int> frames;
     std::optional<std::filesystem::path> storageDir;
     bool help = false;
+    // Runs as the web build, with these launch parameters of the hosting page.
+    bool web = false;
+    platform::Value launchParameters = platform::Value::object();
 };
 
 // The arguments after the program name. A failure names the offending argument.

@@ -1,7 +1,11 @@
 // The desktop build of the game.
 #include "Options.hpp"
 
+#include "Main.hpp"
+#include "fw/tools/loggers/ConsoleLogger.hpp"
+#include "fw/tools/loggers/Log.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include <csignal>
@@ -62,8 +66,18 @@ int main(int argc, char** argv)
         platform::storage::Folders::setStorageDir(*options.storageDir);
     }
 
+    if (options.web)
+        platform::device::Device::setWebBuild(options.launchParameters);
+
+    // The desktop build hands the game's log to standard error; the shipped mobile and web
+    // configurations register no sink.
+    bramble::Log::addLogger(std::make_shared<bramble::ConsoleLogger>());
+
     // No window yet: with or without --headless the loop runs the same way.
     platform::Runtime runtime;
+    bramble::Main::recogniseBuild();
+    bramble::Main::fillConsts(options.web ? options.launchParameters : platform::Value::object());
+    bramble::Main::chooseCloudIdentity();
     handleStopSignals();
     if (options.frames)
         runtime.runFrames(*options.frames);

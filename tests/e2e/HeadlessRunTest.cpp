@@ -143,3 +143,34 @@ TEST(HeadlessRun, AStopSignalEndsTheLoopCleanly)
         EXPECT_EQ(run.exitCode, 0) << "signal " << signal << ": " << run.err;
     }
 }
+
+TEST(HeadlessRun, WebLaunchParametersChooseTheEnvironment)
+{
+    ::setenv("BRAMBLE_LOG", "info", 1);
+    struct Row {
+        std::vector<std::string> args;
+        const char* environment;
+    };
+    const std::vector<Row> rows = {
+        {{"--headless", "--frames", "30"}, "ENVIRONMENT = prod"},
+        {{"--headless", "--frames", "30", "--web", "appId=183"}, "ENVIRONMENT = preprod"},
+        {{"--headless", "--frames", "3", "--web"}, "ENVIRONMENT = prod"},
+        {{"--headless", "--web", "appId=abc", "locale=fr", "--frames", "3"}, "ENVIRONMENT = development"},
+    };
+    for (const auto& row : rows) {
+        testing_support::TempDir storage;
+        auto args = row.args;
+        args.insert(args.end(), {"--storage", storage.path().string()});
+        Outcome run = spawnBramble(args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find(row.environment), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("[warning]"), std::string::npos) << run.err;
+    }
+    ::unsetenv("BRAMBLE_LOG");
+}
+
+TEST(HeadlessRun, WebParametersMustBePairs)
+{
+    EXPECT_EQ(spawnBramble({"--web", "appId"}).exitCode, 2);
+    EXPECT_EQ(spawnBramble({"--web", "=183"}).exitCode, 2);
+}
