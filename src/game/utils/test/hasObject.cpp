@@ -1,0 +1,10 @@
+#include "utils/test/hasObject.hpp"
+
+namespace bramble {
+
+bool hasObject(const platform::Value& value)
+{
+    return !value.isNullish();
+}
+
+} // namespace bramble
