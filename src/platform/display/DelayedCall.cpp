@@ -1,0 +1,40 @@
+#include "platform/display/DelayedCall.hpp"
+
+#include <algorithm>
+
+namespace platform::display {
+
+DelayedCall::DelayedCall(std::function<void()> fn, double delay, const void* owner)
+    : _fn(std::move(fn)), _owner(owner), _totalTime(std::max(0.0, delay))
+{
+}
+
+void DelayedCall::reset(std::function<void()> fn, double delay)
+{
+    _fn = std::move(fn);
+    _totalTime = std::max(0.0, delay);
+    _currentTime = 0;
+}
+
+void DelayedCall::advanceTime(double seconds)
+{
+    if (seconds < 0 || isComplete())
+        return;
+    _currentTime = std::min(_totalTime, _currentTime + seconds);
+    if (_currentTime < _totalTime)
+        return;
+
+    // A copy: the call may reset or drop this object.
+    std::function<void()> fn = _fn;
+    if (_repeatCount == 0 || _repeatCount > 1) {
+        if (_repeatCount > 1)
+            --_repeatCount;
+        _currentTime = 0;
+    } else {
+        removeFromJuggler();
+    }
+    if (fn)
+        fn();
+}
+
+} // namespace platform::display
