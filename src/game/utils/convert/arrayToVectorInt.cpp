@@ -1,14 +1,12 @@
 #include "utils/convert/arrayToVectorInt.hpp"
 
+#include "utils/convert/convertArray.hpp"
+
 namespace bramble {
 
 std::vector<std::int32_t> arrayToVectorInt(const platform::Value& list)
 {
-    std::vector<std::int32_t> out;
-    out.reserve(list.items().size());
-    for (const platform::Value& element : list.items())
-        out.push_back(element.toInt());
-    return out;
+    return convertArray<std::int32_t>(list, [](const platform::Value& v) { return v.toInt(); });
 }
 
 } // namespace bramble

@@ -1,0 +1,90 @@
+#include "utils/system/hasInternet.hpp"
+
+#include "fw/tools/loggers/Log.hpp"
+#include "fw/tools/system/SystemProperties.hpp"
+#include "game/fw/tools/system/DeviceCases.hpp"
+#include "game/utils/WarningLog.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/NativeExtensions.hpp"
+#include "platform/device/NetworkInfoExtension.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::device::Device;
+using platform::device::NativeExtensions;
+using testing_support::DeviceCase;
+
+class FakeNetworkInfo : public platform::device::NetworkInfoExtension {
+public:
+    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
+    bool isConnected() override
+    {
+        ++asked;
+        return connected;
+    }
+    bool connected = true;
+    int asked = 0;
+};
+
+class HasInternetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAll();
+        log = utils_test::WarningLog::listen();
+    }
+    void TearDown() override { resetAll(); }
+    static void resetAll()
+    {
+        bramble::SystemProperties::reset();
+        Device::reset();
+        NativeExtensions::reset();
+        bramble::Log::reset();
+    }
+    void useDevice(DeviceCase kind)
+    {
+        Device::setFacts(testing_support::deviceFacts(kind));
+        bramble::SystemProperties::reset();
+    }
+
+    std::shared_ptr<utils_test::WarningLog> log;
+};
+
+TEST_F(HasInternetTest, PhonesAskTheExtensionAtEveryCall)
+{
+    auto extension = std::make_shared<FakeNetworkInfo>();
+    NativeExtensions::install(FakeNetworkInfo::NAME, extension);
+    useDevice(DeviceCase::Android);
+
+    EXPECT_TRUE(bramble::hasInternet());
+    extension->connected = false;
+    EXPECT_FALSE(bramble::hasInternet()) << "no cached answer";
+    EXPECT_EQ(extension->asked, 2);
+}
+
+TEST_F(HasInternetTest, EveryOtherBuildIsOnlineWithoutAsking)
+{
+    auto extension = std::make_shared<FakeNetworkInfo>();
+    extension->connected = false;
+    NativeExtensions::install(FakeNetworkInfo::NAME, extension);
+    for (DeviceCase kind :
+         {DeviceCase::Linux, DeviceCase::Windows, DeviceCase::WebPlugIn, DeviceCase::Other}) {
+        useDevice(kind);
+        EXPECT_TRUE(bramble::hasInternet());
+    }
+    EXPECT_EQ(extension->asked, 0);
+}
+
+TEST_F(HasInternetTest, APhoneWithoutTheExtensionIsOfflineWithAWarning)
+{
+    useDevice(DeviceCase::IPhone);
+    EXPECT_FALSE(bramble::hasInternet());
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_EQ(log->lines[0], "hasInternet - the network information extension is not integrated");
+}
+
+} // namespace
