@@ -1,0 +1,77 @@
+#include "vantel/loader/bin/PackedFile.hpp"
+#include "platform/core/Compression.hpp"
+#include "platform/xml/XmlDocument.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// A data file of about 1 MiB of XML once unpacked: level and race records with varied numbers,
+// as the game's largest documents hold, packed secure as they ship.
+const platform::Bytes& secureDataFile()
+{
+    static const platform::Bytes file = [] {
+        std::uint32_t x = 2463534242u;
+        auto next = [&x] {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            return x;
+        };
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<races>\n";
+        for (int i = 0; xml.size() < kMiB; ++i) {
+            xml += "  <race id=\"" + std::to_string(i) + "\" world=\"" + std::to_string(next() % 12) +
+                   "\" tickets=\"" + std::to_string(next() % 5) + "\" soft=\"" +
+                   std::to_string(next() % 5000) + "\" xp=\"" + std::to_string(next() % 900) +
+                   "\">\n    <opponent animal=\"sheep_" + std::to_string(next() % 40) + "\" speed=\"" +
+                   std::to_string(next() % 1000 / 10.0) + "\"/>\n    <name>Meadow run " +
+                   std::to_string(next()) + "</name>\n  </race>\n";
+        }
+        xml += "</races>\n";
+        auto document = platform::xml::XmlDocument::parse(xml);
+        bramble::PackedFile pack;
+        pack.add("races.xml", document.value());
+        return pack.pack(true);
+    }();
+    return file;
+}
+
+// Seconds per unpacking of the LZMA layer alone, for the ratio shown beside the whole open.
+double gLzmaSeconds = 0;
+
+template <class F> double timedLoop(benchmark::State& state, F&& body)
+{
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        body();
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kMiB));
+    return state.iterations() ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
+}
+
+void BM_Bin_LzmaOnly_1MiB(benchmark::State& state)
+{
+    const platform::Bytes& file = secureDataFile();
+    gLzmaSeconds = timedLoop(state, [&] { benchmark::DoNotOptimize(platform::lzmaUncompress(file)); });
+}
+BENCHMARK(BM_Bin_LzmaOnly_1MiB);
+
+// Unpack, unscramble, read the AMF3 object and parse its XML: what the game does per data file.
+void BM_Bin_OpenSecure_1MiB(benchmark::State& state)
+{
+    const platform::Bytes& file = secureDataFile();
+    double seconds =
+        timedLoop(state, [&] { benchmark::DoNotOptimize(bramble::PackedFile::open(file, true)); });
+    state.counters["packed_KiB"] = static_cast<double>(file.size()) / 1024.0;
+    if (gLzmaSeconds > 0)
+        state.counters["x_lzma"] = seconds / gLzmaSeconds;
+}
+BENCHMARK(BM_Bin_OpenSecure_1MiB);
+
+} // namespace
