@@ -1,5 +1,7 @@
 #include "platform/core/Json.hpp"
 
+#include "platform/core/Utf8.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -147,40 +149,13 @@ void writeString(std::string& out, std::string_view s)
             ++i;
             continue;
         }
-        // Lead byte: sequence length and the range allowed for the second byte (this rules out
-        // overlong forms, surrogates and code points above U+10FFFF).
-        std::size_t length = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        }
-        std::size_t good = 1;
-        if (length) {
-            while (good < length && i + good < s.size()) {
-                auto next = static_cast<unsigned char>(s[i + good]);
-                bool inRange = good == 1 ? (next >= lo && next <= hi) : (next >= 0x80 && next <= 0xBF);
-                if (!inRange)
-                    break;
-                ++good;
-            }
-        }
-        if (length && good == length)
-            out.append(s.substr(i, length));
+        const Utf8Step step =
+            utf8Step(reinterpret_cast<const std::uint8_t*>(s.data()), s.size(), i);
+        if (step.valid)
+            out.append(s.substr(i, step.length));
         else
             out += kReplacement;
-        i += good;
+        i += step.length;
     }
     out += '"';
 }

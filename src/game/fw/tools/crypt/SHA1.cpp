@@ -1,5 +1,7 @@
 #include "fw/tools/crypt/SHA1.hpp"
 
+#include "platform/core/Utf8.hpp"
+
 #include <algorithm>
 #include <cstring>
 
@@ -264,35 +266,15 @@ std::vector<std::uint8_t> SHA1::messageBytes(std::string_view text)
             ++i;
             continue;
         }
-        // Length and the allowed range of the second byte (no overlongs, no surrogates, <= U+10FFFF).
-        std::size_t length = 0;
-        std::uint8_t lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        }
-        bool valid = length > 0 && i + length <= n && s[i + 1] >= lo && s[i + 1] <= hi;
-        for (std::size_t k = 2; valid && k < length; ++k)
-            valid = s[i + k] >= 0x80 && s[i + k] <= 0xBF;
-        if (!valid) {
+        const platform::Utf8Step step = platform::utf8Step(s, n, i);
+        if (!step.valid) {
+            // An ill-formed byte counts as itself.
             *o++ = c;
             ++i;
             continue;
         }
-        std::uint32_t cp = c & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k)
-            cp = (cp << 6) | (s[i + k] & 0x3F);
+        const std::size_t length = step.length;
+        std::uint32_t cp = step.codePoint;
         if (cp < 0x10000) {
             *o++ = static_cast<std::uint8_t>(cp);
         } else {
