@@ -2,19 +2,18 @@
 
 #include "platform/core/Clock.hpp"
 
-#include <cmath>
+#include <random>
 
 namespace bramble {
 
 namespace {
 
+// Masks come from a generator of their own: drawing them from the game's chance source would
+// shift every scripted or seeded sequence each time a record sets an amount.
 std::uint32_t drawMask()
 {
-    double r = platform::random().next();
-    // A scripted source may hand out anything; keep the cast defined.
-    if (!(r >= 0.0 && r < 1.0))
-        r = 0.0;
-    return static_cast<std::uint32_t>(std::floor(r * 4294967296.0));
+    static platform::SeededRandom masks(std::random_device{}());
+    return static_cast<std::uint32_t>(masks.next() * 4294967296.0);
 }
 
 } // namespace

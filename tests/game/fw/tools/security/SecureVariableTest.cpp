@@ -41,27 +41,33 @@ TEST(SecureVariableTest, CopiesAreIndependent)
 
 TEST(SecureVariableTest, ValueIsNotInMemoryInTheClear)
 {
-    struct Installed {
-        explicit Installed(platform::Random* r) { platform::installRandom(r); }
-        ~Installed() { platform::installRandom(nullptr); }
-    };
-    // Out-of-range draws from a scripted source must not break the holder either.
-    platform::ScriptedRandom scripted({0.3183098861, 0.7071067812, 1.0, -0.5});
-    Installed installed(&scripted);
-
     const int value = 123456789;
-    for (int n = 0; n < 4; ++n) {
+    int clearCopies = 0;
+    for (int n = 0; n < 8; ++n) {
         SecureVariable holder(value);
         EXPECT_EQ(holder.get(), value);
-        if (n >= 2)
-            continue; // the out-of-range draws fall back to no mask
         unsigned char memory[sizeof(SecureVariable)];
         std::memcpy(memory, &holder, sizeof holder);
         unsigned char clear[sizeof value];
         std::memcpy(clear, &value, sizeof value);
-        EXPECT_EQ(std::search(std::begin(memory), std::end(memory), std::begin(clear), std::end(clear)),
-                  std::end(memory));
+        clearCopies += std::search(std::begin(memory), std::end(memory), std::begin(clear), std::end(clear)) !=
+                       std::end(memory);
     }
+    EXPECT_EQ(clearCopies, 0);
+}
+
+TEST(SecureVariableTest, TakesNoDrawFromTheGamesChance)
+{
+    struct Installed {
+        explicit Installed(platform::Random* r) { platform::installRandom(r); }
+        ~Installed() { platform::installRandom(nullptr); }
+    };
+    platform::ScriptedRandom scripted({0.1, 0.2, 0.3});
+    Installed installed(&scripted);
+    SecureVariable holder(5);
+    holder.set(6);
+    EXPECT_EQ(holder.get(), 6);
+    EXPECT_EQ(platform::random().next(), 0.1);
 }
 
 } // namespace
