@@ -3,8 +3,8 @@
 namespace bramble {
 
 // Design units of the 1920 x 1280 frame to GPU stage pixels: value / texture factor / scale
-// factor, from the factors worked out at start. Calling it before they exist is a programming
-// error and throws.
+// factor, the two factors the root object stored in GetVantelAssets at start. Calling it
+// before they are stored is a programming error and throws.
 double convertXHD(double value);
 
 } // namespace bramble

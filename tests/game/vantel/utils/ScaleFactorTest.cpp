@@ -1,6 +1,7 @@
 #include "vantel/utils/ScaleFactor.hpp"
 
 #include "vantel/convertXHD.hpp"
+#include "vantel/utils/GetVantelAssets.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,29 @@
 namespace {
 
 using bramble::convertXHD;
+using bramble::GetVantelAssets;
 using bramble::ScaleFactor;
 using platform::display::Stage;
+
+// What the root object stores at start, and convertXHD reads.
+void storeFactors()
+{
+    GetVantelAssets::setTextureFactor(ScaleFactor::textureFactor());
+    GetVantelAssets::setScaleFactor(ScaleFactor::scaleFactor());
+}
 
 class ScaleFactorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ScaleFactor::reset();
+        GetVantelAssets::reset();
         Stage::setCurrent(nullptr);
     }
     void TearDown() override
     {
         ScaleFactor::reset();
+        GetVantelAssets::reset();
         Stage::setCurrent(nullptr);
     }
 };
@@ -56,6 +67,7 @@ TEST_F(ScaleFactorTest, MatchesTheWorkedTable)
         EXPECT_NEAR(ScaleFactor::findScaleFactor(stage.get()), row.scale, 5e-5) << label;
         EXPECT_NEAR(ScaleFactor::findFontScaleFactor(stage.get()), row.font, 5e-4) << label;
 
+        storeFactors();
         const double wide = convertXHD(1920);
         const double high = convertXHD(1280);
         EXPECT_NEAR(wide, row.wide, 0.005) << label;
@@ -110,6 +122,7 @@ TEST_F(ScaleFactorTest, WithoutAStageItUsesTheCurrentOne)
     Stage::setCurrent(stage.get());
     EXPECT_EQ(ScaleFactor::findTextureType(), "HD");
     EXPECT_DOUBLE_EQ(ScaleFactor::resize(-16), -8);
+    storeFactors();
     EXPECT_DOUBLE_EQ(convertXHD(-16), -8);
 }
 
