@@ -50,6 +50,11 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
             if (!text || text->empty())
                 return R::failure("--storage needs a folder");
             options.storageDir = std::filesystem::path(*text);
+        } else if (arg == "--screenshot") {
+            auto text = value();
+            if (!text || text->empty())
+                return R::failure("--screenshot needs a file name");
+            options.screenshot = std::filesystem::path(*text);
         } else if (arg == "--web") {
             // The web build: every following key=value is a launch parameter of the page.
             options.web = true;
@@ -58,7 +63,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
                 const auto eq = pair.find('=');
                 if (eq == std::string_view::npos || eq == 0)
                     return R::failure("--web takes key=value pairs, not \"" + std::string(pair) + "\"");
-                options.launchParameters.set(std::string(pair.substr(0, eq)), std::string(pair.substr(eq + 1)));
+                options.launchParameters.set(std::string(pair.substr(0, eq)),
+                                             std::string(pair.substr(eq + 1)));
             }
         } else {
             return R::failure("unknown option \"" + std::string(arg) + "\"");
@@ -69,7 +75,9 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
 
 std::string usage()
 {
-    return "usage: bramble [--headless] [--frames N] [--storage DIR] [--web [key=value ...]] [--help]";
+    return "usage: bramble [--headless] [--frames N] [--screenshot FILE.png] [--storage DIR] [--web "
+           "[key=value ...]] "
+           "[--help]";
 }
 
 } // namespace app

@@ -17,6 +17,8 @@ struct Options {
     // Runs this many frames, then exits; without it the game runs until stopped.
     std::optional<int> frames;
     std::optional<std::filesystem::path> storageDir;
+    // Writes the last frame drawn to this PNG file before exiting.
+    std::optional<std::filesystem::path> screenshot;
     bool help = false;
     // Runs as the web build, with these launch parameters of the hosting page.
     bool web = false;

@@ -6,6 +6,8 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/display/DesktopWindow.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include <csignal>
@@ -73,15 +75,34 @@ int main(int argc, char** argv)
     // configurations register no sink.
     bramble::Log::addLogger(std::make_shared<bramble::ConsoleLogger>());
 
-    // No window yet: with or without --headless the loop runs the same way.
     platform::Runtime runtime;
     bramble::Main::recogniseBuild();
     bramble::Main::fillConsts(options.web ? options.launchParameters : platform::Value::object());
     bramble::Main::chooseCloudIdentity();
+
+    // The stage shows its colour until the game's root is put on it.
+    auto stage = platform::display::Stage::create(960, 640);
+    platform::display::WindowOptions windowOptions;
+    windowOptions.headless = options.headless;
+    windowOptions.keepLastFrame = options.screenshot.has_value();
+    auto window = platform::display::DesktopWindow::open(runtime, stage, windowOptions);
+    if (!window) {
+        std::cerr << "bramble: " << window.error() << "\n";
+        return 1;
+    }
+    stage->attachToRuntime(runtime);
+
     handleStopSignals();
     if (options.frames)
         runtime.runFrames(*options.frames);
     else
         runtime.runUntilStopped();
+
+    if (options.screenshot) {
+        if (auto saved = window.value()->screenshot(*options.screenshot); !saved) {
+            std::cerr << "bramble: " << saved.error() << "\n";
+            return 1;
+        }
+    }
     return 0;
 }

@@ -1,0 +1,184 @@
+#include "platform/display/DesktopWindow.hpp"
+
+#include "platform/core/Runtime.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TouchProcessor.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace platform::display {
+
+Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(Runtime& runtime, std::shared_ptr<Stage> stage,
+                                                           const WindowOptions& options)
+{
+    using R = Result<std::unique_ptr<DesktopWindow>>;
+    if (!stage)
+        return R::failure("window: no stage to show");
+    if (options.width <= 0 || options.height <= 0)
+        return R::failure("window: a size of " + std::to_string(options.width) + " x " +
+                          std::to_string(options.height) + " cannot be shown");
+    // A driver the user chose stays chosen.
+    if (options.headless)
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    // The application handles its stop signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0)
+        return R::failure(std::string("window: SDL video did not start (no display? try --headless): ") +
+                          SDL_GetError());
+    Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return R::failure("window: SDL cannot open a window: " + error);
+    }
+    auto renderer = SdlRenderer::createForWindow(window, options.headless);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return R::failure("window: " + renderer.error());
+    }
+
+    std::unique_ptr<DesktopWindow> made(new DesktopWindow(runtime, std::move(stage), window));
+    made->_renderer = std::move(renderer.value());
+    made->_renderer->setKeepLastFrame(options.keepLastFrame);
+    Renderer::install(made->_renderer.get());
+    // SDL turns the screen saver off with video; the application's idle mode decides.
+    if (auto app = device::Device::nativeApplication())
+        (void)app->setSystemIdleMode(app->systemIdleMode());
+    else
+        SDL_EnableScreenSaver();
+    made->followWindowSize();
+
+    made->_self = std::make_shared<DesktopWindow*>(made.get());
+    std::weak_ptr<DesktopWindow*> self = made->_self;
+    runtime.setInputHook([self] {
+        if (auto window = self.lock())
+            (*window)->pollEvents();
+    });
+    runtime.setRenderHook([self] {
+        if (auto window = self.lock())
+            (*window)->renderFrame();
+    });
+    return made;
+}
+
+DesktopWindow::DesktopWindow(Runtime& runtime, std::shared_ptr<Stage> stage, SDL_Window* window)
+    : _runtime(runtime), _stage(std::move(stage)), _window(window)
+{
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    _self.reset();
+    _renderer.reset(); // before its window
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::setStage(std::shared_ptr<Stage> stage)
+{
+    if (!stage)
+        return;
+    _stage = std::move(stage);
+    followWindowSize();
+}
+
+Status DesktopWindow::screenshot(const std::filesystem::path& path) const
+{
+    return _renderer->screenshot(path);
+}
+
+void DesktopWindow::pollEvents()
+{
+    if (!_invoked) {
+        // The application's start, as the runtime announces it.
+        _invoked = true;
+        if (auto app = device::Device::nativeApplication())
+            app->invoke(Value::array());
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+}
+
+void DesktopWindow::renderFrame()
+{
+    _stage->render(*_renderer);
+}
+
+void DesktopWindow::followWindowSize()
+{
+    SDL_GetWindowSize(_window, &_windowWidth, &_windowHeight);
+    if (_windowWidth > 0 && _windowHeight > 0) {
+        _stage->setStageWidth(_windowWidth);
+        _stage->setStageHeight(_windowHeight);
+    }
+}
+
+void DesktopWindow::mouse(TouchPhase phase, int x, int y)
+{
+    double sx = x;
+    double sy = y;
+    if (_windowWidth > 0 && _windowHeight > 0) {
+        sx = x * _stage->stageWidth() / _windowWidth;
+        sy = y * _stage->stageHeight() / _windowHeight;
+    }
+    _stage->touchProcessor().enqueue(kMouseTouchId, phase, sx, sy);
+}
+
+void DesktopWindow::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        _runtime.stop();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            const int focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
+            if (focused == _focused)
+                break;
+            _focused = focused;
+            if (auto app = device::Device::nativeApplication())
+                focused ? app->activate() : app->deactivate();
+            break;
+        }
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            followWindowSize();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            _runtime.stop();
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
+            _mouseDown = true;
+            mouse(TouchPhase::Began, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
+            _mouseDown = false;
+            mouse(TouchPhase::Ended, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        mouse(_mouseDown ? TouchPhase::Moved : TouchPhase::Hover, event.motion.x, event.motion.y);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform::display

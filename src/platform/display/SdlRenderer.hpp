@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/core/Result.hpp"
+#include "platform/core/Value.hpp"
+#include "platform/display/Renderer.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform::display {
+
+// The renderer of the desktop build, on SDL2's 2D API: batches become SDL_RenderGeometry
+// triangle lists. Textures are uploaded from their CPU pixels on first use and again when
+// their version changes; the GPU copy lives in the texture's handle slot and goes when the
+// texture does (or with this renderer, whichever is first).
+//
+// Render textures and filters draw into off-screen targets. What is read back from a target
+// was blended over transparency, so it is premultiplied; it is turned back into straight alpha
+// before it reaches a texture's pixels or a filter.
+class SdlRenderer : public Renderer {
+public:
+    // One frame's pixels, RGBA with straight alpha, rows top first.
+    struct Frame {
+        int width = 0;
+        int height = 0;
+        Bytes rgba;
+
+        // 0xRRGGBBAA; 0 outside.
+        std::uint32_t pixelAt(int x, int y) const;
+    };
+
+    // SDL's software renderer drawing into pixels of its own: no window and no video driver
+    // needed. Every frame is kept (lastFrame()).
+    static Result<std::unique_ptr<SdlRenderer>> createOffscreen(int width, int height);
+    // Draws into the window: with SDL's software renderer when asked (stable pixels for
+    // screenshots), else with the best renderer SDL has. The window must outlive the renderer.
+    static Result<std::unique_ptr<SdlRenderer>> createForWindow(SDL_Window* window, bool software);
+
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer() override;
+
+    void beginFrame(double width, double height, std::uint32_t color) override;
+    void endFrame() override;
+    void beginTarget(RenderTexture& target, bool clear) override;
+    void endTarget() override;
+    void drawBatch(const RenderBatch& batch) override;
+    void pushFilter(const FragmentFilter& filter, const Rectangle& bounds) override;
+    void popFilter() override;
+
+    // Reads each frame's pixels before it is shown, for lastFrame() and screenshot().
+    void setKeepLastFrame(bool keep) { _keepLastFrame = keep; }
+    bool keepLastFrame() const { return _keepLastFrame; }
+    // Empty until a frame was kept.
+    const Frame& lastFrame() const { return _lastFrame; }
+    // Writes the last kept frame as a PNG file.
+    Status screenshot(const std::filesystem::path& path) const;
+
+    // SDL's name of the renderer ("software", "opengl", ...).
+    std::string name() const;
+    // Pixels of the output (the window's drawable size, or the off-screen size).
+    int outputWidth() const;
+    int outputHeight() const;
+    // Texture uploads so far (a texture drawn again without a change uploads nothing).
+    int uploads() const { return _uploads; }
+
+    struct Handle;
+    struct Shared;
+
+private:
+    // Where drawing goes: the frame, a render texture, or a filter's off-screen area.
+    struct Layer {
+        enum class Kind { Frame, Target, Filter } kind = Kind::Frame;
+        SDL_Texture* sdlTarget = nullptr; // null: the output
+        double scale = 1;                 // pixels per point, horizontally and vertically
+        double scaleY = 1;
+        // A filter's area: its top left in the points of the layer it lies on, and its size
+        // in pixels.
+        double originX = 0;
+        double originY = 0;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        const FragmentFilter* filter = nullptr;
+        RenderTexture* texture = nullptr;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+
+    Handle* handleFor(ConcreteTexture& texture);
+    // Null when the texture cannot be drawn (disposed, too large).
+    Handle* uploaded(ConcreteTexture& texture);
+    SDL_Texture* targetFor(RenderTexture& texture);
+    void upload(SDL_Texture* texture, const Bytes& rgba, int width, int height, bool premultiply);
+    void activate(const Layer& layer);
+    Bytes readLayer(const Layer& layer);
+    SDL_Texture* scratchTarget(int width, int height);
+    SDL_Texture* scratchStatic(int width, int height);
+    void releaseScratch();
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface; // owned, for the off-screen renderer
+    SDL_Window* _window;   // not owned
+    std::shared_ptr<Shared> _shared;
+    std::vector<Layer> _layers;
+    std::vector<Vertex> _shifted;
+    std::vector<int> _quadIndices;
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool target = false;
+        bool inUse = false;
+    };
+    std::vector<Scratch> _scratch;
+    bool _keepLastFrame = false;
+    Frame _lastFrame;
+    int _uploads = 0;
+    // Zero: no limit (what the dummy video driver reports).
+    int _maxTextureWidth = 0;
+    int _maxTextureHeight = 0;
+    bool _warnedSize = false;
+};
+
+} // namespace platform::display
