@@ -167,9 +167,9 @@ TEST_F(BinpackTest, PackRefusesBadNamesAndInputs)
         "bad.xml=" + atf, // not XML text
         "x.atf=" + (src() / "missing.atf").string(),
     };
-    for (const std::string& spec : refused) {
-        SCOPED_TRACE(spec);
-        Outcome run = binpack({"pack", at("bad.bin").string(), spec});
+    for (const std::string& pair : refused) {
+        SCOPED_TRACE(pair);
+        Outcome run = binpack({"pack", at("bad.bin").string(), pair});
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_FALSE(run.err.empty());
         EXPECT_FALSE(fs::exists(at("bad.bin")));

@@ -110,18 +110,18 @@ std::size_t entrySize(const Value& value)
     return value.isXml() ? value.asString().size() : value.asBytes().size();
 }
 
-int pack(const std::string& out, bool secure, const std::vector<std::string>& specs)
+int pack(const std::string& out, bool secure, const std::vector<std::string>& pairs)
 {
-    if (specs.empty())
+    if (pairs.empty())
         throw UsageError{"pack needs at least one NAME=FILE"};
     Value object = Value::object();
     std::set<std::string, std::less<>> seen;
-    for (const std::string& spec : specs) {
-        const std::size_t eq = spec.find('=');
-        if (eq == std::string::npos || eq + 1 == spec.size())
-            throw UsageError{"not NAME=FILE: " + printable(spec)};
-        std::string name = spec.substr(0, eq);
-        const std::string source = spec.substr(eq + 1);
+    for (const std::string& pair : pairs) {
+        const std::size_t eq = pair.find('=');
+        if (eq == std::string::npos || eq + 1 == pair.size())
+            throw UsageError{"not NAME=FILE: " + printable(pair)};
+        std::string name = pair.substr(0, eq);
+        const std::string source = pair.substr(eq + 1);
         if (auto why = badName(name))
             return fail("entry name \"" + printable(name) + "\" refused: " + *why);
         if (!seen.insert(name).second)
