@@ -8,6 +8,7 @@
 #include "utils/test/hasObject.hpp"
 
 #include <algorithm>
+#include <sstream>
 
 namespace bramble {
 
@@ -31,6 +32,24 @@ void VOFriend::setObject(const platform::Value& value)
         _worlds = arrayToVectorInt(worlds);
     else if (hasObject(worlds))
         Log::w("VOFriend :: setObject -> \"worlds\" is not a list, kept as it was", this);
+}
+
+void VOFriend::setFBData(const platform::Value& value)
+{
+    _fbuid = value.get("id").isNullish() ? std::string() : value.get("id").toText();
+    std::vector<std::string> words;
+    std::istringstream name(value.get("name").isNullish() ? std::string() : value.get("name").toText());
+    for (std::string word; name >> word;)
+        words.push_back(std::move(word));
+    _fName = words.empty() ? std::string() : words.front();
+    _lName.clear();
+    for (std::size_t i = 1; i < words.size(); ++i)
+        _lName += (i > 1 ? " " : "") + words[i];
+}
+
+platform::Value VOFriend::getFBData() const
+{
+    return platform::Value::object({{"fbuid", _fbuid}, {"name", fName() + " " + _lName}});
 }
 
 bool VOFriend::isUsedIntoWorld(std::int32_t world) const

@@ -21,6 +21,12 @@ public:
     std::shared_ptr<IVOBase> clone() const override { return cloneFriend(); }
     std::shared_ptr<VOFriend> cloneFriend() const { return std::make_shared<VOFriend>(*this); }
 
+    // The social network's form: "id" is the social id, "name" splits at its first blank into
+    // the first name and the rest (the words joined by single blanks).
+    void setFBData(const platform::Value& value);
+    // "fbuid" and "name" (first name, a blank, last name).
+    platform::Value getFBData() const;
+
     bool isUsed() const { return !_worlds.empty(); }
     bool isUsedIntoWorld(std::int32_t world) const;
     bool isUnusedIntoWorld(std::int32_t world) const { return !isUsedIntoWorld(world); }

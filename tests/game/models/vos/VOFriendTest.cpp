@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using bramble::VOFriend;
 using platform::Value;
 
@@ -52,4 +54,34 @@ TEST_F(VOFriendTest, TheFarmerReadsAsItsTranslation)
     EXPECT_EQ(farmer.getObject().get("fName"), Value("Farmer Jo"));
     platform::text::Translations::clear();
     EXPECT_EQ(farmer.fName(), "Farmer Jo") << "the translation stays in the field";
+}
+
+TEST_F(VOFriendTest, TheSocialNameSplitsAtItsFirstBlank)
+{
+    struct Case {
+        Value id;
+        const char* name;
+        const char* fbuid;
+        const char* first;
+        const char* last;
+    };
+    const std::vector<Case> cases = {
+        {Value("10"), "Ann Marie Lee", "10", "Ann", "Marie Lee"},
+        {Value(12345678901.0), "Cher", "12345678901", "Cher", ""},
+        {Value("11"), "", "11", "", ""},
+    };
+    for (const auto& c : cases) {
+        VOFriend f;
+        f.setAid("77");
+        f.setWorlds({1});
+        f.setFBData(Value::object({{"id", c.id}, {"name", c.name}}));
+        EXPECT_EQ(f.fbuid(), c.fbuid) << c.name;
+        EXPECT_EQ(f.fName(), c.first) << c.name;
+        EXPECT_EQ(f.lName(), c.last) << c.name;
+        EXPECT_EQ(f.aid(), "77") << "the cloud id and the worlds stay";
+        EXPECT_EQ(f.worlds().size(), 1u);
+    }
+    VOFriend f;
+    f.setFBData(Value::object({{"id", "10"}, {"name", "Ann Marie Lee"}}));
+    EXPECT_EQ(f.getFBData(), Value::object({{"fbuid", "10"}, {"name", "Ann Marie Lee"}}));
 }
