@@ -3,6 +3,7 @@
 #include "controllers/commands/build/datas/IDataBuilder.hpp"
 #include "fw/tools/log/Stringifier.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "vantel/ui/uiBuilder/UIBuilder.hpp"
 
 namespace bramble {
 
@@ -49,6 +50,10 @@ void BasicView::update(std::shared_ptr<IDataBuilder> record)
     _dataBuilder = std::move(record);
 }
 
-void BasicView::buildLayout(const std::string&) {}
+// A layout that cannot be found or built is logged; the screen goes on without it.
+void BasicView::buildLayout(const std::string& layoutName)
+{
+    UIBuilder::buildLayout(this, layoutName);
+}
 
 } // namespace bramble

@@ -1,0 +1,135 @@
+#include "vantel/ui/KestrixUI.hpp"
+
+#include "vantel/display/SpriteVantel.hpp"
+#include "vantel/utils/GetVantelAssets.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/SdlRenderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/skeleton/WorldClock.hpp"
+
+#include "game/vantel/ui/FigureAssets.hpp"
+#include "support/ManualRuntime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using platform::display::SdlRenderer;
+
+struct Rgb {
+    int r, g, b;
+};
+
+::testing::AssertionResult near(std::uint32_t rgba, Rgb expected, int tolerance = 6)
+{
+    const Rgb got{static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xFF),
+                  static_cast<int>((rgba >> 8) & 0xFF)};
+    if (std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
+        std::abs(got.b - expected.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << "), expected (" << expected.r << ", "
+           << expected.g << ", " << expected.b << ")";
+}
+
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kBlue{0, 0, 255};
+const Rgb kBlack{0, 0, 0};
+
+// The fixture figure on a 200 × 100 stage drawn by SDL's software renderer, its frames run on a
+// manual clock. At rest its tail, body and head are 16-point squares centred on (20, 50),
+// (60, 50) and (100, 50); "wave" lifts the head alone by 40 points over one second.
+class KestrixRenderTest : public testing_support::ManualRuntime {
+protected:
+    void SetUp() override
+    {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        platform::display::Stage::setCurrent(nullptr);
+        platform::display::FontRegistry::instance().reset();
+        bramble::GetVantelAssets::reset();
+        bramble::GetVantelAssets::setScaleFactor(1);
+        platform::skeleton::WorldClock::clock().reset();
+        auto made = SdlRenderer::createOffscreen(200, 100);
+        ASSERT_TRUE(made) << made.error();
+        renderer = std::move(made.value());
+        platform::display::Renderer::install(renderer.get());
+        stage = platform::display::Stage::create(200, 100, 0x000000);
+        platform::display::Stage::setCurrent(stage.get());
+        stage->attachToRuntime(runtime);
+    }
+    void TearDown() override
+    {
+        if (stage)
+            stage->detachFromRuntime();
+        stage.reset();
+        platform::display::Stage::setCurrent(nullptr);
+        renderer.reset();
+        platform::skeleton::WorldClock::clock().reset();
+        bramble::GetVantelAssets::reset();
+    }
+
+    SdlRenderer::Frame draw()
+    {
+        stage->render(*renderer);
+        return renderer->lastFrame();
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    std::shared_ptr<platform::display::Stage> stage;
+};
+
+bool inHeadPath(int x, int y)
+{
+    // The head's square at rest and lifted, with a point for the blended edges.
+    return x >= 91 && x <= 109 && y >= 1 && y <= 59;
+}
+
+TEST_F(KestrixRenderTest, TheAnimationMovesTheHeadAndNothingElse)
+{
+    figure_assets::holdFigure();
+    auto content = std::make_shared<bramble::SpriteVantel>();
+    stage->addChild(content);
+    bramble::KestrixUI figure(content, "figure");
+    runtime.step();
+    ASSERT_TRUE(figure.isReady());
+
+    ASSERT_TRUE(figure.changeAnimation("wave", 0).ok());
+    runtime.step();
+    const SdlRenderer::Frame before = draw();
+    EXPECT_TRUE(near(before.pixelAt(20, 50), kBlue));
+    EXPECT_TRUE(near(before.pixelAt(60, 50), kRed));
+    EXPECT_TRUE(near(before.pixelAt(100, 50), kGreen));
+    EXPECT_TRUE(near(before.pixelAt(100, 30), kBlack));
+
+    // About half the animation: the head about 20 points up.
+    runtime.advance(0.5);
+    const SdlRenderer::Frame after = draw();
+    EXPECT_TRUE(near(after.pixelAt(100, 50), kBlack));
+    EXPECT_TRUE(near(after.pixelAt(100, 30), kGreen));
+
+    int moved = 0;
+    int strays = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (before.pixelAt(x, y) == after.pixelAt(x, y))
+                continue;
+            if (inHeadPath(x, y))
+                ++moved;
+            else
+                ++strays;
+        }
+    EXPECT_GT(moved, 16 * 16);
+    EXPECT_EQ(strays, 0);
+    EXPECT_TRUE(near(after.pixelAt(20, 50), kBlue));
+    EXPECT_TRUE(near(after.pixelAt(60, 50), kRed));
+
+    figure.destroy();
+}
+
+} // namespace
