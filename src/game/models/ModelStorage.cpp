@@ -69,6 +69,18 @@ ModelStorage::SQLStatement ModelStorage::getSQLCreate() const
     return {"CREATE TABLE IF NOT EXISTS " + _table + " (" + _rows + ")", platform::Value::object()};
 }
 
+namespace {
+
+// Built by appending: GCC 12 at -O3 reports a false overlap on "v" + std::to_string(n).
+std::string placeholderName(std::size_t n)
+{
+    std::string name(1, 'v');
+    name += std::to_string(n);
+    return name;
+}
+
+} // namespace
+
 ModelStorage::SQLStatement ModelStorage::getSQLInsert(const platform::Value& map) const
 {
     SQLStatement statement;
@@ -76,7 +88,7 @@ ModelStorage::SQLStatement ModelStorage::getSQLInsert(const platform::Value& map
     std::string placeholders;
     std::size_t n = 0;
     for (const auto& [column, value] : map.fields()) {
-        std::string name = "v" + std::to_string(n++);
+        std::string name = placeholderName(n++);
         columns += checkedColumn(column) + ",";
         placeholders += ":" + name + ",";
         statement.values.set(name, bindable(value));
@@ -93,7 +105,7 @@ ModelStorage::SQLStatement ModelStorage::getSQLUpdate(const platform::Value& map
     std::string sets;
     std::size_t n = 0;
     for (const auto& [column, value] : map.fields()) {
-        std::string name = "v" + std::to_string(n++);
+        std::string name = placeholderName(n++);
         sets += checkedColumn(column) + "=:" + name + ",";
         statement.values.set(name, bindable(value));
     }
