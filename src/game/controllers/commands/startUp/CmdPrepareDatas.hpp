@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/mvc/Command.hpp"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bramble {
+
+class ISQLStorage;
+
+// Start-up step: brings the data files into the storage folder (from the package, or from the
+// newest download when the package is not newer) and opens the database. Every failure is
+// logged and passed over: the step always opens the database and hands on.
+class CmdPrepareDatas : public platform::mvc::Command {
+public:
+    // The data files in copy order, relative to the package and to the storage folder.
+    static constexpr std::array<const char*, 11> DATA_FILES = {
+        "xml/ftu.bin",    "xml/version.bin",      "xml/config.bin",       "xml/players.bin",
+        "xml/races.bin",  "xml/sponsors.bin",     "xml/ui.bin",           "xml/worlds.bin",
+        "xml/levels.bin", "xml/animals/lamb.bin", "xml/animals/sheep.bin"};
+    static constexpr const char* DB_FILE = "db/DBBrambleSprint.db";
+
+    void execute() override;
+
+private:
+    void firstRun();
+    void laterRun();
+    // The version text of a version file; none when it is missing or does not open.
+    std::optional<std::string> readVersion(const std::filesystem::path& file, const std::string& id);
+    void applyNewestDownload();
+    // From the package unless a download folder is given; downloads must open to be taken.
+    void copyDataFiles(bool replace,
+                       const std::optional<std::filesystem::path>& downloadFolder = std::nullopt);
+    void copyToStorage(const std::string& relative, bool replace, const std::filesystem::path& base,
+                       bool mustOpen);
+    void openDatabase();
+    void handOn();
+
+    std::filesystem::path _appDir;
+    std::filesystem::path _storageDir;
+    std::shared_ptr<ISQLStorage> _storage;
+};
+
+} // namespace bramble

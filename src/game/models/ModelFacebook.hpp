@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/mvc/Actor.hpp"
+
+#include <functional>
+#include <string>
+
+namespace bramble {
+
+// The social network. Until its SDK is linked in, init only marks the model initialised on the
+// web and desktop builds, and a login fails through its error callback.
+class ModelFacebook : public platform::mvc::Actor {
+public:
+    using Callback = std::function<void()>;
+    using OnComplete = std::function<void(bool ownAccount)>;
+
+    // Reports nothing back. The id is never logged.
+    void init(const std::string& appId);
+    bool isInitialized() const { return _initialized; }
+
+    void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
+
+private:
+    bool _initialized = false;
+};
+
+} // namespace bramble

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace bramble {
+
+// Analytics event ids. Only the ids the start-up sends so far; the rest join with their senders.
+class InsightEvents {
+public:
+    InsightEvents() = delete;
+
+    static constexpr int CONNECTION = 10000;
+    static constexpr int SOURCE = 11000;
+    static constexpr int INSTALL = 15000;
+    static constexpr int NEW_USER = 20000;
+    static constexpr int LOADING_FINISH = 20020;
+    static constexpr int ENABLE_NOTIFICATIONS = 130000;
+    static constexpr int JAILBREAK = 140000;
+};
+
+} // namespace bramble

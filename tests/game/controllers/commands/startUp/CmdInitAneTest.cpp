@@ -1,0 +1,123 @@
+#include "controllers/commands/startUp/CmdInitAne.hpp"
+
+#include "game/controllers/commands/startUp/StartUpFixture.hpp"
+#include "models/ModelFacebook.hpp"
+#include "models/ModelInApp.hpp"
+#include "game/tracking/RecordingPushContext.hpp"
+#include "utils/URLUtil.hpp"
+#include "tracking/InsightEvents.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bramble::test {
+namespace {
+
+class CmdInitAneTest : public StartUpFixture {
+protected:
+    void SetUp() override
+    {
+        StartUpFixture::SetUp();
+        injector->mapSingleton<ModelFacebook>();
+        injector->mapSingleton<ModelInApp>();
+    }
+
+    // The connection event goes out at once; the store's overlay goes up and down before the
+    // step hands on, once.
+    void expectConnectionPath(const std::string& source)
+    {
+        Consts::TRAFFIC_SOURCE = source; // the "source" launch parameter
+        ProcessTime::start("CMD_INIT_ANE");
+
+        run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+
+        ASSERT_EQ(tracker->ids(), std::vector<int>{InsightEvents::CONNECTION});
+        const platform::Value& payload = tracker->events[0].payload;
+        EXPECT_EQ(payload["source"].toText(), source);
+        EXPECT_EQ(payload["version"].toText(), ConfigApplication::APPLICATION_VERSION);
+        EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.CMD_BUILD_WAITING ViewWaiting high",
+                                                   "UIEvent.HIDE ViewWaiting high",
+                                                   EventStartUp::CMD_PREPARE_DATAS}));
+        EXPECT_TRUE(injector->getInstance<ModelFacebook>()->isInitialized());
+        EXPECT_TRUE(injector->getInstance<ModelInApp>()->isInitialized());
+        expectMarks("CMD_INIT_ANE", "CMD_PREPARE_DATAS");
+
+        send(EventStartUp::CMD_INIT_ANE);
+        EXPECT_EQ(count(EventStartUp::CMD_PREPARE_DATAS), 1u);
+        EXPECT_EQ(tracker->events.size(), 1u);
+    }
+};
+
+TEST_F(CmdInitAneTest, DesktopSendsTheConnectionEventAndHandsOnFromTheStoreOnce)
+{
+    expectConnectionPath("");
+}
+
+TEST_F(CmdInitAneTest, WebBuildDoesTheSameWithThePageSource)
+{
+    ConfigApplication::PLATFORM_WEB = true;
+    expectConnectionPath("utm_source=page&utm_medium=ad");
+}
+
+TEST_F(CmdInitAneTest, TheDesktopLoginFailsThroughItsErrorCallback)
+{
+    auto facebook = injector->getInstance<ModelFacebook>();
+    int errors = 0;
+    int completions = 0;
+    facebook->login([&](bool) { ++completions; }, nullptr, [&] { ++errors; });
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.CMD_BUILD_WAITING ViewWaiting high",
+                                               "UIEvent.HIDE ViewWaiting high"}));
+}
+
+// An Android phone that was already started with the given start arguments.
+class CmdInitAnePhoneTest : public CmdInitAneTest {
+protected:
+    void TearDown() override
+    {
+        PushPhone::undo();
+        CmdInitAneTest::TearDown();
+    }
+    void startPhone(const platform::Value& arguments)
+    {
+        PushPhone().install("AND 1,1,0,0");
+        PushNotificationService::reset();
+        SystemProperties::initialize(static_cast<platform::EventDispatcher*>(nullptr));
+        platform::device::Device::nativeApplication()->invoke(arguments);
+    }
+    std::vector<std::string> sources() const
+    {
+        std::vector<std::string> found;
+        for (const auto& event : tracker->events)
+            found.push_back(std::to_string(event.eid) + " " + event.payload["source"].toText());
+        return found;
+    }
+};
+
+TEST_F(CmdInitAnePhoneTest, AnIconLaunchAsksThePushSideWhichAnswersWithTheIconSource)
+{
+    startPhone(platform::Value::array());
+    run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+    EXPECT_EQ(Consts::TRAFFIC_SOURCE, URLUtil::DEFAULT_UTM);
+    EXPECT_EQ(sources(),
+              (std::vector<std::string>{"10000 " + URLUtil::DEFAULT_UTM, "11000 " + URLUtil::DEFAULT_UTM}));
+    EXPECT_EQ(count(EventStartUp::CMD_PREPARE_DATAS), 1u);
+}
+
+TEST_F(CmdInitAnePhoneTest, ACampaignLaunchSendsBothEventsWithItsSourceAndNoNotificationCheck)
+{
+    const std::string campaign = "utm_source=mail&utm_medium=news&utm_campaign=spring";
+    startPhone(platform::Value::array({"bramblesprint://open?" + campaign}));
+    run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+    EXPECT_EQ(sources(), (std::vector<std::string>{"10000 " + campaign, "11000 " + campaign}));
+
+    // A later launch from a notification carries that notification's source.
+    const std::string fromNotification = "utm_source=notification&utm_medium=wp&utm_campaign=WP1";
+    PushNotificationService::getInstance().launchedFromNotification(
+        platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}}));
+    EXPECT_EQ(Consts::TRAFFIC_SOURCE, fromNotification);
+    EXPECT_EQ(sources().back(), "11000 " + fromNotification);
+}
+
+} // namespace
+} // namespace bramble::test

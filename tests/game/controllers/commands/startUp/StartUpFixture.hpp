@@ -1,0 +1,173 @@
+#pragma once
+
+#include "config/ConfigApplication.hpp"
+#include "config/ConfigPushNotification.hpp"
+#include "controllers/commands/startUp/CmdInitAne.hpp"
+#include "controllers/commands/startUp/CmdInitParse.hpp"
+#include "controllers/events/EventStartUp.hpp"
+#include "controllers/events/EventUI.hpp"
+#include "extensions/PushNotification.hpp"
+#include "extensions/PushNotificationService.hpp"
+#include "fw/tools/Consts.hpp"
+#include "fw/tools/loaders/managers/XMLManager.hpp"
+#include "fw/tools/loggers/Log.hpp"
+#include "fw/tools/system/SystemProperties.hpp"
+#include "tracking/TrackerManager.hpp"
+#include "vantel/loader/bin/BinManager.hpp"
+#include "vantel/utils/GetVantelAssets.hpp"
+#include "vantel/utils/ProcessTime.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/core/EventDispatcher.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/NativeExtensions.hpp"
+#include "platform/mvc/CommandMap.hpp"
+#include "platform/mvc/Injector.hpp"
+#include "platform/text/Translations.hpp"
+
+#include "game/vantel/VantelFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bramble::test {
+
+// The analytics events handed to the facade.
+class RecordingTracker : public ITrackerSink {
+public:
+    struct Tracked {
+        int eid;
+        platform::Value payload;
+    };
+    void track(int eid, const platform::Value& payload, std::int64_t) override
+    {
+        events.push_back({eid, payload});
+    }
+    std::vector<int> ids() const
+    {
+        std::vector<int> found;
+        for (const auto& event : events)
+            found.push_back(event.eid);
+        return found;
+    }
+    std::vector<Tracked> events;
+};
+
+// Everything the start-up chain leaves behind in the process, back to its first state.
+inline void resetStartUpWorld()
+{
+    CmdInitAne::resetListeners();
+    CmdInitParse::resetListeners();
+    XMLManager::reset();
+    Consts::reset();
+    ConfigApplication::reset();
+    ConfigPushNotification::reset();
+    SystemProperties::reset();
+    platform::device::Device::reset();
+    platform::device::NativeExtensions::reset();
+    PushNotification::reset();
+    PushNotificationService::reset();
+    TrackerManager::reset();
+    GetVantelAssets::reset();
+    BinManager::getInstance().reset();
+    platform::text::Translations::clear();
+    ProcessTime::reset();
+    Log::reset();
+}
+
+// A bus with a command map and an injector, the world reset around each test, the analytics
+// and the log recorded, and every start-up type and screen request heard.
+class StartUpFixture : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kNow = 1'700'000'000;
+
+    void SetUp() override
+    {
+        platform::installClock(&clock);
+        resetWorld();
+        // Fresh for each run, so a test may tear down and set up again.
+        bus = std::make_shared<platform::EventDispatcher>();
+        injector = std::make_shared<platform::mvc::Injector>();
+        commands = std::make_unique<platform::mvc::CommandMap>(bus, injector);
+        logger = std::make_shared<vantel_test::RecordingLogger>();
+        tracker = std::make_shared<RecordingTracker>();
+        heard.clear();
+        Log::addLogger(logger);
+        TrackerManager::getInstance().setSink(tracker);
+        injector->mapValue<platform::EventDispatcher>(bus);
+        for (const auto& type : EventStartUp::types())
+            hear(std::string(type.value));
+        for (const char* type :
+             {EventUI::SHOW, EventUI::HIDE, EventUI::CMD_BUILD_WAITING, EventUI::CMD_BUILD_INTRO})
+            hear(type);
+    }
+
+    void TearDown() override
+    {
+        commands.reset();
+        resetWorld();
+        platform::installClock(nullptr);
+    }
+
+    static void resetWorld() { resetStartUpWorld(); }
+
+    void hear(const std::string& type)
+    {
+        bus->addEventListener(type, [this](platform::Event& event) {
+            if (&event == _sent)
+                return; // the test's own request
+            std::string line = event.type();
+            if (auto* ui = dynamic_cast<EventUI*>(&event))
+                line += " " + ui->clazz().name() + " " + ui->layer();
+            heard.push_back(line);
+        });
+    }
+
+    // Maps the step one-shot, as the context does, and sends its type.
+    template <class Cmd> void run(const char* type)
+    {
+        commands->mapEvent<Cmd, EventStartUp>(type, true);
+        send(type);
+    }
+    void send(const char* type)
+    {
+        EventStartUp event(type, nullptr);
+        _sent = &event;
+        bus->dispatchEvent(event);
+        _sent = nullptr;
+    }
+
+    // How many times the type was heard.
+    std::size_t count(const std::string& line) const
+    {
+        std::size_t n = 0;
+        for (const auto& heardLine : heard)
+            n += heardLine == line;
+        return n;
+    }
+
+    // The step's own mark was stopped (a line per stop) and the next one's started.
+    void expectMarks(const std::string& own, const std::string& next)
+    {
+        EXPECT_EQ(logger->count("i:ProcessTime : " + own + " -> time"), 1u) << own << " was not stopped once";
+        const std::size_t warningsBefore = logger->count("w:");
+        ProcessTime::stop(next);
+        EXPECT_EQ(logger->count("w:"), warningsBefore) << next << " was not started";
+    }
+
+    platform::ManualClock clock{static_cast<double>(kNow) * 1000.0};
+    std::shared_ptr<platform::EventDispatcher> bus;
+    std::shared_ptr<platform::mvc::Injector> injector;
+    std::unique_ptr<platform::mvc::CommandMap> commands;
+    std::shared_ptr<vantel_test::RecordingLogger> logger;
+    std::shared_ptr<RecordingTracker> tracker;
+    std::vector<std::string> heard;
+
+private:
+    const platform::Event* _sent = nullptr;
+};
+
+} // namespace bramble::test
