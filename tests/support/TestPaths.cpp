@@ -10,6 +10,8 @@ namespace testing_support {
 std::filesystem::path binDir() { return BRAMBLE_BIN_DIR; }
 std::filesystem::path appDir() { return BRAMBLE_APP_DIR; }
 std::filesystem::path fixturesDir() { return BRAMBLE_FIXTURES_DIR; }
+// tests/fixtures sits two levels below the source tree's root.
+std::filesystem::path assetsDir() { return fixturesDir().parent_path().parent_path() / "assets"; }
 
 TempDir::TempDir()
 {

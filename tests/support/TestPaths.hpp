@@ -9,6 +9,8 @@ namespace testing_support {
 std::filesystem::path binDir();
 std::filesystem::path appDir();
 std::filesystem::path fixturesDir();
+// The game's source data (assets/ of the source tree).
+std::filesystem::path assetsDir();
 
 // A fresh, empty folder under the system's temporary folder, removed when the object goes.
 class TempDir {
