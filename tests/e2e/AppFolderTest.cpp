@@ -148,19 +148,9 @@ TEST_F(AppFolderDatabaseTest, OpensWithTheSettingsKeyAndHoldsTheNineTablesAndSav
     bramble::SQLStorage storage;
     storage.openDB("DBBrambleSprint", _temp.path());
 
-    const std::vector<std::pair<std::string, std::string>> tables = {
-        {SQLConsts::TABLE_SAVE, SQLConsts::ROWS_SAVE},
-        {SQLConsts::TABLE_USERS, SQLConsts::ROWS_USERS},
-        {SQLConsts::TABLE_ANIMALS_ITEMS, SQLConsts::ROWS_ANIMALS_ITEMS},
-        {SQLConsts::TABLE_ANIMALS, SQLConsts::ROWS_ANIMALS},
-        {SQLConsts::TABLE_FRIENDS, SQLConsts::ROWS_FRIENDS},
-        {SQLConsts::TABLE_SPONSORS, SQLConsts::ROWS_SPONSORS},
-        {SQLConsts::TABLE_RACES, SQLConsts::ROWS_RACES},
-        {SQLConsts::TABLE_TRANSACTIONS, SQLConsts::ROWS_TRANSACTIONS},
-        {SQLConsts::TABLE_FTU, SQLConsts::ROWS_FTU},
-    };
     std::set<std::string> expected;
-    for (const auto& [table, columns] : tables) {
+    for (const auto& [name, columns] : SQLConsts::TABLES) {
+        const std::string table = name;
         SCOPED_TRACE(table);
         expected.insert(table);
         auto schema = rows(storage, "SELECT sql FROM sqlite_master WHERE type='table' AND name=:name",

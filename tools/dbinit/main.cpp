@@ -57,19 +57,6 @@ private:
     static void print(const Value& data) { std::cerr << "dbinit: " << data.asString() << "\n"; }
 };
 
-// The tables in the order of the save orchestration, the save row's own table first.
-const std::vector<std::pair<const char*, const char*>> kTables = {
-    {SQLConsts::TABLE_SAVE, SQLConsts::ROWS_SAVE},
-    {SQLConsts::TABLE_USERS, SQLConsts::ROWS_USERS},
-    {SQLConsts::TABLE_ANIMALS_ITEMS, SQLConsts::ROWS_ANIMALS_ITEMS},
-    {SQLConsts::TABLE_ANIMALS, SQLConsts::ROWS_ANIMALS},
-    {SQLConsts::TABLE_FRIENDS, SQLConsts::ROWS_FRIENDS},
-    {SQLConsts::TABLE_SPONSORS, SQLConsts::ROWS_SPONSORS},
-    {SQLConsts::TABLE_RACES, SQLConsts::ROWS_RACES},
-    {SQLConsts::TABLE_TRANSACTIONS, SQLConsts::ROWS_TRANSACTIONS},
-    {SQLConsts::TABLE_FTU, SQLConsts::ROWS_FTU},
-};
-
 // The save row as a fresh installation has it: a local game, no cloud identity, version 0.
 Value saveRow()
 {
@@ -83,7 +70,7 @@ bool build(const fs::path& folder)
     storage->openDB(bramble::ConfigApplication::DB_NAME, folder);
     if (!storage->begin())
         return false;
-    for (const auto& [table, rows] : kTables) {
+    for (const auto& [table, rows] : SQLConsts::TABLES) {
         SchemaTable model(table, rows);
         model.setStorage(storage);
         model.buildDB();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 namespace bramble {
 
 // The schema of the local database: per table its name and the column definitions that go
@@ -49,6 +52,19 @@ public:
     static constexpr const char* TABLE_FTU = "ftu";
     static constexpr const char* ROWS_FTU =
         "id INTEGER PRIMARY KEY AUTOINCREMENT,finished INTEGER,ts INTEGER";
+
+    // The nine tables with their columns, in the order of the save: the save row's own first.
+    static constexpr std::array<std::pair<const char*, const char*>, 9> TABLES = {{
+        {TABLE_SAVE, ROWS_SAVE},
+        {TABLE_USERS, ROWS_USERS},
+        {TABLE_ANIMALS_ITEMS, ROWS_ANIMALS_ITEMS},
+        {TABLE_ANIMALS, ROWS_ANIMALS},
+        {TABLE_FRIENDS, ROWS_FRIENDS},
+        {TABLE_SPONSORS, ROWS_SPONSORS},
+        {TABLE_RACES, ROWS_RACES},
+        {TABLE_TRANSACTIONS, ROWS_TRANSACTIONS},
+        {TABLE_FTU, ROWS_FTU},
+    }};
 };
 
 } // namespace bramble

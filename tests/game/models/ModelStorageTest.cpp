@@ -211,17 +211,7 @@ protected:
 
 TEST_F(ModelStorageTest, BuildsEveryTableOfTheSchemaAsDefined)
 {
-    const std::vector<std::pair<const char*, const char*>> schema = {
-        {SQLConsts::TABLE_SAVE, SQLConsts::ROWS_SAVE},
-        {SQLConsts::TABLE_USERS, SQLConsts::ROWS_USERS},
-        {SQLConsts::TABLE_ANIMALS_ITEMS, SQLConsts::ROWS_ANIMALS_ITEMS},
-        {SQLConsts::TABLE_ANIMALS, SQLConsts::ROWS_ANIMALS},
-        {SQLConsts::TABLE_FRIENDS, SQLConsts::ROWS_FRIENDS},
-        {SQLConsts::TABLE_SPONSORS, SQLConsts::ROWS_SPONSORS},
-        {SQLConsts::TABLE_RACES, SQLConsts::ROWS_RACES},
-        {SQLConsts::TABLE_TRANSACTIONS, SQLConsts::ROWS_TRANSACTIONS},
-        {SQLConsts::TABLE_FTU, SQLConsts::ROWS_FTU},
-    };
+    const auto& schema = SQLConsts::TABLES;
     for (const auto& [table, rows] : schema) {
         SchemaModel model(table, rows);
         model.setStorage(_storage);
