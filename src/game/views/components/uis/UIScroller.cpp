@@ -1,0 +1,100 @@
+#include "views/components/uis/UIScroller.hpp"
+
+#include "fw/tools/loggers/Log.hpp"
+#include "vantel/events/EventBasic.hpp"
+#include "vantel/utils/UtilsDisplay.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace bramble {
+
+namespace display = platform::display;
+
+namespace {
+
+std::shared_ptr<BasicUI> wrapPart(const BasicUI& owner, const char* name)
+{
+    auto part = owner.resolveUI(name);
+    if (!part) {
+        Log::w(std::string("Warning : UIScroller -> the display has no ") + name, &owner);
+        return nullptr;
+    }
+    return std::make_shared<BasicUI>(part);
+}
+
+} // namespace
+
+UIScroller::UIScroller(std::shared_ptr<display::DisplayObject> content, std::string direction)
+    : BasicUI(std::move(content)), _direction(std::move(direction))
+{
+    _track = wrapPart(*this, "sJauge");
+    _knob = wrapPart(*this, "sCursor");
+    _touchListener = platform::EventListener([this](platform::Event& event) { onTouch(event); });
+    this->content()->addEventListener(display::TouchEvent::TOUCH, _touchListener);
+    _listening = true;
+}
+
+// The content may outlive the widget: its listener must not call back into a dead scroller.
+UIScroller::~UIScroller()
+{
+    stopListening();
+}
+
+void UIScroller::stopListening()
+{
+    if (_listening && content())
+        content()->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
+    _listening = false;
+}
+
+double UIScroller::trackLength() const
+{
+    if (!_track || _track->destroyed())
+        return 0;
+    return vertical() ? _track->height() : _track->width();
+}
+
+void UIScroller::update(double ratio)
+{
+    if (!_knob || _knob->destroyed())
+        return;
+    const double position = trackLength() * std::clamp(ratio, 0.0, 1.0);
+    if (vertical())
+        _knob->setY(position);
+    else
+        _knob->setX(position);
+}
+
+void UIScroller::onTouch(platform::Event& event)
+{
+    auto* touchEvent = dynamic_cast<display::TouchEvent*>(&event);
+    if (!touchEvent || !content() || !_knob)
+        return;
+    auto touch = touchEvent->getTouch(content().get(), display::TouchPhase::Moved);
+    if (!touch)
+        return;
+    const display::Point local = touch->getLocation(content().get());
+    const double length = trackLength();
+    const double position = std::clamp(vertical() ? local.y : local.x, 0.0, std::max(length, 0.0));
+    if (vertical())
+        _knob->setY(position);
+    else
+        _knob->setX(position);
+    // A track of no length has no ratio to give: its start stands for it.
+    const double ratio = length > 0 ? position / length : 0.0;
+    vantel::EventBasic scroll(SCROLL, this, ratio);
+    dispatch(scroll);
+}
+
+void UIScroller::onPreDestroy()
+{
+    stopListening();
+    UtilsDisplay::destroy(_track);
+    UtilsDisplay::destroy(_knob);
+    _track.reset();
+    _knob.reset();
+}
+
+} // namespace bramble
