@@ -8,7 +8,8 @@
 namespace bramble {
 
 // The social network. Until its SDK is linked in, init only marks the model initialised on the
-// web and desktop builds, and a login fails through its error callback.
+// web and desktop builds, and a login fails through its error callback (its cancel callback
+// when it has none).
 class ModelFacebook : public platform::mvc::Actor {
 public:
     using Callback = std::function<void()>;

@@ -9,8 +9,8 @@
 
 namespace bramble {
 
-void TexturePackLoader::load(std::string caller, std::string folder, Kind kind, std::vector<std::string> names,
-                             Done onDone)
+void TexturePackLoader::load(std::string caller, std::string folder, Kind kind,
+                             std::vector<std::string> names, Done onDone)
 {
     auto loader = std::make_shared<TexturePackLoader>(Key{});
     loader->_caller = std::move(caller);
@@ -68,14 +68,16 @@ void TexturePackLoader::loadSkeleton(const std::string& name)
             }
             // Figures are drawn at their own size, whatever the stage's scale factor.
             GetVantelAssets::getTextureAtlasAsync(
-                name, [self, index, name](const GetVantelAssets::Atlas& atlas) {
+                name,
+                [self, index, name](const GetVantelAssets::Atlas& atlas) {
                     self->packDone(index, name, atlas != nullptr);
                 },
                 true, GetVantelAssets::PATH_BASE, 1);
         },
         false, "lzma",
         [self, index, name](const std::string& message) {
-            Log::w(self->_caller + " :: the texture pack \"" + name + "\" did not open: " + message, self.get());
+            Log::w(self->_caller + " :: the texture pack \"" + name + "\" did not open: " + message,
+                   self.get());
             self->packDone(index, name, false);
         });
 }
@@ -88,9 +90,9 @@ std::string TexturePackLoader::holdSkeleton(const std::string& name)
     const platform::xml::XmlDocument* skeleton = object->xml("skeleton.xml");
     const platform::xml::XmlDocument* layout = object->xml("texture.xml");
     const platform::Bytes* texture = object->bytes("texture.atf");
-    for (auto [entry, present] : {std::pair{"skeleton.xml", skeleton != nullptr},
-                                  std::pair{"texture.xml", layout != nullptr},
-                                  std::pair{"texture.atf", texture != nullptr}})
+    for (auto [entry, present] :
+         {std::pair{"skeleton.xml", skeleton != nullptr}, std::pair{"texture.xml", layout != nullptr},
+          std::pair{"texture.atf", texture != nullptr}})
         if (!present)
             return std::string("lacks ") + entry;
 

@@ -68,6 +68,12 @@ TEST_F(CmdInitAneTest, TheDesktopLoginFailsThroughItsErrorCallback)
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.CMD_BUILD_WAITING ViewWaiting high",
                                                "UIEvent.HIDE ViewWaiting high"}));
+
+    // A caller with no error callback hears the failure as a cancel, never nothing.
+    int cancels = 0;
+    facebook->login([&](bool) { ++completions; }, [&] { ++cancels; });
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(completions, 0);
 }
 
 // An Android phone that was already started with the given start arguments.
