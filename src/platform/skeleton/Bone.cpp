@@ -123,6 +123,12 @@ void Bone::setDisplay(std::shared_ptr<display::Image> image, bool disposeOld)
         }
         _armature->addSlotNode(*this);
     }
+    // A slot drawn empty (an item bone the game dresses) takes the picture as the one it shows.
+    if (_displays.empty() && _restDisplay < 0) {
+        _restDisplay = 0;
+        if (_displayIndex < 0)
+            _displayIndex = 0;
+    }
     std::size_t at = 0;
     if (_displayIndex >= 0)
         at = static_cast<std::size_t>(_displayIndex);

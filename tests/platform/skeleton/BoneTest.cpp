@@ -274,3 +274,41 @@ TEST(Bone, OutlivesItsArmatureSafely)
     stage->addChild(display);
     stage->render(renderer);
 }
+
+// Item bones carry a slot without pictures, which the game fills: the picture shows in the slot's
+// place in the draw order and stays while animations play.
+TEST(Bone, AnEmptySlotShowsThePictureItIsGiven)
+{
+    auto atlas = skeleton_test::makeAtlas();
+    auto data = SkeletonData::parse(
+        "<skeleton><armature name=\"s\"><bone name=\"under\"/><bone name=\"item\" x=\"40\"/>"
+        "<bone name=\"over\"/><slot bone=\"under\" z=\"0\"><display image=\"head\"/></slot>"
+        "<slot bone=\"item\" z=\"1\"/><slot bone=\"over\" z=\"2\"><display image=\"head\"/></slot>"
+        "<animation name=\"idle\" duration=\"1\" loop=\"0\"><bone name=\"under\"><frame time=\"0\"/>"
+        "<frame time=\"1\" x=\"5\"/></bone></animation></armature></skeleton>");
+    ASSERT_TRUE(data.ok()) << data.error();
+    auto armature = Armature::create("s", data.value(), *atlas, nullptr);
+    auto item = armature->getBone("item");
+    ASSERT_TRUE(item->hasSlot());
+    EXPECT_EQ(item->display(), nullptr);
+
+    auto picture = std::make_shared<platform::display::Image>(atlas->getTexture("head_blink"));
+    item->setDisplay(picture);
+    EXPECT_EQ(item->display(), picture);
+    ASSERT_TRUE(armature->gotoAndPlay("idle", 0).ok());
+    armature->advanceTime(0.5);
+    EXPECT_EQ(item->display(), picture);
+
+    platform::display::NullRenderer renderer;
+    auto stage = platform::display::Stage::create(100, 100);
+    stage->addChild(armature->display());
+    stage->render(renderer);
+    std::vector<Vertex> v;
+    for (const auto& batch : renderer.frameBatches())
+        v.insert(v.end(), batch.vertices.begin(), batch.vertices.end());
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_NEAR(v[4].x, 40, 1e-3);
+
+    item->setDisplay(nullptr);
+    EXPECT_EQ(item->display(), nullptr);
+}
