@@ -5,6 +5,7 @@
 #   db/DBBrambleSprint.db                           the empty saved game, with the settings' key
 #   sounds/<library>.lib                            synthesised sound libraries
 #   textures/<SD|HD|XHD>/<folder>/<name>.bin        texture packs from the SVG art
+#   splash.png                                      the packaged splash picture
 # Every file is its own custom command with its inputs as dependencies, so an unchanged tree
 # rebuilds nothing. New sources are found through CONFIGURE_DEPENDS globs.
 
@@ -111,6 +112,19 @@ if(_soundOutputs)
         COMMENT "Synthesising the sound libraries"
         VERBATIM)
     list(APPEND _appOutputs ${_soundOutputs})
+endif()
+
+# --- splash picture -------------------------------------------------------------------------
+# Drawn at the design size; the entry object scales it to cover the device.
+set(_splashSvg ${BRAMBLE_ASSETS_DIR}/art/splash/splash.svg)
+if(EXISTS ${_splashSvg})
+    add_custom_command(OUTPUT ${_app}/splash.png
+        COMMAND ${BRAMBLE_RSVG_CONVERT} --width 1920 --height 1280 --format png --output ${_app}/splash.png
+            ${_splashSvg}
+        DEPENDS ${_splashSvg}
+        COMMENT "Drawing splash.png"
+        VERBATIM)
+    list(APPEND _appOutputs ${_app}/splash.png)
 endif()
 
 # --- texture packs --------------------------------------------------------------------------

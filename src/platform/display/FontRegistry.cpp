@@ -1,6 +1,7 @@
 #include "platform/display/FontRegistry.hpp"
 
 #include "platform/core/Logger.hpp"
+#include "platform/core/Settings.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -96,8 +97,17 @@ Status FontRegistry::registerFont(const std::string& name, const std::filesystem
 
 void FontRegistry::registerEmbeddedFonts()
 {
-    for (const char* name : kEmbeddedNames)
-        (void)registerFont(name, kComicNeue / "ComicNeue-Regular.otf", kComicNeue / "ComicNeue-Bold.otf");
+    const std::filesystem::path fallbackRegular = kComicNeue / "ComicNeue-Regular.otf";
+    const std::filesystem::path fallbackBold = kComicNeue / "ComicNeue-Bold.otf";
+    for (const char* name : kEmbeddedNames) {
+        // The files are settings so that a font can change without a new build.
+        const std::string key = std::string("font.") + name;
+        const std::string regular = Settings::getString(key + ".regular");
+        const std::string bold = Settings::getString(key + ".bold");
+        if (!regular.empty() && registerFont(name, regular, bold))
+            continue;
+        (void)registerFont(name, fallbackRegular, fallbackBold);
+    }
 }
 
 bool FontRegistry::isRegistered(std::string_view name) const

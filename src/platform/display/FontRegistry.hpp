@@ -43,7 +43,9 @@ public:
     // the default font. A bold file that cannot be read is dropped with a warning.
     Status registerFont(const std::string& name, const std::filesystem::path& regular,
                         const std::filesystem::path& bold = {});
-    // The game's three embedded font names, on the casual Comic Neue (fonts-comic-neue).
+    // The game's three embedded font names, each on the files of the settings
+    // "font.<name>.regular" and "font.<name>.bold"; without them, or when they cannot be read,
+    // on the casual Comic Neue (fonts-comic-neue).
     void registerEmbeddedFonts();
     bool isRegistered(std::string_view name) const;
 
