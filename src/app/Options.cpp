@@ -1,6 +1,7 @@
 #include "Options.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace app {
@@ -17,6 +18,72 @@ std::optional<int> positiveInt(std::string_view text)
     if (ec != std::errc() || end != text.data() + text.size() || value <= 0)
         return std::nullopt;
     return value;
+}
+
+// A plain decimal number of 0 or more: digits with at most one point, nothing else.
+std::optional<double> nonNegativeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 32)
+        return std::nullopt;
+    bool point = false;
+    bool digit = false;
+    for (char c : text) {
+        if (c == '.') {
+            if (point)
+                return std::nullopt;
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
+        return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// "X,Y@SECONDS".
+std::optional<Tap> parseTap(std::string_view text)
+{
+    const auto comma = text.find(',');
+    const auto at = text.find('@');
+    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma)
+        return std::nullopt;
+    auto x = nonNegativeNumber(text.substr(0, comma));
+    auto y = nonNegativeNumber(text.substr(comma + 1, at - comma - 1));
+    auto seconds = nonNegativeNumber(text.substr(at + 1));
+    if (!x || !y || !seconds)
+        return std::nullopt;
+    return Tap{*x, *y, *seconds};
+}
+
+std::optional<platform::LogLevel> parseLevel(std::string_view text)
+{
+    if (text == "debug")
+        return platform::LogLevel::Debug;
+    if (text == "info")
+        return platform::LogLevel::Info;
+    if (text == "warning")
+        return platform::LogLevel::Warning;
+    if (text == "error")
+        return platform::LogLevel::Error;
+    return std::nullopt;
+}
+
+// Two to three lower-case letters: the form the device reports its language in.
+bool isLanguageCode(std::string_view text)
+{
+    if (text.size() < 2 || text.size() > 3)
+        return false;
+    for (char c : text)
+        if (c < 'a' || c > 'z')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -36,6 +103,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
             options.headless = true;
         } else if (arg == "--help") {
             options.help = true;
+        } else if (arg == "--trace-events") {
+            options.traceEvents = true;
         } else if (arg == "--frames") {
             auto text = value();
             if (!text)
@@ -45,6 +114,16 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
                 return R::failure("--frames needs a positive whole number, not \"" + std::string(*text) +
                                   "\"");
             options.frames = *frames;
+        } else if (arg == "--seconds") {
+            auto text = value();
+            if (!text)
+                return R::failure("--seconds needs a number of seconds");
+            auto seconds = nonNegativeNumber(*text);
+            // A day of game time is far more than any run needs, and keeps the frame count whole.
+            if (!seconds || *seconds <= 0 || *seconds > 86400)
+                return R::failure("--seconds needs a number above 0 and at most 86400, not \"" +
+                                  std::string(*text) + "\"");
+            options.seconds = *seconds;
         } else if (arg == "--storage") {
             auto text = value();
             if (!text || text->empty())
@@ -55,6 +134,25 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
             if (!text || text->empty())
                 return R::failure("--screenshot needs a file name");
             options.screenshot = std::filesystem::path(*text);
+        } else if (arg == "--lang") {
+            auto text = value();
+            if (!text || !isLanguageCode(*text))
+                return R::failure("--lang needs a lower-case language code such as fr, not \"" +
+                                  std::string(text ? *text : "") + "\"");
+            options.lang = std::string(*text);
+        } else if (arg == "--log") {
+            auto text = value();
+            auto level = text ? parseLevel(*text) : std::nullopt;
+            if (!level)
+                return R::failure("--log needs one of debug, info, warning, error, not \"" +
+                                  std::string(text ? *text : "") + "\"");
+            options.log = *level;
+        } else if (arg == "--tap") {
+            auto text = value();
+            auto tap = text ? parseTap(*text) : std::nullopt;
+            if (!tap)
+                return R::failure("--tap needs X,Y@SECONDS, not \"" + std::string(text ? *text : "") + "\"");
+            options.taps.push_back(*tap);
         } else if (arg == "--web") {
             // The web build: every following key=value is a launch parameter of the page.
             options.web = true;
@@ -70,14 +168,16 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
             return R::failure("unknown option \"" + std::string(arg) + "\"");
         }
     }
+    if (options.frames && options.seconds)
+        return R::failure("--frames and --seconds both say when to stop; give one");
     return options;
 }
 
 std::string usage()
 {
-    return "usage: bramble [--headless] [--frames N] [--screenshot FILE.png] [--storage DIR] [--web "
-           "[key=value ...]] "
-           "[--help]";
+    return "usage: bramble [--headless] [--frames N | --seconds S] [--screenshot FILE.png] [--storage DIR] "
+           "[--lang xx] [--log debug|info|warning|error] [--trace-events] [--tap X,Y@SECONDS ...] "
+           "[--web [key=value ...]] [--help]";
 }
 
 } // namespace app

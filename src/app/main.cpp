@@ -1,24 +1,40 @@
 // The desktop build of the game.
+#include "EventTrace.hpp"
 #include "Options.hpp"
 
+#include "BrambleSprint.hpp"
+#include "BrambleSprintContext.hpp"
 #include "Main.hpp"
+#include "config/ConfigApplication.hpp"
 #include "fw/tools/loggers/ConsoleLogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "vantel/CustomVantel.hpp"
+#include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/DesktopWindow.hpp"
+#include "platform/display/RuntimeStage.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TouchPhase.hpp"
+#include "platform/display/TouchProcessor.hpp"
 #include "platform/storage/Folders.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace {
+
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 640;
 
 void onStopSignal(int)
 {
@@ -40,6 +56,42 @@ void handleStopSignals()
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
     sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+}
+
+// The device's language as the user asked for it; the rest of the facts are this machine's.
+void setDeviceLanguage(const std::string& lang)
+{
+    platform::device::DeviceFacts facts = platform::device::Device::facts();
+    facts.language = lang;
+    // Replaced facts are used as they stand, so they take this machine's interfaces with them.
+    if (auto interfaces = platform::device::DeviceFacts::readNetworkInterfaces())
+        facts.networkInterfaces = interfaces.value();
+    platform::device::Device::setFacts(std::move(facts));
+}
+
+int frameOf(double seconds)
+{
+    return static_cast<int>(std::lround(seconds * bramble::ConfigApplication::FPS));
+}
+
+// Runs the frames (all of them until stopped when limit is negative), touching the stage at
+// each tap's frame: down on that frame, up on the next.
+void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& taps,
+         platform::display::Stage* stage)
+{
+    std::multimap<int, std::pair<platform::display::TouchPhase, app::Tap>> touches;
+    for (const app::Tap& tap : taps) {
+        touches.emplace(frameOf(tap.seconds), std::pair{platform::display::TouchPhase::Began, tap});
+        touches.emplace(frameOf(tap.seconds) + 1, std::pair{platform::display::TouchPhase::Ended, tap});
+    }
+    for (int frame = 0; limit < 0 || frame < limit; ++frame) {
+        auto [from, to] = touches.equal_range(frame);
+        for (auto it = from; it != to && stage; ++it)
+            stage->touchProcessor().enqueue(platform::display::DesktopWindow::kMouseTouchId, it->second.first,
+                                            it->second.second.x, it->second.second.y);
+        if (runtime.runFrames(1) == 0)
+            return; // stopped
+    }
 }
 
 } // namespace
@@ -71,32 +123,57 @@ int main(int argc, char** argv)
     if (options.web)
         platform::device::Device::setWebBuild(options.launchParameters);
 
-    // The desktop build hands the game's log to standard error; the shipped mobile and web
-    // configurations register no sink.
-    bramble::Log::addLogger(std::make_shared<bramble::ConsoleLogger>());
+    // As shipped the game logs nowhere; asked for, its log goes to standard error.
+    if (options.log) {
+        platform::setLogThreshold(*options.log);
+        bramble::Log::addLogger(std::make_shared<bramble::ConsoleLogger>());
+    }
+
+    // Off screen means no sound device either; a driver the user chose stays chosen.
+    if (options.headless)
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     platform::Runtime runtime;
-    bramble::Main::recogniseBuild();
-    bramble::Main::fillConsts(options.web ? options.launchParameters : platform::Value::object());
-    bramble::Main::chooseCloudIdentity();
-
-    // The stage shows its colour until the game's root is put on it.
-    auto stage = platform::display::Stage::create(960, 640);
+    // The window first: the screen facts are read once video is up.
     platform::display::WindowOptions windowOptions;
+    windowOptions.width = kWindowWidth;
+    windowOptions.height = kWindowHeight;
     windowOptions.headless = options.headless;
     windowOptions.keepLastFrame = options.screenshot.has_value();
-    auto window = platform::display::DesktopWindow::open(runtime, stage, windowOptions);
+    auto window = platform::display::DesktopWindow::open(
+        runtime, platform::display::Stage::create(kWindowWidth, kWindowHeight), windowOptions);
     if (!window) {
         std::cerr << "bramble: " << window.error() << "\n";
         return 1;
     }
-    stage->attachToRuntime(runtime);
+    if (options.lang)
+        setDeviceLanguage(*options.lang);
+
+    if (options.traceEvents) {
+        bramble::BrambleSprint::setContextObserver([](bramble::BrambleSprintContext& context) {
+            app::traceBus(*context.eventDispatcher(),
+                          [](std::string_view type) { std::cout << type << std::endl; });
+        });
+    }
+
+    // The window is this build's whole screen.
+    auto nativeStage = std::make_shared<platform::display::RuntimeStage>(kWindowWidth, kWindowHeight,
+                                                                         kWindowWidth, kWindowHeight);
+    bramble::Main entry(nativeStage);
+    entry.addedToStage();
+    platform::display::Stage* gpuStage = nullptr;
+    if (const auto& layer = entry.vantel()) {
+        window.value()->setStage(layer->stage());
+        gpuStage = layer->stage().get();
+    }
 
     handleStopSignals();
+    int limit = -1;
     if (options.frames)
-        runtime.runFrames(*options.frames);
-    else
-        runtime.runUntilStopped();
+        limit = *options.frames;
+    else if (options.seconds)
+        limit = std::max(1, frameOf(*options.seconds));
+    run(runtime, limit, options.taps, gpuStage);
 
     if (options.screenshot) {
         if (auto saved = window.value()->screenshot(*options.screenshot); !saved) {

@@ -1,16 +1,236 @@
 #include "Main.hpp"
 
+#include "BrambleSprint.hpp"
 #include "config/ConfigApplication.hpp"
 #include "config/ConfigCloud.hpp"
 #include "config/ConfigInsight.hpp"
 #include "consts/EnvironmentTypes.hpp"
+#include "controllers/commands/startUp/CmdRegisterFonts.hpp"
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
+#include "tracking/InsightEvents.hpp"
+#include "tracking/TrackerManager.hpp"
+#include "utils/logger/log.hpp"
+#include "utils/storage/LocalStorage.hpp"
+#include "vantel/CustomVantel.hpp"
+#include "vantel/config/VantelConfig.hpp"
+#include "vantel/utils/ProcessTime.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeApplication.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/PngDecoder.hpp"
+#include "platform/display/RuntimeStage.hpp"
+#include "platform/storage/Folders.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace bramble {
+
+namespace {
+
+// The packaged picture is ours, but it is still a file: read it with a cap.
+constexpr std::uintmax_t kMaxSplashFileBytes = 32u << 20;
+constexpr int kMaxSplashSide = 8192;
+
+std::shared_ptr<const platform::display::BitmapData> readSplashPicture(const ObjectRef& caller)
+{
+    const std::filesystem::path path = platform::storage::Folders::appDir() / Main::SPLASH_FILE;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::w("Main :: no splash picture at " + path.string() + " (" + ec.message() +
+                   "); the launch shows none",
+               caller);
+        return nullptr;
+    }
+    if (size > kMaxSplashFileBytes) {
+        Log::w("Main :: the splash picture " + path.string() + " is too large to read; the launch shows none",
+               caller);
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const platform::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto image = platform::display::PngDecoder::decode(bytes, kMaxSplashSide);
+    if (!image) {
+        Log::w("Main :: the splash picture " + path.string() + " cannot be read: " + image.error(), caller);
+        return nullptr;
+    }
+    auto bitmap = std::make_shared<platform::display::BitmapData>();
+    bitmap->width = image.value().width;
+    bitmap->height = image.value().height;
+    bitmap->rgba = std::move(image.value().rgba);
+    return bitmap;
+}
+
+} // namespace
+
+Main::Main(std::shared_ptr<platform::display::RuntimeStage> stage) : _stage(std::move(stage))
+{
+    _instance = this;
+    CmdRegisterFonts::setSplashSource({&Main::getSplash, &Main::removeSplash});
+    recogniseBuild();
+    ProcessTime::start("PRELOADER");
+}
+
+Main::~Main()
+{
+    if (_instance != this)
+        return;
+    _instance = nullptr;
+    CmdRegisterFonts::setSplashSource({});
+}
+
+void Main::addedToStage()
+{
+    if (_onStage || !_stage)
+        return;
+    _onStage = true;
+
+    platform::display::FontRegistry::instance().registerEmbeddedFonts();
+    setUpStage();
+    showSplash();
+    // No log sink is registered here: the shipped game logs nowhere.
+    fillConsts(platform::device::Device::launchParameters());
+    initSystem();
+}
+
+void Main::setUpStage()
+{
+    // Top-left alignment and no content scaling are how this runtime's stage always behaves;
+    // the desktop window is the device's whole screen, so full screen changes nothing.
+    _stage->setFrameRate(ConfigApplication::FPS);
+}
+
+void Main::showSplash()
+{
+    _deviceRect = deviceRectangle(*_stage, ConfigApplication::PLATFORM_WEB, SystemProperties::dpi());
+    _splashContainer = true;
+    _splashPicture = readSplashPicture(this);
+    if (_splashPicture)
+        _splashBitmap = coverPlacement(_splashPicture->width, _splashPicture->height, _deviceRect);
+}
+
+platform::display::Rectangle Main::deviceRectangle(const platform::display::RuntimeStage& stage, bool web,
+                                                   double dpi)
+{
+    if (web || dpi >= HIGH_DENSITY_DPI)
+        return {0, 0, stage.stageWidth(), stage.stageHeight()};
+    return {0, 0, stage.fullScreenWidth(), stage.fullScreenHeight()};
+}
+
+Main::Placement Main::coverPlacement(double pictureWidth, double pictureHeight,
+                                     const platform::display::Rectangle& rect)
+{
+    Placement placement;
+    if (pictureWidth <= 0 || pictureHeight <= 0)
+        return placement;
+    placement.scale = rect.width / pictureWidth;
+    if (pictureHeight * placement.scale < rect.height)
+        placement.scale = rect.height / pictureHeight;
+    placement.x = (rect.width - pictureWidth * placement.scale) / 2;
+    placement.y = (rect.height - pictureHeight * placement.scale) / 2;
+    return placement;
+}
+
+Main::SplashSize Main::splashSize(const platform::display::Rectangle& device)
+{
+    SplashSize size;
+    double width = device.width;
+    double height = device.height;
+    if (width > SPLASH_MAX_WIDTH) {
+        const double ratio = width / SPLASH_MAX_WIDTH;
+        width /= ratio;
+        height /= ratio;
+        size.scale = 1 / ratio;
+    }
+    size.width = static_cast<int>(std::floor(width));
+    size.height = static_cast<int>(std::floor(height));
+    return size;
+}
+
+GetVantelAssets::Bitmap Main::getSplash()
+{
+    return _instance ? _instance->drawSplash() : nullptr;
+}
+
+GetVantelAssets::Bitmap Main::drawSplash() const
+{
+    if (!_splashContainer)
+        return nullptr;
+    const SplashSize size = splashSize(_deviceRect);
+    if (size.width <= 0 || size.height <= 0)
+        return nullptr;
+    auto out = std::make_shared<platform::display::BitmapData>();
+    out->width = size.width;
+    out->height = size.height;
+    out->rgba.assign(static_cast<std::size_t>(size.width) * size.height * 4, 0);
+    if (!_splashPicture || !_splashBitmap)
+        return out;
+
+    // Each output pixel's centre, back through the draw scale and the bitmap's placement, into
+    // the picture; sampled bilinearly, as the bitmap smooths.
+    const platform::display::BitmapData& picture = *_splashPicture;
+    const Placement& at = *_splashBitmap;
+    struct Tap {
+        int lo;
+        int hi;
+        double weight;
+        bool inside;
+    };
+    auto taps = [&](int count, double offset, int side) {
+        std::vector<Tap> list(count);
+        for (int i = 0; i < count; ++i) {
+            const double container = (i + 0.5) / size.scale;
+            const double p = (container - offset) / at.scale - 0.5;
+            Tap& tap = list[i];
+            tap.inside = p >= -0.5 && p <= side - 0.5;
+            const double floor = std::floor(p);
+            tap.weight = p - floor;
+            tap.lo = std::clamp(static_cast<int>(floor), 0, side - 1);
+            tap.hi = std::clamp(static_cast<int>(floor) + 1, 0, side - 1);
+        }
+        return list;
+    };
+    const std::vector<Tap> columns = taps(size.width, at.x, picture.width);
+    const std::vector<Tap> rows = taps(size.height, at.y, picture.height);
+    const std::uint8_t* src = picture.rgba.data();
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
+    std::uint8_t* dst = out->rgba.data();
+    for (const Tap& row : rows) {
+        const std::uint8_t* top = src + row.lo * stride;
+        const std::uint8_t* bottom = src + row.hi * stride;
+        for (const Tap& column : columns) {
+            if (row.inside && column.inside) {
+                const std::size_t left = static_cast<std::size_t>(column.lo) * 4;
+                const std::size_t right = static_cast<std::size_t>(column.hi) * 4;
+                for (int c = 0; c < 4; ++c) {
+                    const double upper = top[left + c] + (top[right + c] - top[left + c]) * column.weight;
+                    const double lower =
+                        bottom[left + c] + (bottom[right + c] - bottom[left + c]) * column.weight;
+                    dst[c] = static_cast<std::uint8_t>(std::lround(upper + (lower - upper) * row.weight));
+                }
+            }
+            dst += 4;
+        }
+    }
+    return out;
+}
+
+void Main::removeSplash()
+{
+    if (!_instance)
+        return;
+    _instance->_splashBitmap.reset();
+    _instance->_splashPicture.reset();
+    _instance->_splashContainer = false;
+}
 
 void Main::recogniseBuild()
 {
@@ -30,6 +250,25 @@ void Main::fillConsts(const platform::Value& launchParameters)
     Log::i("[Main] :: APP_ID = " + std::to_string(Consts::APP_ID));
     // The network id is an identity: say only whether it is known.
     Log::i(std::string("[Main] :: USER_NID = ") + (Consts::USER_NID.empty() ? "" : "(set)"));
+}
+
+void Main::initSystem()
+{
+    Log::i("_initSystem", this);
+    if (SystemProperties::isMobileDevice()) {
+        // On a phone the callback runs before initialize returns.
+        SystemProperties::initialize(_stage.get(), [this] { onSystemInitialized(); });
+    } else {
+        SystemProperties::initialize(_stage.get());
+        startVantel();
+    }
+}
+
+void Main::onSystemInitialized()
+{
+    log("Main :: _onSytemInitializedH");
+    Log::i("_onSytemInitializedH", this);
+    startVantel();
 }
 
 void Main::chooseCloudIdentity()
@@ -53,6 +292,32 @@ void Main::chooseCloudIdentity()
         Consts::USER_NID = SystemProperties::deviceID();
     }
     Log::i("[Main] :: ENVIRONMENT = " + ConfigApplication::ENVIRONMENT);
+}
+
+std::string Main::chooseProfile(bool web, double stageWidth, double fullScreenHeight)
+{
+    if (web)
+        return "baseline";
+    if (stageWidth >= 1920 && fullScreenHeight < 1280)
+        return "baselineExtended";
+    return "baselineConstrained";
+}
+
+void Main::startVantel()
+{
+    if (_vantel)
+        return;
+    Log::i("_initVantel", this);
+    chooseCloudIdentity();
+    LocalStorage::getInstance().initialize(ConfigApplication::COOKIE_NAME);
+    TrackerManager::debug = Consts::DEBUG;
+    TrackerManager::getInstance().trackInsightsEID(InsightEvents::LOADING_START);
+
+    const std::string profile =
+        chooseProfile(ConfigApplication::PLATFORM_WEB, _stage->stageWidth(), _stage->fullScreenHeight());
+    auto config = std::make_shared<VantelConfig>(platform::display::GpuLayer::rootClassOf<BrambleSprint>(),
+                                                 _stage, _deviceRect, profile);
+    _vantel = CustomVantel::create(std::move(config));
 }
 
 } // namespace bramble

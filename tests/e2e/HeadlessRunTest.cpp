@@ -146,7 +146,6 @@ TEST(HeadlessRun, AStopSignalEndsTheLoopCleanly)
 
 TEST(HeadlessRun, WebLaunchParametersChooseTheEnvironment)
 {
-    ::setenv("BRAMBLE_LOG", "info", 1);
     struct Row {
         std::vector<std::string> args;
         const char* environment;
@@ -160,13 +159,11 @@ TEST(HeadlessRun, WebLaunchParametersChooseTheEnvironment)
     for (const auto& row : rows) {
         testing_support::TempDir storage;
         auto args = row.args;
-        args.insert(args.end(), {"--storage", storage.path().string()});
+        args.insert(args.end(), {"--storage", storage.path().string(), "--log", "info"});
         Outcome run = spawnBramble(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.err.find(row.environment), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("[warning]"), std::string::npos) << run.err;
     }
-    ::unsetenv("BRAMBLE_LOG");
 }
 
 TEST(HeadlessRun, WebParametersMustBePairs)

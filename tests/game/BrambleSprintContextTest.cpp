@@ -1,6 +1,8 @@
 #include "BrambleSprintContext.hpp"
 
+#include "BrambleSprint.hpp"
 #include "config/ConfigApplication.hpp"
+#include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventStartUp.hpp"
@@ -8,10 +10,16 @@
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "fw/tools/storage/sql/SQLStorageFake.hpp"
 #include "vantel/utils/ProcessTime.hpp"
+#include "platform/audio/SilentMixer.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeApplication.hpp"
 #include "platform/display/Sprite.hpp"
+#include "vantel/view/ViewClass.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/core/Settings.hpp"
+#include "support/TestPaths.hpp"
 
+#include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "game/utils/tween/StageFixture.hpp"
 #include "game/vantel/VantelFixture.hpp"
 
@@ -39,9 +47,9 @@ struct Row {
 // exists; whoever wires it flips the mark, so this list of gaps can only shrink.
 // clang-format off
 const std::vector<Row> kViews = {
-    {"contextView -> StageMediator", Missing},
-    {"ViewSplash -> MediatorSplash", Missing},
-    {"ViewIntro -> MediatorIntro", Missing},
+    {"contextView -> StageMediator", Wired},
+    {"ViewSplash -> MediatorSplash", Wired},
+    {"ViewIntro -> MediatorIntro", Wired},
     {"ViewBackground -> MediatorBackground", Missing},
     {"ViewSheep -> MediatorSheep", Missing},
     {"ViewHeader -> MediatorHeader", Missing},
@@ -67,31 +75,31 @@ const std::vector<Row> kViews = {
     {"ViewInbox -> MediatorInbox", Missing},
     {"ViewUnlockSponsor -> MediatorUnlockSponsor", Missing},
     {"ViewAskTickets -> MediatorAskTickets", Missing},
-    {"ViewWaiting -> MediatorWaiting", Missing},
+    {"ViewWaiting -> MediatorWaiting", Wired},
     {"ViewFTU -> MediatorFTU", Missing},
     {"ViewPushRate -> MediatorPushRate", Missing},
     {"ViewPushConnect -> MediatorPushConnect", Missing},
 };
 const std::vector<Row> kCommands = {
-    {"StartUpEvent.CMD_REGISTER_FONTS -> CmdRegisterFonts", Missing},
-    {"StartUpEvent.CMD_INIT_ANE -> CmdInitAne", Missing},
-    {"StartUpEvent.CMD_INIT -> CmdPrepareDatas", Missing},
-    {"StartUpEvent.CMD_LOAD_CONFIG -> CmdLoadConfig", Missing},
-    {"StartUpEvent.CMD_LOAD_TRADS -> CmdLoadTrads", Missing},
-    {"StartUpEvent.CMD_FILL_MODELS -> CmdFillModels", Missing},
-    {"StartUpEvent.CMD_LOAD_SOUNDS -> CmdLoadSounds", Missing},
-    {"StartUpEvent.CMD_LOAD_TEXTURES_BASE -> CmdLoadTexturesBase", Missing},
-    {"StartUpEvent.CMD_INIT_PARSE -> CmdInitParse", Missing},
-    {"StartUpEvent.CMD_VERIFY_CLOUD -> CmdVerifyCloud", Missing},
-    {"StartUpEvent.CMD_LOAD_DATAS -> CmdLoadDatas", Missing},
-    {"StartUpEvent.CMD_LOAD_TEXTURES_STARTUP -> CmdLoadTexturesStartUp", Missing},
-    {"StartUpEvent.CMD_LOAD_ANIMALS -> CmdLoadAnimals", Missing},
-    {"StartUpEvent.CMD_LOAD_ITEMS -> CmdLoadItems", Missing},
-    {"StartUpEvent.CMD_PREPARE_INTRO -> CmdPrepareIntro", Missing},
-    {"UIEvent.CMD_BUILD_SPLASH -> CmdBuildViewSplash", Missing},
+    {"StartUpEvent.CMD_REGISTER_FONTS -> CmdRegisterFonts", Wired},
+    {"StartUpEvent.CMD_INIT_ANE -> CmdInitAne", Wired},
+    {"StartUpEvent.CMD_INIT -> CmdPrepareDatas", Wired},
+    {"StartUpEvent.CMD_LOAD_CONFIG -> CmdLoadConfig", Wired},
+    {"StartUpEvent.CMD_LOAD_TRADS -> CmdLoadTrads", Wired},
+    {"StartUpEvent.CMD_FILL_MODELS -> CmdFillModels", Wired},
+    {"StartUpEvent.CMD_LOAD_SOUNDS -> CmdLoadSounds", Wired},
+    {"StartUpEvent.CMD_LOAD_TEXTURES_BASE -> CmdLoadTexturesBase", Wired},
+    {"StartUpEvent.CMD_INIT_PARSE -> CmdInitParse", Wired},
+    {"StartUpEvent.CMD_VERIFY_CLOUD -> CmdVerifyCloud", Wired},
+    {"StartUpEvent.CMD_LOAD_DATAS -> CmdLoadDatas", Wired},
+    {"StartUpEvent.CMD_LOAD_TEXTURES_STARTUP -> CmdLoadTexturesStartUp", Wired},
+    {"StartUpEvent.CMD_LOAD_ANIMALS -> CmdLoadAnimals", Wired},
+    {"StartUpEvent.CMD_LOAD_ITEMS -> CmdLoadItems", Wired},
+    {"StartUpEvent.CMD_PREPARE_INTRO -> CmdPrepareIntro", Wired},
+    {"UIEvent.CMD_BUILD_SPLASH -> CmdBuildViewSplash", Wired},
     {"UIEvent.CMD_BUILD_FTU -> CmdBuildViewFTU", Missing},
-    {"UIEvent.CMD_BUILD_WAITING -> CmdBuildWaiting", Missing},
-    {"UIEvent.CMD_BUILD_INTRO -> CmdBuildViewIntro", Missing},
+    {"UIEvent.CMD_BUILD_WAITING -> CmdBuildWaiting", Wired},
+    {"UIEvent.CMD_BUILD_INTRO -> CmdBuildViewIntro", Wired},
     {"UIEvent.CMD_BUILD_HEADER -> CmdBuildViewHeader", Missing},
     {"UIEvent.CMD_BUILD_FOOTER -> CmdBuildViewFooter", Missing},
     {"UIEvent.CMD_BUILD_BACKGROUND -> CmdBuildViewBackground", Missing},
@@ -119,11 +127,11 @@ const std::vector<Row> kCommands = {
     {"UIEvent.CMD_BUILD_END_DELIVERY_ITEM -> CmdBuildViewEndDeliveryItem", Missing},
     {"UIEvent.CMD_BUILD_PUSH_RATE -> CmdBuildViewPushRate", Missing},
     {"UIEvent.CMD_BUILD_PUSH_CONNECT -> CmdBuildViewPushConnect", Missing},
-    {"EventApplication.CMD_START_VIEWS -> CmdStartViews", Missing},
-    {"EventApplication.CMD_REBOOT -> CmdReboot", Missing},
-    {"EventApplication.CMD_SAVE -> CmdSave", Missing},
-    {"EventApplication.CMD_ACTIVATE -> CmdActivate", Missing},
-    {"EventApplication.CMD_DEACTIVATE -> CmdDeactivate", Missing},
+    {"EventApplication.CMD_START_VIEWS -> CmdStartViews", Wired},
+    {"EventApplication.CMD_REBOOT -> CmdReboot", Wired},
+    {"EventApplication.CMD_SAVE -> CmdSave", Wired},
+    {"EventApplication.CMD_ACTIVATE -> CmdActivate", Wired},
+    {"EventApplication.CMD_DEACTIVATE -> CmdDeactivate", Wired},
     {"EventSocial.CMD_SHARE -> CmdShare", Missing},
     {"EventSocial.CMD_INVITE -> CmdInvite", Missing},
     {"EventAnimal.CMD_BUY -> CmdBuyAnimal", Missing},
@@ -170,25 +178,25 @@ const std::vector<Row> kCommands = {
 const std::vector<Row> kSingletons = {
     {"ICloudService -> AMFCloudService", Missing},
     {"ISQLStorage -> SQLStorage", Wired},
-    {"ModelSave -> ModelSave", Missing},
-    {"ModelUser -> ModelUser", Missing},
-    {"ModelAnimals -> ModelAnimals", Missing},
-    {"ModelAnimalsItems -> ModelAnimalsItems", Missing},
-    {"ModelSponsors -> ModelSponsors", Missing},
-    {"ModelFriends -> ModelFriends", Missing},
-    {"ModelRaces -> ModelRaces", Missing},
-    {"ModelTransactions -> ModelTransactions", Missing},
-    {"ModelFTU -> ModelFTU", Missing},
-    {"ModelCloud -> ModelCloud", Missing},
-    {"ModelCloudSave -> ModelCloudSave", Missing},
-    {"ModelInApp -> ModelInApp", Missing},
-    {"ModelFacebook -> ModelFacebook", Missing},
+    {"ModelSave -> ModelSave", Wired},
+    {"ModelUser -> ModelUser", Wired},
+    {"ModelAnimals -> ModelAnimals", Wired},
+    {"ModelAnimalsItems -> ModelAnimalsItems", Wired},
+    {"ModelSponsors -> ModelSponsors", Wired},
+    {"ModelFriends -> ModelFriends", Wired},
+    {"ModelRaces -> ModelRaces", Wired},
+    {"ModelTransactions -> ModelTransactions", Wired},
+    {"ModelFTU -> ModelFTU", Wired},
+    {"ModelCloud -> ModelCloud", Wired},
+    {"ModelCloudSave -> ModelCloudSave", Wired},
+    {"ModelInApp -> ModelInApp", Wired},
+    {"ModelFacebook -> ModelFacebook", Wired},
     {"ModelPacks -> ModelPacks", Missing},
-    {"ModelPlayers -> ModelPlayers", Missing},
-    {"ModelWorlds -> ModelWorlds", Missing},
-    {"ModelLevels -> ModelLevels", Missing},
+    {"ModelPlayers -> ModelPlayers", Wired},
+    {"ModelWorlds -> ModelWorlds", Wired},
+    {"ModelLevels -> ModelLevels", Wired},
     {"ModelMarketing -> ModelMarketing", Missing},
-    {"ModelDownload -> ModelDownload", Missing},
+    {"ModelDownload -> ModelDownload", Wired},
 };
 // clang-format on
 
@@ -197,34 +205,65 @@ protected:
     void SetUp() override
     {
         StageFixture::SetUp();
-        platform::device::Device::reset();
+        bramble::test::resetStartUpWorld();
         bramble::ConfigApplication::PLATFORM_WEB = false;
         bramble::ProcessTime::reset();
+        // The activation requests reach the mixer: a silent one, set back afterwards.
+        bramble::AudioEngine::reset();
+        bramble::AudioEngine::installMixer(std::make_shared<platform::audio::SilentMixer>());
+        // The chain runs from the first step: over an empty package, into a scratch storage.
+        _oldApp = platform::storage::Folders::appDir();
+        _oldStorage = platform::storage::Folders::storageDir();
+        platform::storage::Folders::setAppDir(_app.path());
+        platform::storage::Folders::setStorageDir(_storage.path());
     }
     void TearDown() override
     {
-        context.reset();
+        shutDown();
         bramble::ConfigApplication::PLATFORM_WEB = false;
         bramble::ProcessTime::reset();
         platform::device::Device::reset();
+        platform::storage::Folders::setAppDir(_oldApp);
+        platform::storage::Folders::setStorageDir(_oldStorage);
+        // The chain read the settings and defined screens over the scratch folders.
+        platform::Settings::reload();
+        bramble::ViewClass::resetDefinitions();
+        bramble::test::resetStartUpWorld();
+        bramble::AudioEngine::reset();
         StageFixture::TearDown();
     }
 
-    // Boots the context on a root already on the stage, hearing the bus from the first event.
+    // Boots the game's root on the stage, which makes the context on itself; the bus is heard
+    // from the first event.
     void boot()
     {
-        root = addSprite();
-        context = std::make_unique<BrambleSprintContext>(root);
-        for (const char* type :
-             {bramble::EventStartUp::CMD_REGISTER_FONTS, bramble::EventApplication::CMD_ACTIVATE,
-              bramble::EventApplication::CMD_DEACTIVATE})
-            context->eventDispatcher()->addEventListener(type,
+        bramble::BrambleSprint::setContextObserver([this](BrambleSprintContext& made) {
+            for (const char* type :
+                 {bramble::EventStartUp::CMD_REGISTER_FONTS, bramble::EventApplication::CMD_ACTIVATE,
+                  bramble::EventApplication::CMD_DEACTIVATE})
+                made.eventDispatcher()->addEventListener(type,
                                                          [this](Event& e) { heard.push_back(e.type()); });
-        context->checkAutoStartup();
+        });
+        root = std::make_shared<bramble::BrambleSprint>();
+        stage->addChild(root);
+        bramble::BrambleSprint::setContextObserver(nullptr);
+        context = root->context();
+        ASSERT_NE(context, nullptr);
+    }
+    void shutDown()
+    {
+        context = nullptr;
+        if (root)
+            root->removeFromParent();
+        root.reset();
     }
 
-    std::shared_ptr<Sprite> root;
-    std::unique_ptr<BrambleSprintContext> context;
+    testing_support::TempDir _app;
+    testing_support::TempDir _storage;
+    std::filesystem::path _oldApp;
+    std::filesystem::path _oldStorage;
+    std::shared_ptr<bramble::BrambleSprint> root;
+    BrambleSprintContext* context = nullptr;
     std::vector<std::string> heard;
 };
 
@@ -280,7 +319,7 @@ TEST_F(ContextWiring, StorageIsOneInstanceChosenByTheBuild)
     EXPECT_EQ(first, context->injector().getInstance<bramble::ISQLStorage>());
     EXPECT_NE(std::dynamic_pointer_cast<bramble::SQLStorage>(first), nullptr);
 
-    context.reset();
+    shutDown();
     bramble::ConfigApplication::PLATFORM_WEB = true;
     boot();
     EXPECT_NE(std::dynamic_pointer_cast<bramble::SQLStorageFake>(
@@ -310,7 +349,7 @@ TEST_F(ContextWiring, WebBuildHearsNoActivation)
     boot();
     heard.clear();
     EXPECT_EQ(platform::device::Device::nativeApplication(), nullptr);
-    context.reset(); // nothing to unhook either
+    shutDown(); // nothing to unhook either
 }
 
 } // namespace

@@ -185,6 +185,41 @@ TEST_F(DesktopWindowTest, TheFirstFrameInvokesAndFocusActivates)
     EXPECT_EQ(heard, (std::vector<std::string>{"invoke", "activate", "deactivate", "activate"}));
 }
 
+TEST_F(DesktopWindowTest, MinimisingGoesToTheBackgroundOncePerChange)
+{
+    runtime.step();
+    heard.clear();
+    struct Case {
+        Uint8 event;
+        const char* told; // "" for nothing
+    };
+    // clang-format off
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, "deactivate"},    // before any focus event
+        {SDL_WINDOWEVENT_RESTORED, ""},               // the focus is not known yet
+        {SDL_WINDOWEVENT_FOCUS_GAINED, "activate"},
+        {SDL_WINDOWEVENT_MINIMIZED, "deactivate"},
+        {SDL_WINDOWEVENT_FOCUS_LOST, ""},             // the minimise told it already
+        {SDL_WINDOWEVENT_MINIMIZED, ""},
+        {SDL_WINDOWEVENT_RESTORED, ""},               // restored behind another window
+        {SDL_WINDOWEVENT_FOCUS_GAINED, "activate"},
+        {SDL_WINDOWEVENT_MINIMIZED, "deactivate"},
+        {SDL_WINDOWEVENT_RESTORED, "activate"},       // the focus came back with it
+        {SDL_WINDOWEVENT_RESTORED, ""},               // out of a maximise: no change
+        {SDL_WINDOWEVENT_MINIMIZED, "deactivate"},
+        {SDL_WINDOWEVENT_MAXIMIZED, "activate"},
+    };
+    // clang-format on
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        heard.clear();
+        pushWindowEvent(cases[i].event);
+        runtime.step();
+        const std::vector<std::string> expected =
+            *cases[i].told ? std::vector<std::string>{cases[i].told} : std::vector<std::string>{};
+        EXPECT_EQ(heard, expected) << "step " << i;
+    }
+}
+
 TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheLoop)
 {
     for (Uint32 close : {Uint32{SDL_QUIT}, Uint32{SDL_WINDOWEVENT}}) {

@@ -18,11 +18,14 @@ public:
     // Reports nothing back. The id is never logged.
     void init(const std::string& appId);
     bool isInitialized() const { return _initialized; }
+    // A social login is active in this run; never without the SDK.
+    bool isLogged() const { return _logged; }
 
     void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
 
 private:
     bool _initialized = false;
+    bool _logged = false;
 };
 
 } // namespace bramble

@@ -11,9 +11,14 @@ public:
     static constexpr int SOURCE = 11000;
     static constexpr int INSTALL = 15000;
     static constexpr int NEW_USER = 20000;
+    static constexpr int LOADING_START = 20015;
     static constexpr int LOADING_FINISH = 20020;
     static constexpr int ENABLE_NOTIFICATIONS = 130000;
     static constexpr int JAILBREAK = 140000;
+    static constexpr int NAVIGATION_INTRO_PLAY = 150005;
+    static constexpr int NAVIGATION_INTRO_FB_CONNECT = 150010;
+    static constexpr int NAVIGATION_INTRO_FB_CONNECT_CANCEL = 150011;
+    static constexpr int NAVIGATION_INTRO_FB_CONNECT_SUCCESS = 150012;
 };
 
 } // namespace bramble

@@ -122,6 +122,19 @@ void DesktopWindow::followWindowSize()
     }
 }
 
+void DesktopWindow::followActivity()
+{
+    // Before the first focus event only a minimise tells anything.
+    if (_focused < 0 && !_minimised)
+        return;
+    const int active = _focused == 1 && !_minimised ? 1 : 0;
+    if (active == _active)
+        return;
+    _active = active;
+    if (auto app = device::Device::nativeApplication())
+        active ? app->activate() : app->deactivate();
+}
+
 void DesktopWindow::mouse(TouchPhase phase, int x, int y)
 {
     double sx = x;
@@ -142,15 +155,19 @@ void DesktopWindow::handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: {
-            const int focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
-            if (focused == _focused)
-                break;
-            _focused = focused;
-            if (auto app = device::Device::nativeApplication())
-                focused ? app->activate() : app->deactivate();
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
+            followActivity();
             break;
-        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimised = true;
+            followActivity();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimised = false;
+            followActivity();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             followWindowSize();
             break;

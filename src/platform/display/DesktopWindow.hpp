@@ -32,10 +32,10 @@ struct WindowOptions {
 };
 
 // The desktop's window around the stage. It takes the runtime's input hook (SDL events: the
-// mouse as touch 0 in stage points, focus as the application's activate and deactivate, closing
-// as the end of the loop; the first frame sends the application's invoke) and its render hook
-// (the stage drawn with an SdlRenderer, installed for render textures too). The stage's size
-// follows the window's.
+// mouse as touch 0 in stage points, focus and minimising as the application's activate and
+// deactivate, closing as the end of the loop; the first frame sends the application's invoke)
+// and its render hook (the stage drawn with an SdlRenderer, installed for render textures too).
+// The stage's size follows the window's.
 //
 // Another part may take the render hook later (a GPU layer drawing its own stage with the
 // installed renderer); setStage() then hands the window's input to that stage.
@@ -69,6 +69,9 @@ private:
     DesktopWindow(Runtime& runtime, std::shared_ptr<Stage> stage, SDL_Window* window);
     void handle(const SDL_Event& event);
     void followWindowSize();
+    // The application is in the foreground while the window has the focus and is not
+    // minimised; each change is told once.
+    void followActivity();
     void mouse(TouchPhase phase, int x, int y);
 
     Runtime& _runtime;
@@ -81,6 +84,9 @@ private:
     bool _invoked = false;
     // Unknown until the first focus event.
     int _focused = -1;
+    bool _minimised = false;
+    // Unknown until the first change is told.
+    int _active = -1;
     bool _mouseDown = false;
     int _windowWidth = 0;
     int _windowHeight = 0;

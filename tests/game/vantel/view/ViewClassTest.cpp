@@ -41,3 +41,34 @@ TEST(ViewClass, NoClassAndTheMarkerCreateNothing)
     EXPECT_EQ(part.create(), nullptr);
     EXPECT_EQ(&part, &IViewPart::viewClass());
 }
+
+TEST(ViewClass, ADescriptorByNameAloneCreatesThroughTheFactoryDefinedForItsName)
+{
+    struct Reset {
+        ~Reset() { ViewClass::resetDefinitions(); }
+    } reset;
+    int made = 0;
+    const ViewClass bare("ViewSplash");
+    EXPECT_FALSE(bare.canCreate());
+
+    ViewClass::define(ViewClass("ViewSplash", [&made] {
+        ++made;
+        return std::shared_ptr<IView>();
+    }));
+    ViewClass::define(ViewClass("ViewIntro")); // no factory: nothing defined
+    ViewClass::define(ViewClass());
+    EXPECT_TRUE(bare.canCreate());
+    bare.create();
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(ViewClass("ViewIntro").canCreate());
+    EXPECT_FALSE(ViewClass().canCreate());
+
+    // A descriptor's own factory wins over the definition.
+    int own = 0;
+    ViewClass("ViewSplash", [&own] {
+        ++own;
+        return std::shared_ptr<IView>();
+    }).create();
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(made, 1);
+}

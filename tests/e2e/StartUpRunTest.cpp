@@ -1,0 +1,199 @@
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1; // -1 when killed by a signal
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs bramble over the built application folder; nothing it does needs a name looked up.
+Outcome bramble(std::vector<std::string> args)
+{
+    testing_support::TempDir logs;
+    const std::string outFile = (logs.path() / "out").string();
+    const std::string errFile = (logs.path() / "err").string();
+    args.insert(args.begin(), (testing_support::binDir() / "bramble").string());
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const char* extra : {"BRAMBLE_SETTING_NET_PROBE_URL=http://127.0.0.1:9/",
+                              "BRAMBLE_SETTING_CLOUD_HOST_PROD=http://127.0.0.1:9",
+                              "BRAMBLE_SETTING_CLOUD_HOST_PREPROD=http://127.0.0.1:9",
+                              "BRAMBLE_SETTING_CLOUD_HOST_DEVELOPMENT=http://127.0.0.1:9",
+                              "BRAMBLE_SETTING_INSIGHT_URL=http://127.0.0.1:9/", "SDL_AUDIODRIVER=dummy"})
+        env.emplace_back(extra);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    Outcome run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start bramble";
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = slurp(outFile);
+    run.err = slurp(errFile);
+    return run;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> list;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        list.push_back(line);
+    return list;
+}
+
+// The start-up chain: steps 1 to 11 one after the other, then two branches side by side.
+const std::vector<std::string> kChain = {
+    "StartUpEvent.CMD_REGISTER_FONTS", "StartUpEvent.CMD_INIT_ANE",           "StartUpEvent.CMD_INIT",
+    "StartUpEvent.CMD_LOAD_CONFIG",    "StartUpEvent.CMD_LOAD_TRADS",         "StartUpEvent.CMD_FILL_MODELS",
+    "StartUpEvent.CMD_LOAD_SOUNDS",    "StartUpEvent.CMD_LOAD_TEXTURES_BASE", "StartUpEvent.CMD_INIT_PARSE",
+    "StartUpEvent.CMD_VERIFY_CLOUD",   "StartUpEvent.CMD_LOAD_DATAS",
+};
+const std::vector<std::string> kLoadingBranch = {
+    "StartUpEvent.CMD_LOAD_TEXTURES_STARTUP", "StartUpEvent.CMD_LOAD_ANIMALS", "StartUpEvent.CMD_LOAD_ITEMS"};
+const std::vector<std::string> kIntroBranch = {"StartUpEvent.CMD_PREPARE_INTRO", "UIEvent.CMD_BUILD_INTRO"};
+
+TEST(StartUpRun, TheTraceFollowsTheStartUpChainAsFarAsItReaches)
+{
+    testing_support::TempDir storage;
+    const Outcome run =
+        bramble({"--headless", "--seconds", "3", "--trace-events", "--storage", storage.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> trace = lines(run.out);
+
+    std::map<std::string, std::size_t> at;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        const std::string& type = trace[i];
+        EXPECT_TRUE(type.find('.') != std::string::npos || type == "startupComplete")
+            << "not a type: " << type;
+        const bool oneShot = type.rfind("StartUpEvent.", 0) == 0 || type == "UIEvent.CMD_BUILD_INTRO";
+        if (oneShot) {
+            EXPECT_TRUE(at.emplace(type, i).second) << type << " sent twice";
+        }
+    }
+    auto sent = [&](const std::string& type) { return at.count(type) != 0; };
+    ASSERT_TRUE(sent(kChain.front())) << run.out;
+    // The splash goes up from the first step, before the second begins.
+    const auto show = std::find(trace.begin(), trace.end(), "UIEvent.SHOW");
+    ASSERT_NE(show, trace.end());
+    EXPECT_LT(static_cast<std::size_t>(show - trace.begin()),
+              at.count(kChain[1]) ? at[kChain[1]] : trace.size());
+
+    // Steps 1 to 11 in order; once one is missing, none after it was sent.
+    std::size_t reached = 0;
+    while (reached < kChain.size() && sent(kChain[reached]))
+        ++reached;
+    for (std::size_t i = reached; i < kChain.size(); ++i)
+        EXPECT_FALSE(sent(kChain[i])) << kChain[i] << " without " << kChain[reached];
+    for (std::size_t i = 1; i < reached; ++i)
+        EXPECT_LT(at[kChain[i - 1]], at[kChain[i]]) << kChain[i];
+
+    // Each branch in its own order, both after step 11; the loading branch starts first.
+    for (const auto* branch : {&kLoadingBranch, &kIntroBranch}) {
+        for (std::size_t i = 0; i < branch->size(); ++i) {
+            const std::string& type = (*branch)[i];
+            if (!sent(type))
+                continue;
+            EXPECT_EQ(reached, kChain.size()) << type << " before step 11";
+            if (i > 0) {
+                EXPECT_TRUE(sent((*branch)[i - 1]) && at[(*branch)[i - 1]] < at[type]) << type;
+            } else {
+                EXPECT_GT(at[type], at[kChain.back()]) << type;
+            }
+        }
+    }
+    if (sent(kIntroBranch.front())) {
+        ASSERT_TRUE(sent(kLoadingBranch.front()));
+        EXPECT_LT(at[kLoadingBranch.front()], at[kIntroBranch.front()]);
+    }
+    std::cout << "the chain reached step " << reached << " of " << kChain.size() << " before the branches\n";
+}
+
+TEST(StartUpRun, TapsAndTheLanguageAreTakenAndBadOnesRefused)
+{
+    testing_support::TempDir storage;
+    const Outcome good = bramble({"--headless", "--frames", "20", "--lang", "fr", "--tap", "480,320@0.2",
+                                  "--tap", "10.5,20@0", "--storage", storage.path().string()});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--tap"},          {"--tap", "1,2"},
+        {"--tap", "a,b@1"}, {"--tap", "1,2@"},
+        {"--tap", "1@2,3"}, {"--tap", "-1,2@1"},
+        {"--lang"},         {"--lang", "FR"},
+        {"--lang", "f"},    {"--lang", "fr_FR"},
+        {"--seconds", "0"}, {"--seconds", "abc"},
+        {"--seconds"},      {"--frames", "3", "--seconds", "1"},
+        {"--log", "loud"},  {"--log"},
+    };
+    for (const auto& row : bad) {
+        const Outcome run = bramble(row);
+        std::string shown;
+        for (const auto& a : row)
+            shown += "[" + a + "]";
+        EXPECT_EQ(run.exitCode, 2) << shown;
+        EXPECT_NE(run.err.find("usage: bramble"), std::string::npos) << shown << ": " << run.err;
+    }
+}
+
+TEST(StartUpRun, TheShippedConfigurationLogsNothingOfTheGame)
+{
+    testing_support::TempDir storage;
+    const Outcome quiet = bramble({"--headless", "--frames", "10", "--storage", storage.path().string()});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[Main]"), std::string::npos) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+
+    testing_support::TempDir again;
+    const Outcome told =
+        bramble({"--headless", "--frames", "10", "--log", "info", "--storage", again.path().string()});
+    EXPECT_EQ(told.exitCode, 0) << told.err;
+    EXPECT_NE(told.err.find("[info] [Main] _initVantel"), std::string::npos) << told.err;
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "controllers/commands/application/CmdSave.hpp"
+
+#include "fw/tools/storage/sql/ISQLStorage.hpp"
+#include "models/ModelCloud.hpp"
+#include "models/ModelCloudSave.hpp"
+#include "models/ModelFTU.hpp"
+#include "models/ModelSave.hpp"
+#include "models/ModelUser.hpp"
+#include "models/SaveTypes.hpp"
+
+#include "ApplicationFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bramble::test {
+namespace {
+
+// A database that takes every write and keeps count of them.
+class CountingStorage : public ISQLStorage {
+public:
+    void openDB(const std::string&, const std::optional<std::filesystem::path>&) override {}
+    std::optional<Rows> request(const std::string&, const platform::Value&) override { return std::nullopt; }
+    platform::storage::SqlResult execute(const std::string&, const platform::Value&) override
+    {
+        ++writes;
+        platform::storage::SqlResult result;
+        result.ok = true;
+        return result;
+    }
+    bool lastRequestFailed() const override { return false; }
+    const std::string& lastError() const override { return _none; }
+    platform::Status begin() override { return {}; }
+    platform::Status commit() override { return {}; }
+    platform::Status rollback() override { return {}; }
+
+    int writes = 0;
+
+private:
+    std::string _none;
+};
+
+// Notes each push in the fixture's list of what was heard, so its order shows.
+class RecordingCloudSave : public ModelCloudSave {
+public:
+    explicit RecordingCloudSave(std::vector<std::string>& heard) : _heard(heard) {}
+    void saveCloud() override { _heard.push_back("saveCloud"); }
+
+private:
+    std::vector<std::string>& _heard;
+};
+
+class CmdSaveTest : public ApplicationFixture {
+protected:
+    void SetUp() override
+    {
+        ApplicationFixture::SetUp();
+        user->setStorage(storage);
+        user->create();
+        ftu->setStorage(storage);
+        modelSave->setStorage(storage);
+        modelSave->setModels({user, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ftu}, user);
+        injector->mapValue<ModelSave>(modelSave);
+        injector->mapValue<ModelUser>(user);
+        injector->mapValue<ModelFTU>(ftu);
+        injector->mapSingleton<ModelCloud>();
+        injector->mapValue<ModelCloudSave>(std::make_shared<RecordingCloudSave>(heard));
+        commands->mapEvent<CmdSave, EventApplication>(EventApplication::CMD_SAVE);
+        hear({EventUI::CMD_BUILD_WAITING, EventUI::HIDE});
+    }
+
+    // One chapter, finished or still to play.
+    void tutorial(bool chapterPending)
+    {
+        auto chapter = std::make_shared<VOFTU>();
+        chapter->setFinished(!chapterPending);
+        ftu->setFtus({chapter});
+    }
+
+    std::shared_ptr<CountingStorage> storage = std::make_shared<CountingStorage>();
+    std::shared_ptr<ModelUser> user = std::make_shared<ModelUser>();
+    std::shared_ptr<ModelFTU> ftu = std::make_shared<ModelFTU>();
+    std::shared_ptr<ModelSave> modelSave = std::make_shared<ModelSave>();
+};
+
+TEST_F(CmdSaveTest, CountsWritesAndPushesAsTheRequestAndTheTutorialSay)
+{
+    struct Case {
+        const char* name;
+        platform::Value data;
+        const char* saveType;
+        bool actionRunning;  // FTU of FTUStates
+        bool chapterPending; // the tutorial model has a chapter to play
+        int playerFtu;       // the player's tutorial flag
+        int versionRise;
+        bool written;
+        std::vector<std::string> cloud; // what reaches the cloud, in order
+    };
+    const std::vector<std::string> authThenPush = {"UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft",
+                                                   "UIEvent.HIDE ViewWaiting high RightToLeft", "saveCloud"};
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"write only, remote",             false, SaveTypes::REMOTE, false, false, 1, 0, true,  {}},
+        {"no data, remote",                nullptr, SaveTypes::REMOTE, false, false, 1, 0, true, {}},
+        {"counted, local",                 true,  SaveTypes::LOCAL,  false, false, 1, 1, true,  {}},
+        {"counted as 1, remote, expired",  1,     SaveTypes::REMOTE, false, false, 1, 1, true,  authThenPush},
+        {"counted, first tutorial",        true,  SaveTypes::REMOTE, true,  true,  0, 1, false, {}},
+        {"write only, first tutorial",     false, SaveTypes::LOCAL,  true,  true,  0, 0, false, {}},
+        {"counted, later chapter",         true,  SaveTypes::LOCAL,  true,  true,  1, 1, true,  {}},
+        {"counted, every chapter done",    true,  SaveTypes::LOCAL,  true,  false, 0, 1, true,  {}},
+        {"counted, between two actions",   true,  SaveTypes::LOCAL,  false, true,  0, 1, true,  {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        storage->writes = 0;
+        modelSave->v = 4;
+        modelSave->saveType = c.saveType;
+        FTUStates::FTU = c.actionRunning;
+        tutorial(c.chapterPending);
+        user->user()->setFtu(c.playerFtu);
+
+        send(EventApplication::CMD_SAVE, c.data);
+
+        EXPECT_EQ(modelSave->v, 4 + c.versionRise);
+        EXPECT_EQ(storage->writes > 0, c.written) << storage->writes << " writes";
+        EXPECT_EQ(heard, c.cloud);
+    }
+}
+
+} // namespace
+} // namespace bramble::test
