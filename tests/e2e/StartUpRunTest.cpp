@@ -1,91 +1,19 @@
+#include "e2e/BrambleRun.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1; // -1 when killed by a signal
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs bramble over the built application folder; nothing it does needs a name looked up.
-Outcome bramble(std::vector<std::string> args)
-{
-    testing_support::TempDir logs;
-    const std::string outFile = (logs.path() / "out").string();
-    const std::string errFile = (logs.path() / "err").string();
-    args.insert(args.begin(), (testing_support::binDir() / "bramble").string());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    for (const char* extra : {"BRAMBLE_SETTING_NET_PROBE_URL=http://127.0.0.1:9/",
-                              "BRAMBLE_SETTING_CLOUD_HOST_PROD=http://127.0.0.1:9",
-                              "BRAMBLE_SETTING_CLOUD_HOST_PREPROD=http://127.0.0.1:9",
-                              "BRAMBLE_SETTING_CLOUD_HOST_DEVELOPMENT=http://127.0.0.1:9",
-                              "BRAMBLE_SETTING_INSIGHT_URL=http://127.0.0.1:9/", "SDL_AUDIODRIVER=dummy"})
-        env.emplace_back(extra);
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    Outcome run;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start bramble";
-        return run;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(outFile);
-    run.err = slurp(errFile);
-    return run;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> list;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        list.push_back(line);
-    return list;
-}
+using e2e::bramble;
+using e2e::lines;
+using e2e::Outcome;
 
 // The start-up chain: steps 1 to 11 one after the other, then two branches side by side.
 const std::vector<std::string> kChain = {

@@ -11,6 +11,13 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr int kMaxHarmonics = 16;
 
+// One byte at a time: GCC 12 at -O3 reports a false overflow on inserting a brace list.
+void putTag(platform::Bytes& out, const char (&tag)[5])
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
+}
+
 void putU32(platform::Bytes& out, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -160,9 +167,10 @@ platform::Bytes Synth::wav(double peak) const
     const auto dataBytes = static_cast<std::uint32_t>(_mix.size() * 2);
     platform::Bytes out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    putTag(out, "RIFF");
     putU32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
     putU32(out, 16);
     putU16(out, 1); // integer PCM
     putU16(out, 1); // mono
@@ -170,7 +178,7 @@ platform::Bytes Synth::wav(double peak) const
     putU32(out, static_cast<std::uint32_t>(_rate * 2));
     putU16(out, 2);
     putU16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    putTag(out, "data");
     putU32(out, dataBytes);
     for (float v : _mix) {
         const long s = std::lround(std::clamp(v * scale, -1.0, 1.0) * 32767.0);

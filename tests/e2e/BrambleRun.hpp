@@ -1,0 +1,141 @@
+#pragma once
+
+#include "support/TestPaths.hpp"
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+struct Outcome {
+    int exitCode = -1; // -1 when killed by a signal or never started
+    std::string out;
+    std::string err;
+    long peakKb = 0; // the child's peak resident memory
+};
+
+// Told each whole line of output as it arrives, with the time since the start; true stops the run.
+using LineWatcher = std::function<bool(const std::string& line, bool stdErr, std::chrono::nanoseconds since)>;
+
+// Runs a bramble program with every service address on loopback and no sound device, so nothing
+// it does needs a name looked up or a speaker.
+inline Outcome run(const std::filesystem::path& program, std::vector<std::string> args,
+                   const LineWatcher& watch = {})
+{
+    args.insert(args.begin(), program.string());
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        env.emplace_back(*e);
+    for (const char* extra : {"BRAMBLE_SETTING_NET_PROBE_URL=http://127.0.0.1:9/",
+                              "BRAMBLE_SETTING_CLOUD_HOST_PROD=http://127.0.0.1:9",
+                              "BRAMBLE_SETTING_CLOUD_HOST_PREPROD=http://127.0.0.1:9",
+                              "BRAMBLE_SETTING_CLOUD_HOST_DEVELOPMENT=http://127.0.0.1:9",
+                              "BRAMBLE_SETTING_INSIGHT_URL=http://127.0.0.1:9/", "SDL_AUDIODRIVER=dummy"})
+        env.emplace_back(extra);
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    Outcome outcome;
+    int outPipe[2];
+    int errPipe[2];
+    if (pipe2(outPipe, O_CLOEXEC) != 0)
+        return outcome;
+    if (pipe2(errPipe, O_CLOEXEC) != 0) {
+        close(outPipe[0]);
+        close(outPipe[1]);
+        return outcome;
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&files, errPipe[1], 2);
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    if (spawned != 0) {
+        close(outPipe[0]);
+        close(errPipe[0]);
+        outcome.err = "cannot start " + program.string();
+        return outcome;
+    }
+
+    // Both streams are drained together, so a chatty one never blocks the child.
+    pollfd streams[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* texts[2] = {&outcome.out, &outcome.err};
+    std::size_t seen[2] = {0, 0};
+    bool stopped = false;
+    int live = 2;
+    while (live > 0) {
+        if (poll(streams, 2, -1) < 0)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (streams[i].fd < 0 || !(streams[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char buffer[4096];
+            const ssize_t got = read(streams[i].fd, buffer, sizeof buffer);
+            if (got <= 0) {
+                close(streams[i].fd);
+                streams[i].fd = -1;
+                --live;
+                continue;
+            }
+            texts[i]->append(buffer, static_cast<std::size_t>(got));
+            const auto since = std::chrono::steady_clock::now() - started;
+            for (std::size_t end; (end = texts[i]->find('\n', seen[i])) != std::string::npos;) {
+                const std::string line = texts[i]->substr(seen[i], end - seen[i]);
+                seen[i] = end + 1;
+                if (watch && !stopped && watch(line, i == 1, since)) {
+                    stopped = true;
+                    kill(pid, SIGTERM); // it stops at the end of its frame
+                }
+            }
+        }
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.peakKb = usage.ru_maxrss;
+    return outcome;
+}
+
+// The game built next to the tests.
+inline Outcome bramble(std::vector<std::string> args)
+{
+    return run(testing_support::binDir() / "bramble", std::move(args));
+}
+
+inline std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> list;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        list.push_back(line);
+    return list;
+}
+
+} // namespace e2e
