@@ -168,8 +168,9 @@ TEST_F(GameStartTest, ADamagedDataFileIsNamedAndTheIntroStillComes)
 
 TEST_F(GameStartTest, PlayPressedDuringOrAfterTheLoadingStartsTheViewsOnce)
 {
-    // Early: pressed again and again from before the intro is up until the loading is nearly done;
-    // the button takes the first press that lands and waits for the loading.
+    // Early: pressed again and again from before the intro is up and takes touch; the button takes
+    // the first press that lands, once. (On a fast machine the loading is over by then; a press
+    // during the loading is checked in-process on a slow device.)
     std::vector<std::string> early;
     for (int tenth = 5; tenth <= 14; ++tenth)
         early.insert(early.end(),

@@ -21,6 +21,9 @@ constexpr double kMinFrameRate = 0.01;
 constexpr double kMaxFrameRate = 1000;
 // Frame times and targets are sums of fractions of a second: forgive the last bits of rounding.
 constexpr double kFrameSlackMs = 1e-6;
+// Bounds the calls run between two frames when time does not move (a manual clock), so a call
+// that re-arms itself with no delay cannot hold the loop.
+constexpr int kMaxReadyPasses = 1000;
 
 // Moves a manual clock on to the time, or sleeps until it with a real one.
 void waitUntil(double dueMs)
@@ -131,10 +134,21 @@ void Runtime::pacedFrame()
         _anchorMs = now;
         _framesSinceAnchor = 0;
     } else {
+        runReadyUntil(due);
         waitUntil(due);
         ++_framesSinceAnchor;
     }
     runFrame();
+}
+
+void Runtime::runReadyUntil(double frameDueMs)
+{
+    for (int pass = 0; pass < kMaxReadyPasses; ++pass) {
+        const double now = clock().sinceStartMs();
+        if (now >= frameDueMs || !_scheduler.hasDue(now))
+            return;
+        _scheduler.runDue(now);
+    }
 }
 
 int Runtime::runFrames(int n)

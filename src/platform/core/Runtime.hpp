@@ -13,7 +13,10 @@ namespace platform {
 // The one loop of the application. Each frame runs, in this order: the input hook, the
 // pollers (network transfers, sound events), the due timers and delayed calls, the frame
 // hooks (tweens, the skeleton clock) with the seconds since the previous frame, an
-// "enterFrame" event dispatched on the runtime, then the render hook.
+// "enterFrame" event dispatched on the runtime, then the render hook. While the real-time
+// loop (runFrames, runUntilStopped) waits for the next frame, it also runs the delayed calls
+// and timer expiries that are already due, so a chain of loads handing on to each other does
+// not wait a frame at each link.
 //
 // Time comes from the installed clock (install a test clock before creating the runtime or
 // starting timers). Only one runtime exists at a time; Runtime::current() finds it. A runtime
@@ -44,8 +47,8 @@ public:
     }
     bool removeFrameHook(HookId id) { return _frameHooks.remove(id); }
 
-    // Calls fn once, in the first frame at least that many seconds from now (negative counts
-    // as 0).
+    // Calls fn once, at least that many seconds from now (negative counts as 0): in the first
+    // frame after that, or before it while the real-time loop waits. Never inside the call.
     ScheduledCall callLater(double seconds, std::function<void()> fn);
     Scheduler& scheduler() { return _scheduler; }
 
@@ -68,6 +71,7 @@ private:
     void anchorIfNeeded();
     double nextFrameMs() const;
     void pacedFrame();
+    void runReadyUntil(double frameDueMs);
     void runFrame();
 
     double _frameRate = 30;

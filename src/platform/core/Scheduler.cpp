@@ -62,6 +62,11 @@ void Scheduler::cancel(detail::ScheduledTask& task)
     task.fn = nullptr;
 }
 
+bool Scheduler::hasDue(double nowMs) const
+{
+    return !_running && !_queue.empty() && _queue.begin()->first.first <= nowMs + kDueSlackMs;
+}
+
 void Scheduler::runDue(double nowMs)
 {
     if (_running)

@@ -48,6 +48,8 @@ public:
     // Runs fn at dueMs; with periodMs > 0, again every period after that until cancelled.
     ScheduledCall callAt(double dueMs, std::function<void()> fn, double periodMs = 0);
     void runDue(double nowMs);
+    // Whether runDue(nowMs) would run anything.
+    bool hasDue(double nowMs) const;
     // The calls waiting.
     std::size_t size() const { return _queue.size(); }
 

@@ -196,7 +196,8 @@ UrlLoader::Handle UrlLoader::load(const std::string& address, OnComplete onCompl
         return Handle(load);
     }
 
-    // Checked and read on the next frame, so that even a refusal arrives as the network's would.
+    // Checked and read later, never inside the call, so that even a refusal arrives as the
+    // network's would.
     load->call = runtime->callLater(0, [load, address] {
         if (load->done)
             return;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -201,6 +202,50 @@ TEST_F(RuntimeTest, RunFramesPacesAManualClockAndStops)
     runtime.stop();
     runtime.runUntilStopped();
     EXPECT_EQ(counter.frames, 18);
+}
+
+TEST_F(RuntimeTest, TheLoopRunsReadyCallsWhileItWaitsForTheNextFrame)
+{
+    FrameCounter counter(runtime);
+    // A chain of loads, each handing on to the next with no delay.
+    std::vector<int> framesAtLink;
+    std::function<void(int)> link = [&](int left) {
+        framesAtLink.push_back(counter.frames);
+        if (left > 0)
+            runtime.callLater(0, [&link, left] { link(left - 1); });
+    };
+    runtime.callLater(0, [&] { link(4); });
+    EXPECT_TRUE(framesAtLink.empty()) << "never inside the call";
+    EXPECT_EQ(runtime.runFrames(1), 1);
+    EXPECT_EQ(framesAtLink, std::vector<int>(5, 0)) << "the whole chain before the first frame";
+
+    // What is not due yet still waits for its frame.
+    int ranAtFrame = -1;
+    runtime.callLater(0.1, [&] { ranAtFrame = counter.frames; });
+    runtime.runFrames(2);
+    EXPECT_EQ(ranAtFrame, -1);
+    runtime.runFrames(1);
+    EXPECT_EQ(ranAtFrame, 3) << "in the frame it fell due in, before that frame's enterFrame";
+
+    // Frames run one at a time by hand or by a test's advance keep one link a frame.
+    framesAtLink.clear();
+    runtime.callLater(0, [&] { link(2); });
+    runtime.advance(2.0 / 30);
+    EXPECT_EQ(framesAtLink, (std::vector<int>{4, 5}));
+}
+
+TEST_F(RuntimeTest, ACallReArmingItselfWithNoDelayCannotHoldTheLoop)
+{
+    FrameCounter counter(runtime);
+    int runs = 0;
+    std::function<void()> again = [&] {
+        ++runs;
+        runtime.callLater(0, again);
+    };
+    runtime.callLater(0, again);
+    EXPECT_EQ(runtime.runFrames(3), 3);
+    EXPECT_EQ(counter.frames, 3);
+    EXPECT_GT(runs, 3);
 }
 
 TEST_F(RuntimeTest, IsTheOnlyRuntime)
