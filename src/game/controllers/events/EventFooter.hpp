@@ -1,13 +1,10 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
-#include "orvix/events/EventBasic.hpp"
-#include "platform/core/Value.hpp"
+#include "controllers/events/PayloadEvent.hpp"
 
 #include <array>
-#include <memory>
 #include <span>
-#include <string>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_FOOTER_TYPES(X)                                                                        \
@@ -18,19 +15,11 @@ namespace bramble {
 
 // The footer's notices: a button was touched (its action id as payload), or the footer has adapted
 // to a new screen.
-class EventFooter : public EventBasic {
+class EventFooter : public PayloadEvent<EventFooter> {
 public:
     BRAMBLE_EVENT_FOOTER_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventFooter(std::string type, ObjectRef sender, platform::Value data = nullptr, bool bubbles = false,
-                bool cancelable = false);
-
-    // The payload; null when there is none.
-    const platform::Value& dataValue() const;
-    void setDataValue(platform::Value data) { setData(std::move(data)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    using PayloadEvent::PayloadEvent;
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

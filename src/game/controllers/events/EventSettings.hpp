@@ -1,13 +1,10 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
-#include "orvix/events/EventBasic.hpp"
-#include "platform/core/Value.hpp"
+#include "controllers/events/PayloadEvent.hpp"
 
 #include <array>
-#include <memory>
 #include <span>
-#include <string>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_SETTINGS_TYPES(X)                                                                      \
@@ -22,19 +19,11 @@ namespace bramble {
 
 // The settings pop-up's requests and their answers, each with a flag or, for a connection, a plain
 // object with the account id and the flag. The three requests carry no "CMD_" in their texts.
-class EventSettings : public EventBasic {
+class EventSettings : public PayloadEvent<EventSettings> {
 public:
     BRAMBLE_EVENT_SETTINGS_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventSettings(std::string type, ObjectRef sender, platform::Value data, bool bubbles = false,
-                  bool cancelable = false);
-
-    // The payload; null when there is none.
-    const platform::Value& dataValue() const;
-    void setDataValue(platform::Value data) { setData(std::move(data)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    using PayloadEvent::PayloadEvent;
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

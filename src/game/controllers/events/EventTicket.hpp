@@ -1,13 +1,10 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
-#include "orvix/events/EventBasic.hpp"
-#include "platform/core/Value.hpp"
+#include "controllers/events/PayloadEvent.hpp"
 
 #include <array>
-#include <memory>
 #include <span>
-#include <string>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_TICKET_TYPES(X)                                                                        \
@@ -17,19 +14,11 @@
 namespace bramble {
 
 // Ticket requests: buy tickets, or watch a video for them. No payload is used.
-class EventTicket : public EventBasic {
+class EventTicket : public PayloadEvent<EventTicket> {
 public:
     BRAMBLE_EVENT_TICKET_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventTicket(std::string type, ObjectRef sender, platform::Value data = nullptr, bool bubbles = false,
-                bool cancelable = false);
-
-    // The payload; null when there is none.
-    const platform::Value& dataValue() const;
-    void setDataValue(platform::Value data) { setData(std::move(data)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    using PayloadEvent::PayloadEvent;
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }
