@@ -1,5 +1,6 @@
 #include "platform/display/DesktopWindow.hpp"
 
+#include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/Stage.hpp"
@@ -8,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace platform::display {
 
@@ -28,6 +30,17 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(Runtime& runtime, std
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0)
         return R::failure(std::string("window: SDL video did not start (no display? try --headless): ") +
                           SDL_GetError());
+    // Where no display answers SDL settles on a driver that shows nothing, and the game would
+    // run on unseen: a window nobody asked to hide is refused there, unless the driver was chosen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!options.headless && (driver == "offscreen" || driver == "dummy") && !(chosen && *chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const char* display = std::getenv("DISPLAY");
+        return R::failure("window: no display answers" +
+                          (display && *display ? " at DISPLAY=" + std::string(display) : std::string()) +
+                          " (SDL found only its " + driver + " video driver); try --headless");
+    }
     Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
@@ -55,6 +68,8 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(Runtime& runtime, std
     else
         SDL_EnableScreenSaver();
     made->followWindowSize();
+    logInfo("window: " + std::to_string(made->_windowWidth) + " x " + std::to_string(made->_windowHeight) +
+            " on SDL's " + driver + " video driver, drawn by its " + made->_renderer->name() + " renderer");
 
     made->_self = std::make_shared<DesktopWindow*>(made.get());
     std::weak_ptr<DesktopWindow*> self = made->_self;

@@ -43,7 +43,8 @@ class DesktopWindow {
 public:
     static constexpr int kMouseTouchId = 0;
 
-    // Fails with SDL's reason when video, the window or a renderer cannot be had.
+    // Fails with SDL's reason when video, the window or a renderer cannot be had, and when a
+    // window that is to be seen would go to one of SDL's invisible drivers that no one chose.
     static Result<std::unique_ptr<DesktopWindow>> open(Runtime& runtime, std::shared_ptr<Stage> stage,
                                                        const WindowOptions& options = {});
     DesktopWindow(const DesktopWindow&) = delete;
