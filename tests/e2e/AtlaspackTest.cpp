@@ -1,14 +1,12 @@
 #include "platform/display/PngDecoder.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
+#include "e2e/BrambleRun.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,48 +15,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string err;
-};
+using e2e::Outcome;
 
 std::string slurp(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A program as a child process, found on the PATH unless given with its folder.
-Outcome spawn(std::vector<std::string> args, const fs::path& errFile)
-{
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    Outcome run;
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << args[0];
-        return run;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = slurp(errFile);
-    return run;
 }
 
 struct Picture {
@@ -82,16 +48,17 @@ protected:
                            << "\" height=\"" << picture.height << "\"><rect width=\"" << picture.width
                            << "\" height=\"" << picture.height << "\" fill=\"" << colour << "\"/></svg>";
         const fs::path png = at(picture.name + ".png");
-        Outcome drawn = spawn({"rsvg-convert", "--format", "png", "--output", png.string(), svg.string()},
-                              at("rsvg.err"));
+        e2e::Launch tool;
+        tool.searchPath = true;
+        Outcome drawn =
+            e2e::run("rsvg-convert", {"--format", "png", "--output", png.string(), svg.string()}, {}, tool);
         EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
         return picture.name + "=" + png.string();
     }
 
-    Outcome atlaspack(std::vector<std::string> args)
+    static Outcome atlaspack(std::vector<std::string> args)
     {
-        args.insert(args.begin(), (testing_support::binDir() / "atlaspack").string());
-        return spawn(args, at("atlaspack.err"));
+        return e2e::run(testing_support::binDir() / "atlaspack", std::move(args));
     }
 
     std::vector<std::string> outputs() const

@@ -1,13 +1,10 @@
 #include "vantel/loader/bin/PackedFile.hpp"
 #include "platform/core/Value.hpp"
 
+#include "e2e/BrambleRun.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -16,20 +13,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using bramble::PackedFile;
+using e2e::Outcome;
 using platform::Bytes;
 using platform::Value;
-
-struct Outcome {
-    int exitCode = -1; // -1 when killed by a signal
-    std::string out;
-    std::string err;
-};
 
 std::string slurp(const fs::path& file)
 {
@@ -43,37 +33,10 @@ void spit(const fs::path& file, const std::string& content)
     std::ofstream(file, std::ios::binary) << content;
 }
 
-// The packer as a child process, its output captured.
+// The packer built next to the tests.
 Outcome binpack(std::vector<std::string> args)
 {
-    testing_support::TempDir logs;
-    const std::string outFile = (logs.path() / "out").string();
-    const std::string errFile = (logs.path() / "err").string();
-    args.insert(args.begin(), (testing_support::binDir() / "binpack").string());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    Outcome run;
-    pid_t pid = 0;
-    int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start binpack";
-        return run;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(outFile);
-    run.err = slurp(errFile);
-    return run;
+    return e2e::run(testing_support::binDir() / "binpack", std::move(args));
 }
 
 class BinpackTest : public ::testing::Test {

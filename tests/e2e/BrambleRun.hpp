@@ -30,10 +30,19 @@ struct Outcome {
 // Told each whole line of output as it arrives, with the time since the start; true stops the run.
 using LineWatcher = std::function<bool(const std::string& line, bool stdErr, std::chrono::nanoseconds since)>;
 
+// How a child starts, beyond its arguments.
+struct Launch {
+    // A bare program name is looked for on the PATH (a tool of the system).
+    bool searchPath = false;
+    // Sent as soon as the child exists. It starts with SIGINT and SIGTERM blocked (bramble
+    // unblocks them once its handlers are in), so the signal is neither lost nor fatal.
+    int signal = 0;
+};
+
 // Runs a bramble program with every service address on loopback and no sound device, so nothing
 // it does needs a name looked up or a speaker.
 inline Outcome run(const std::filesystem::path& program, std::vector<std::string> args,
-                   const LineWatcher& watch = {})
+                   const LineWatcher& watch, const Launch& launch)
 {
     args.insert(args.begin(), program.string());
     std::vector<char*> argv;
@@ -70,10 +79,22 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&files, outPipe[1], 1);
     posix_spawn_file_actions_adddup2(&files, errPipe[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (launch.signal) {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGINT);
+        sigaddset(&blocked, SIGTERM);
+        posix_spawnattr_setsigmask(&attributes, &blocked);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    }
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+    const int spawned = (launch.searchPath ? posix_spawnp : posix_spawn)(&pid, argv[0], &files, &attributes,
+                                                                         argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
     close(outPipe[1]);
     close(errPipe[1]);
     if (spawned != 0) {
@@ -82,6 +103,8 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
         outcome.err = "cannot start " + program.string();
         return outcome;
     }
+    if (launch.signal)
+        kill(pid, launch.signal);
 
     // Both streams are drained together, so a chatty one never blocks the child.
     pollfd streams[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
@@ -121,6 +144,12 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.peakKb = usage.ru_maxrss;
     return outcome;
+}
+
+inline Outcome run(const std::filesystem::path& program, std::vector<std::string> args,
+                   const LineWatcher& watch = {})
+{
+    return run(program, std::move(args), watch, Launch{});
 }
 
 // The game built next to the tests.

@@ -1,34 +1,24 @@
 #include "vantel/display/SpriteVantel.hpp"
-#include "vantel/loader/bin/BinManager.hpp"
 #include "vantel/ui/KestrixUI.hpp"
-#include "vantel/utils/GetVantelAssets.hpp"
-#include "platform/core/Logger.hpp"
-#include "platform/display/FontRegistry.hpp"
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/skeleton/WorldClock.hpp"
-#include "platform/storage/Folders.hpp"
-#include "platform/xml/XmlDocument.hpp"
 
-#include "support/ManualRuntime.hpp"
+#include "render/ArtFixture.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
+using art_test::Box;
+using art_test::changedPixels;
+using art_test::drawnBox;
 using platform::display::SdlRenderer;
 
 // Every figure plays the farmer lamb's animations.
@@ -50,27 +40,14 @@ const std::vector<std::string> kAnimations = {
 
 const int kStageWidth = 400;
 const int kStageHeight = 320;
-const std::uint32_t kBackground = 0x8FD3F4;
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // family + "_" + type of every animal of the data files.
 std::vector<std::string> catalogueTextureNames()
 {
     std::vector<std::string> names;
-    for (const char* family : {"lamb", "sheep"}) {
-        const auto path = testing_support::assetsDir() / "xml" / "animals" / (std::string(family) + ".xml");
-        auto document = platform::xml::XmlDocument::parse(readText(path));
-        EXPECT_TRUE(document.ok()) << path << ": " << (document.ok() ? "" : document.error());
-        if (!document.ok())
-            continue;
-        for (const auto& animal : document.value().root().child("animals").children("animal"))
-            names.push_back(std::string(family) + "_" + std::string(animal.attribute("type")));
-    }
+    for (const auto& [family, document] : art_test::animalFiles())
+        for (const auto& animal : document.root().child("animals").children("animal"))
+            names.push_back(family + "_" + std::string(animal.attribute("type")));
     return names;
 }
 
@@ -86,45 +63,6 @@ std::vector<std::string> artPacks()
     return names;
 }
 
-struct Box {
-    int left = kStageWidth, top = kStageHeight, right = -1, bottom = -1;
-    int pixels = 0;
-};
-
-bool isBackground(std::uint32_t rgba)
-{
-    const auto r = static_cast<int>(rgba >> 24), g = static_cast<int>((rgba >> 16) & 0xFF),
-               b = static_cast<int>((rgba >> 8) & 0xFF);
-    return std::abs(r - static_cast<int>(kBackground >> 16)) <= 2 &&
-           std::abs(g - static_cast<int>((kBackground >> 8) & 0xFF)) <= 2 &&
-           std::abs(b - static_cast<int>(kBackground & 0xFF)) <= 2;
-}
-
-Box drawnBox(const SdlRenderer::Frame& frame)
-{
-    Box box;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            if (!isBackground(frame.pixelAt(x, y))) {
-                box.left = std::min(box.left, x);
-                box.top = std::min(box.top, y);
-                box.right = std::max(box.right, x);
-                box.bottom = std::max(box.bottom, y);
-                ++box.pixels;
-            }
-    return box;
-}
-
-int changedPixels(const SdlRenderer::Frame& a, const SdlRenderer::Frame& b)
-{
-    int changed = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            if (a.pixelAt(x, y) != b.pixelAt(x, y))
-                ++changed;
-    return changed;
-}
-
 // Opens the armature display, to measure where the figure says it draws.
 class Figure : public bramble::KestrixUI {
 public:
@@ -132,99 +70,16 @@ public:
     const std::shared_ptr<platform::display::Sprite>& armatureDisplay() const { return _dgDisplay; }
 };
 
-// The HD packs of the built application folder, opened as the start-up opens animal packs, and
-// drawn by SDL's software renderer on a sky-blue stage.
-class FigureArtTest : public testing_support::ManualRuntime {
+// Every figure pack on a sky-blue stage.
+class FigureArtTest : public art_test::ArtFixture {
 protected:
     void SetUp() override
     {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        _savedAppDir = platform::storage::Folders::appDir();
-        platform::storage::Folders::setAppDir(testing_support::appDir());
-        bramble::BinManager::getInstance().reset();
-        platform::display::Stage::setCurrent(nullptr);
-        platform::display::FontRegistry::instance().reset();
-        bramble::GetVantelAssets::reset();
-        bramble::GetVantelAssets::setTextureType("HD");
-        bramble::GetVantelAssets::setScaleFactor(0.5);
-        platform::skeleton::WorldClock::clock().reset();
-        auto made = SdlRenderer::createOffscreen(kStageWidth, kStageHeight);
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made.value());
-        renderer->setKeepLastFrame(true);
-        platform::display::Renderer::install(renderer.get());
-        stage = platform::display::Stage::create(kStageWidth, kStageHeight, kBackground);
-        platform::display::Stage::setCurrent(stage.get());
-        stage->attachToRuntime(runtime);
-        platform::setLogSink([this](platform::LogLevel level, std::string_view text) {
-            if (level >= platform::LogLevel::Warning)
-                warnings.emplace_back(text);
-        });
-    }
-    void TearDown() override
-    {
-        platform::setLogSink(nullptr);
-        if (stage)
-            stage->detachFromRuntime();
-        stage.reset();
-        platform::display::Stage::setCurrent(nullptr);
-        renderer.reset();
-        platform::skeleton::WorldClock::clock().reset();
-        bramble::GetVantelAssets::reset();
-        bramble::BinManager::getInstance().reset();
-        platform::storage::Folders::setAppDir(_savedAppDir);
+        ArtFixture::SetUp();
+        makeStage(kStageWidth, kStageHeight);
     }
 
-    // Pack, skeleton, layout and texture, then the atlas at texture scale 1.
-    ::testing::AssertionResult loadPack(const std::string& name)
-    {
-        if (bramble::GetVantelAssets::existTextureAtlas(name))
-            return ::testing::AssertionSuccess();
-        auto& pool = bramble::BinManager::getInstance();
-        bool opened = false;
-        pool.loadBin(bramble::GetVantelAssets::texturePackUrl("animals", name), name, [&] { opened = true; });
-        for (int i = 0; i < 10 && !opened; ++i)
-            runtime.step();
-        const bramble::BinManager::Object pack = pool.getObject(name);
-        if (!pack)
-            return ::testing::AssertionFailure() << "textures/HD/animals/" << name << ".bin did not open";
-        const auto* skeleton = pack->xml("skeleton.xml");
-        const auto* layout = pack->xml("texture.xml");
-        const auto* texture = pack->bytes("texture.atf");
-        if (!skeleton || !layout || !texture)
-            return ::testing::AssertionFailure() << name << " lacks skeleton.xml, texture.xml or texture.atf";
-        platform::xml::XmlDocument document = *skeleton;
-        if (!document.setAttribute(document.root().child("armature"), "name", name).ok())
-            return ::testing::AssertionFailure() << name << ": the skeleton has no armature";
-        bramble::GetVantelAssets::addXML(name + "_skeleton", document);
-        bramble::GetVantelAssets::addXML(name, *layout);
-        bramble::GetVantelAssets::addATF(name, *texture);
-        pool.removeObject(name);
-
-        bool made = false;
-        bramble::GetVantelAssets::getTextureAtlasAsync(
-            name, [&](const bramble::GetVantelAssets::Atlas& atlas) { made = atlas != nullptr; }, true,
-            bramble::GetVantelAssets::PATH_BASE, 1);
-        for (int i = 0; i < 10 && !bramble::GetVantelAssets::existTextureAtlas(name); ++i)
-            runtime.step();
-        if (!made)
-            return ::testing::AssertionFailure() << name << ": the atlas was not made";
-        return ::testing::AssertionSuccess();
-    }
-
-    SdlRenderer::Frame draw()
-    {
-        stage->render(*renderer);
-        return renderer->lastFrame();
-    }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    std::shared_ptr<platform::display::Stage> stage;
-    // A skeleton the runtime had to mend (a missing picture, a bad number) warns.
-    std::vector<std::string> warnings;
-
-private:
-    std::filesystem::path _savedAppDir;
+    ::testing::AssertionResult loadPack(const std::string& name) { return loadSkeleton("animals", name); }
 };
 
 TEST_F(FigureArtTest, EveryCatalogueAnimalHasItsPack)
@@ -267,7 +122,6 @@ TEST_F(FigureArtTest, EveryFigureHasTheGamesBonesAndPlaysTheSharedAnimations)
 TEST_F(FigureArtTest, EveryFigureDrawsWithinItsBoundsAndMovesWhileIdle)
 {
     ASSERT_TRUE(loadPack(kAnimationSet));
-    const char* shots = std::getenv("BRAMBLE_ART_SHOTS");
     for (const std::string& name : artPacks()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(loadPack(name));
@@ -281,10 +135,7 @@ TEST_F(FigureArtTest, EveryFigureDrawsWithinItsBoundsAndMovesWhileIdle)
         runtime.step();
 
         const SdlRenderer::Frame rest = draw();
-        if (shots) {
-            std::filesystem::create_directories(shots);
-            EXPECT_TRUE(renderer->screenshot(std::filesystem::path(shots) / (name + ".png")).ok());
-        }
+        writeShot(name);
         const Box box = drawnBox(rest);
         // A figure of the HD set is about 160 by 170 pixels.
         EXPECT_GT(box.pixels, 12000);

@@ -1,36 +1,24 @@
 #include "vantel/display/SpriteVantel.hpp"
-#include "vantel/loader/bin/BinManager.hpp"
 #include "vantel/ui/KestrixUI.hpp"
-#include "vantel/utils/GetVantelAssets.hpp"
-#include "platform/core/Logger.hpp"
-#include "platform/display/FontRegistry.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/skeleton/Armature.hpp"
-#include "platform/skeleton/WorldClock.hpp"
-#include "platform/storage/Folders.hpp"
-#include "platform/xml/XmlDocument.hpp"
 
-#include "support/ManualRuntime.hpp"
-#include "support/TestPaths.hpp"
+#include "render/ArtFixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
+using art_test::drawnPixels;
 using platform::display::SdlRenderer;
 
 const char* const kAnimationSet = "lamb_farmer";
@@ -56,7 +44,6 @@ const std::vector<std::string> kEffectAnimations = {"loose", "defense",     "att
 
 const int kCell = 240;
 const int kColumns = 6;
-const std::uint32_t kBackground = 0x8FD3F4;
 
 struct Item {
     std::string family;
@@ -68,25 +55,14 @@ struct Item {
     std::string animalTexture;
 };
 
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<Item> catalogueItems()
 {
     std::vector<Item> items;
-    for (const char* family : {"lamb", "sheep"}) {
-        const auto path = testing_support::assetsDir() / "xml" / "animals" / (std::string(family) + ".xml");
-        auto document = platform::xml::XmlDocument::parse(readText(path));
-        EXPECT_TRUE(document.ok()) << path << ": " << (document.ok() ? "" : document.error());
-        if (!document.ok())
-            continue;
+    for (const auto& [family, document] : art_test::animalFiles()) {
         std::map<std::string, std::string> animalTypes;
-        for (const auto& animal : document.value().root().child("animals").children("animal"))
+        for (const auto& animal : document.root().child("animals").children("animal"))
             animalTypes[std::string(animal.attribute("id"))] = std::string(animal.attribute("type"));
-        for (const auto& element : document.value().root().child("items").children("item")) {
+        for (const auto& element : document.root().child("items").children("item")) {
             Item item;
             item.family = family;
             item.group = element.attribute("groupItem");
@@ -95,24 +71,12 @@ std::vector<Item> catalogueItems()
             const auto animal = animalTypes.find(std::string(element.attribute("animalId")));
             if (animal != animalTypes.end()) {
                 item.figurePicture = animal->second + skin;
-                item.animalTexture = std::string(family) + "_" + animal->second;
+                item.animalTexture = family + "_" + animal->second;
             }
             items.push_back(item);
         }
     }
     return items;
-}
-
-int drawnPixels(const SdlRenderer::Frame& frame, int left, int top, int width, int height)
-{
-    int pixels = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) {
-            const std::uint32_t rgba = frame.pixelAt(x, y);
-            if ((rgba >> 8) != kBackground)
-                ++pixels;
-        }
-    return pixels;
 }
 
 class Widget : public bramble::KestrixUI {
@@ -121,90 +85,13 @@ public:
     const std::shared_ptr<platform::skeleton::Armature>& armature() const { return _dgArmature; }
 };
 
-// The HD item packs of the built application folder, opened as the start-up opens them, and drawn
-// by SDL's software renderer on a sky-blue stage.
-class ItemArtTest : public testing_support::ManualRuntime {
+// The HD item packs on a sky-blue stage.
+class ItemArtTest : public art_test::ArtFixture {
 protected:
-    void SetUp() override
-    {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        _savedAppDir = platform::storage::Folders::appDir();
-        platform::storage::Folders::setAppDir(testing_support::appDir());
-        bramble::BinManager::getInstance().reset();
-        platform::display::Stage::setCurrent(nullptr);
-        platform::display::FontRegistry::instance().reset();
-        bramble::GetVantelAssets::reset();
-        bramble::GetVantelAssets::setTextureType("HD");
-        bramble::GetVantelAssets::setScaleFactor(0.5);
-        platform::skeleton::WorldClock::clock().reset();
-        platform::setLogSink([this](platform::LogLevel level, std::string_view text) {
-            if (level >= platform::LogLevel::Warning)
-                warnings.emplace_back(text);
-        });
-    }
     void TearDown() override
     {
-        platform::setLogSink(nullptr);
         widgets.clear();
-        if (stage)
-            stage->detachFromRuntime();
-        stage.reset();
-        platform::display::Stage::setCurrent(nullptr);
-        renderer.reset();
-        platform::skeleton::WorldClock::clock().reset();
-        bramble::GetVantelAssets::reset();
-        bramble::BinManager::getInstance().reset();
-        platform::storage::Folders::setAppDir(_savedAppDir);
-    }
-
-    void makeStage(int width, int height)
-    {
-        auto made = SdlRenderer::createOffscreen(width, height);
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made.value());
-        renderer->setKeepLastFrame(true);
-        platform::display::Renderer::install(renderer.get());
-        stage = platform::display::Stage::create(width, height, kBackground);
-        platform::display::Stage::setCurrent(stage.get());
-        stage->attachToRuntime(runtime);
-    }
-
-    // Pack, skeleton, layout and texture, then the atlas at texture scale 1.
-    ::testing::AssertionResult loadPack(const std::string& folder, const std::string& name)
-    {
-        if (bramble::GetVantelAssets::existTextureAtlas(name))
-            return ::testing::AssertionSuccess();
-        auto& pool = bramble::BinManager::getInstance();
-        bool opened = false;
-        pool.loadBin(bramble::GetVantelAssets::texturePackUrl(folder, name), name, [&] { opened = true; });
-        for (int i = 0; i < 10 && !opened; ++i)
-            runtime.step();
-        const bramble::BinManager::Object pack = pool.getObject(name);
-        if (!pack)
-            return ::testing::AssertionFailure()
-                   << "textures/HD/" << folder << "/" << name << ".bin did not open";
-        const auto* skeleton = pack->xml("skeleton.xml");
-        const auto* layout = pack->xml("texture.xml");
-        const auto* texture = pack->bytes("texture.atf");
-        if (!skeleton || !layout || !texture)
-            return ::testing::AssertionFailure() << name << " lacks skeleton.xml, texture.xml or texture.atf";
-        platform::xml::XmlDocument document = *skeleton;
-        if (!document.setAttribute(document.root().child("armature"), "name", name).ok())
-            return ::testing::AssertionFailure() << name << ": the skeleton has no armature";
-        bramble::GetVantelAssets::addXML(name + "_skeleton", document);
-        bramble::GetVantelAssets::addXML(name, *layout);
-        bramble::GetVantelAssets::addATF(name, *texture);
-        pool.removeObject(name);
-
-        bool made = false;
-        bramble::GetVantelAssets::getTextureAtlasAsync(
-            name, [&](const bramble::GetVantelAssets::Atlas& atlas) { made = atlas != nullptr; }, true,
-            bramble::GetVantelAssets::PATH_BASE, 1);
-        for (int i = 0; i < 10 && !bramble::GetVantelAssets::existTextureAtlas(name); ++i)
-            runtime.step();
-        if (!made)
-            return ::testing::AssertionFailure() << name << ": the atlas was not made";
-        return ::testing::AssertionSuccess();
+        ArtFixture::TearDown();
     }
 
     Widget& widget(const std::string& atlas, const std::string& animationSet = "", double x = 0, double y = 0,
@@ -239,34 +126,13 @@ protected:
         }
     }
 
-    void writeSheet(const std::string& name)
-    {
-        const char* shots = std::getenv("BRAMBLE_ART_SHOTS");
-        if (!shots)
-            return;
-        std::filesystem::create_directories(shots);
-        EXPECT_TRUE(renderer->screenshot(std::filesystem::path(shots) / (name + ".png")).ok());
-    }
-
-    SdlRenderer::Frame draw()
-    {
-        stage->render(*renderer);
-        return renderer->lastFrame();
-    }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    std::shared_ptr<platform::display::Stage> stage;
     std::vector<std::unique_ptr<Widget>> widgets;
-    std::vector<std::string> warnings;
-
-private:
-    std::filesystem::path _savedAppDir;
 };
 
 TEST_F(ItemArtTest, EveryItemHasItsPictureInItsGroupsPack)
 {
     for (const std::string& group : kGroups)
-        ASSERT_TRUE(loadPack("items", "items_" + group));
+        ASSERT_TRUE(loadSkeleton("items", "items_" + group));
     std::map<std::string, Widget*> packs;
     for (const std::string& group : kItemGroups) {
         Widget& pack = widget("items_" + group);
@@ -294,7 +160,7 @@ TEST_F(ItemArtTest, EveryItemHasItsPictureInItsGroupsPack)
 
 TEST_F(ItemArtTest, ShoulderPiecesBelongToBodyItems)
 {
-    ASSERT_TRUE(loadPack("items", "items_shoulder"));
+    ASSERT_TRUE(loadSkeleton("items", "items_shoulder"));
     Widget& shoulder = widget("items_shoulder");
     ASSERT_TRUE(shoulder.isReady());
     std::vector<std::string> bodyPictures;
@@ -316,7 +182,7 @@ TEST_F(ItemArtTest, ShoulderPiecesBelongToBodyItems)
 TEST_F(ItemArtTest, ItemsDressTheirAnimals)
 {
     const std::vector<Item> items = catalogueItems();
-    ASSERT_TRUE(loadPack("animals", kAnimationSet));
+    ASSERT_TRUE(loadSkeleton("animals", kAnimationSet));
     for (const std::string& group : kItemGroups) {
         SCOPED_TRACE(group);
         std::vector<Item> inGroup;
@@ -324,8 +190,8 @@ TEST_F(ItemArtTest, ItemsDressTheirAnimals)
                      [&](const Item& item) { return item.group == group; });
         const int rows = (static_cast<int>(inGroup.size()) + kColumns - 1) / kColumns;
         makeStage(kColumns * kCell, rows * kCell);
-        ASSERT_TRUE(loadPack("items", "items_" + group));
-        ASSERT_TRUE(loadPack("items", "items_shoulder"));
+        ASSERT_TRUE(loadSkeleton("items", "items_" + group));
+        ASSERT_TRUE(loadSkeleton("items", "items_shoulder"));
         Widget& pack = widget("items_" + group, "", 0, 0, false);
         Widget& shoulder = widget("items_shoulder", "", 0, 0, false);
         for (std::size_t i = 0; i < inGroup.size(); ++i) {
@@ -333,7 +199,7 @@ TEST_F(ItemArtTest, ItemsDressTheirAnimals)
             // The sheep's trial items have no animal of their own: the sheep wears them.
             const std::string animal =
                 item.animalTexture.empty() ? item.family + "_farmer" : item.animalTexture;
-            ASSERT_TRUE(loadPack("animals", animal));
+            ASSERT_TRUE(loadSkeleton("animals", animal));
             const double x = static_cast<double>(i % kColumns) * kCell + kCell / 2.0;
             const double y = static_cast<double>(i / kColumns) * kCell + kCell - 24.0;
             Widget& figure = widget(animal, kAnimationSet, x, y);
@@ -346,7 +212,7 @@ TEST_F(ItemArtTest, ItemsDressTheirAnimals)
         // The figure places new pictures at the armature's next advance.
         runtime.advance(0.05);
         const SdlRenderer::Frame sheet = draw();
-        writeSheet("items_" + group);
+        writeShot("items_" + group);
 
         // Drawn alone, each item covers some of its cell.
         for (auto& figure : widgets)
@@ -366,15 +232,13 @@ TEST_F(ItemArtTest, ItemsDressTheirAnimals)
                                   static_cast<int>(i / kColumns) * kCell, kCell, kCell),
                       150)
                 << inGroup[i].picture << " draws next to nothing";
-        EXPECT_GT(drawnPixels(sheet, 0, 0, kColumns * kCell, rows * kCell), 0);
+        EXPECT_GT(drawnPixels(sheet), 0);
         EXPECT_TRUE(warnings.empty()) << warnings.front();
         warnings.clear();
         for (auto& made : widgets)
             made->destroy();
         widgets.clear();
-        stage->detachFromRuntime();
-        stage.reset();
-        renderer.reset();
+        dropStage();
     }
 }
 
@@ -384,9 +248,9 @@ TEST_F(ItemArtTest, EffectLayersPlayTheFiguresAnimations)
 {
     const int columns = static_cast<int>(kEffectAnimations.size());
     makeStage(columns * kCell * 2, kCell * 2);
-    ASSERT_TRUE(loadPack("animals", kAnimationSet));
-    ASSERT_TRUE(loadPack("items", "items_effects_back"));
-    ASSERT_TRUE(loadPack("items", "items_effects_top"));
+    ASSERT_TRUE(loadSkeleton("animals", kAnimationSet));
+    ASSERT_TRUE(loadSkeleton("items", "items_effects_back"));
+    ASSERT_TRUE(loadSkeleton("items", "items_effects_top"));
 
     std::vector<Widget*> layers;
     for (int i = 0; i < columns; ++i) {
@@ -411,8 +275,7 @@ TEST_F(ItemArtTest, EffectLayersPlayTheFiguresAnimations)
     for (Widget* layer : layers)
         layer->content()->setVisible(true);
     const SdlRenderer::Frame atRest = draw();
-    EXPECT_EQ(drawnPixels(atRest, 0, 0, columns * kCell * 2, kCell * 2),
-              drawnPixels(figuresOnly, 0, 0, columns * kCell * 2, kCell * 2));
+    EXPECT_EQ(drawnPixels(atRest), drawnPixels(figuresOnly));
 
     for (int i = 0; i < columns; ++i)
         for (int k = 0; k < 3; ++k)
@@ -422,7 +285,7 @@ TEST_F(ItemArtTest, EffectLayersPlayTheFiguresAnimations)
     runtime.step();
     runtime.advance(0.5);
     const SdlRenderer::Frame playing = draw();
-    writeSheet("items_effects");
+    writeShot("items_effects");
     for (int i = 0; i < columns; ++i)
         EXPECT_GT(drawnPixels(playing, i * kCell * 2, 0, kCell * 2, kCell * 2),
                   drawnPixels(figuresOnly, i * kCell * 2, 0, kCell * 2, kCell * 2) + 300)

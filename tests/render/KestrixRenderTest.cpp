@@ -1,14 +1,11 @@
 #include "vantel/ui/KestrixUI.hpp"
 
 #include "vantel/display/SpriteVantel.hpp"
-#include "vantel/utils/GetVantelAssets.hpp"
-#include "platform/display/FontRegistry.hpp"
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/skeleton/WorldClock.hpp"
 
 #include "game/vantel/ui/FigureAssets.hpp"
-#include "support/ManualRuntime.hpp"
+#include "render/ArtFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,43 +42,15 @@ const Rgb kBlack{0, 0, 0};
 // The fixture figure on a 200 × 100 stage drawn by SDL's software renderer, its frames run on a
 // manual clock. At rest its tail, body and head are 16-point squares centred on (20, 50),
 // (60, 50) and (100, 50); "wave" lifts the head alone by 40 points over one second.
-class KestrixRenderTest : public testing_support::ManualRuntime {
+class KestrixRenderTest : public art_test::ArtFixture {
 protected:
+    KestrixRenderTest() : ArtFixture(1) {}
+
     void SetUp() override
     {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        platform::display::Stage::setCurrent(nullptr);
-        platform::display::FontRegistry::instance().reset();
-        bramble::GetVantelAssets::reset();
-        bramble::GetVantelAssets::setScaleFactor(1);
-        platform::skeleton::WorldClock::clock().reset();
-        auto made = SdlRenderer::createOffscreen(200, 100);
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made.value());
-        platform::display::Renderer::install(renderer.get());
-        stage = platform::display::Stage::create(200, 100, 0x000000);
-        platform::display::Stage::setCurrent(stage.get());
-        stage->attachToRuntime(runtime);
+        ArtFixture::SetUp();
+        makeStage(200, 100, 0x000000);
     }
-    void TearDown() override
-    {
-        if (stage)
-            stage->detachFromRuntime();
-        stage.reset();
-        platform::display::Stage::setCurrent(nullptr);
-        renderer.reset();
-        platform::skeleton::WorldClock::clock().reset();
-        bramble::GetVantelAssets::reset();
-    }
-
-    SdlRenderer::Frame draw()
-    {
-        stage->render(*renderer);
-        return renderer->lastFrame();
-    }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    std::shared_ptr<platform::display::Stage> stage;
 };
 
 bool inHeadPath(int x, int y)

@@ -1,22 +1,17 @@
 #include "consts/TexturesList.hpp"
-#include "vantel/loader/bin/BinManager.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
-#include "platform/core/Logger.hpp"
-#include "platform/display/FontRegistry.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "platform/storage/Folders.hpp"
 
-#include "support/ManualRuntime.hpp"
+#include "render/ArtFixture.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,8 +23,6 @@
 namespace {
 
 using platform::display::SdlRenderer;
-
-const std::uint32_t kBackground = 0x8FD3F4;
 
 // The pictures that assets/art/views/INDEX.md promises, by atlas: each "## atlas" section's
 // table rows name their pictures in backticks in the first cell.
@@ -58,37 +51,11 @@ std::map<std::string, std::vector<std::string>> indexedPictures()
     return atlases;
 }
 
-// The start-up's view atlases, as the HD set of the built application folder holds them.
-class ViewArtTest : public testing_support::ManualRuntime {
+// The start-up's view atlases, as the HD set of the built application folder holds them, at the
+// design size.
+class ViewArtTest : public art_test::ArtFixture {
 protected:
-    void SetUp() override
-    {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        _savedAppDir = platform::storage::Folders::appDir();
-        platform::storage::Folders::setAppDir(testing_support::appDir());
-        bramble::BinManager::getInstance().reset();
-        platform::display::Stage::setCurrent(nullptr);
-        platform::display::FontRegistry::instance().reset();
-        bramble::GetVantelAssets::reset();
-        bramble::GetVantelAssets::setTextureType("HD");
-        bramble::GetVantelAssets::setScaleFactor(1);
-        platform::setLogSink([this](platform::LogLevel level, std::string_view text) {
-            if (level >= platform::LogLevel::Warning)
-                warnings.emplace_back(text);
-        });
-    }
-    void TearDown() override
-    {
-        platform::setLogSink(nullptr);
-        if (stage)
-            stage->detachFromRuntime();
-        stage.reset();
-        platform::display::Stage::setCurrent(nullptr);
-        renderer.reset();
-        bramble::GetVantelAssets::reset();
-        bramble::BinManager::getInstance().reset();
-        platform::storage::Folders::setAppDir(_savedAppDir);
-    }
+    ViewArtTest() : ArtFixture(1) {}
 
     static std::vector<std::string> startUpAtlases()
     {
@@ -100,44 +67,11 @@ protected:
         return names;
     }
 
-    // As the start-up steps do: the pack, its layout and texture, then the atlas.
     bramble::GetVantelAssets::Atlas loadAtlas(const std::string& name)
     {
-        auto& pool = bramble::BinManager::getInstance();
-        bool opened = false;
-        pool.loadBin(bramble::GetVantelAssets::texturePackUrl("views", name), name, [&] { opened = true; });
-        for (int i = 0; i < 10 && !opened; ++i)
-            runtime.step();
-        const bramble::BinManager::Object pack = pool.getObject(name);
-        if (!pack) {
-            ADD_FAILURE() << "textures/HD/views/" << name << ".bin did not open";
-            return nullptr;
-        }
-        const auto* layout = pack->xml(name + ".xml");
-        const auto* texture = pack->bytes(name + ".atf");
-        if (!layout || !texture) {
-            ADD_FAILURE() << name << " lacks " << name << ".xml or " << name << ".atf";
-            return nullptr;
-        }
-        bramble::GetVantelAssets::addXML(name, *layout);
-        bramble::GetVantelAssets::addATF(name, *texture);
-        pool.removeObject(name);
-
-        bramble::GetVantelAssets::Atlas made;
-        bramble::GetVantelAssets::getTextureAtlasAsync(
-            name, [&](const bramble::GetVantelAssets::Atlas& atlas) { made = atlas; });
-        for (int i = 0; i < 10 && !made; ++i)
-            runtime.step();
-        EXPECT_NE(made, nullptr) << name << ": the atlas was not made";
-        return made;
+        EXPECT_TRUE(loadPacks("views", Kind::View, {name}));
+        return bramble::GetVantelAssets::getTextureAtlas(name);
     }
-
-    std::unique_ptr<SdlRenderer> renderer;
-    std::shared_ptr<platform::display::Stage> stage;
-    std::vector<std::string> warnings;
-
-private:
-    std::filesystem::path _savedAppDir;
 };
 
 TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryStartUpAtlas)
@@ -173,37 +107,19 @@ TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryStartUpAtlas)
 // Each sheet drawn on a sky-blue stage; with BRAMBLE_ART_SHOTS set, saved there as PNG.
 TEST_F(ViewArtTest, EverySheetDraws)
 {
-    const char* shots = std::getenv("BRAMBLE_ART_SHOTS");
     for (const std::string& name : startUpAtlases()) {
         SCOPED_TRACE(name);
         const auto atlas = loadAtlas(name);
         ASSERT_NE(atlas, nullptr);
         const int width = static_cast<int>(atlas->texture()->width());
         const int height = static_cast<int>(atlas->texture()->height());
-        auto made = SdlRenderer::createOffscreen(width, height);
-        ASSERT_TRUE(made) << made.error();
-        renderer = std::move(made.value());
-        renderer->setKeepLastFrame(true);
-        platform::display::Renderer::install(renderer.get());
-        stage = platform::display::Stage::create(width, height, kBackground);
-        platform::display::Stage::setCurrent(stage.get());
+        makeStage(width, height);
         stage->addChild(std::make_shared<platform::display::Image>(atlas->texture()));
-        stage->render(*renderer);
-
-        const SdlRenderer::Frame frame = renderer->lastFrame();
-        int drawn = 0;
-        for (int y = 0; y < height; y += 2)
-            for (int x = 0; x < width; x += 2)
-                if ((frame.pixelAt(x, y) >> 8) != kBackground)
-                    ++drawn;
-        EXPECT_GT(drawn, width * height / 40) << name << " draws next to nothing";
-        if (shots && *shots) {
-            std::filesystem::create_directories(shots);
-            EXPECT_TRUE(renderer->screenshot(std::filesystem::path(shots) / ("views_" + name + ".png")).ok());
-        }
-        stage.reset();
-        platform::display::Stage::setCurrent(nullptr);
-        renderer.reset();
+        const SdlRenderer::Frame frame = draw();
+        EXPECT_GT(art_test::drawnPixels(frame, 0, 0, width, height, 2), width * height / 40)
+            << name << " draws next to nothing";
+        writeShot("views_" + name);
+        dropStage();
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
