@@ -1,7 +1,7 @@
 #include "config/ConfigAdColony.hpp"
 
-#include "config/ConfigEnvironment.hpp"
 #include "config/ConfigSettings.hpp"
+#include "config/ConfigValues.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 
 namespace bramble {
@@ -9,24 +9,14 @@ namespace bramble {
 namespace {
 
 struct Values {
-    ConfigEnvironment environment;
     std::string appId;
     std::string v4vc;
     std::string video;
     std::string videoNotes;
 };
 
-Values& values()
+void fill(Values& v)
 {
-    static Values v;
-    return v;
-}
-
-void fill()
-{
-    Values& v = values();
-    if (!v.environment.needsFill())
-        return;
     const std::string prefix = SystemProperties::isDeviceANDROID() ? "videoAds.android." : "videoAds.ios.";
     v.appId = ConfigSettings::read(prefix + "appId");
     v.v4vc = ConfigSettings::read(prefix + "v4vc");
@@ -34,41 +24,38 @@ void fill()
     v.videoNotes = ConfigSettings::read(prefix + "videoNotes");
 }
 
+using Filled = ConfigValues<Values, fill>;
+
 } // namespace
 
 std::string ConfigAdColony::APPID()
 {
-    fill();
-    return values().appId;
+    return Filled::get().appId;
 }
 
 std::string ConfigAdColony::V4VC()
 {
-    fill();
-    return values().v4vc;
+    return Filled::get().v4vc;
 }
 
 std::string ConfigAdColony::VIDEO()
 {
-    fill();
-    return values().video;
+    return Filled::get().video;
 }
 
 std::string ConfigAdColony::V4VC_NOTES()
 {
-    fill();
-    return values().v4vc;
+    return Filled::get().v4vc;
 }
 
 std::string ConfigAdColony::VIDEO_NOTES()
 {
-    fill();
-    return values().videoNotes;
+    return Filled::get().videoNotes;
 }
 
 void ConfigAdColony::reset()
 {
-    values() = Values{};
+    Filled::reset();
 }
 
 } // namespace bramble

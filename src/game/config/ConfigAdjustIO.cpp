@@ -1,50 +1,40 @@
 #include "config/ConfigAdjustIO.hpp"
 
-#include "config/ConfigEnvironment.hpp"
 #include "config/ConfigSettings.hpp"
+#include "config/ConfigValues.hpp"
 
 namespace bramble {
 
 namespace {
 
 struct Values {
-    ConfigEnvironment environment;
     std::string token;
     bool sandbox = false;
 };
 
-Values& values()
+void fill(Values& v)
 {
-    static Values v;
-    return v;
-}
-
-void fill()
-{
-    Values& v = values();
-    if (!v.environment.needsFill())
-        return;
     v.token = ConfigSettings::read("attribution.token");
     v.sandbox = false;
 }
+
+using Filled = ConfigValues<Values, fill>;
 
 } // namespace
 
 std::string ConfigAdjustIO::TOKEN()
 {
-    fill();
-    return values().token;
+    return Filled::get().token;
 }
 
 bool ConfigAdjustIO::SANDBOX()
 {
-    fill();
-    return values().sandbox;
+    return Filled::get().sandbox;
 }
 
 void ConfigAdjustIO::reset()
 {
-    values() = Values{};
+    Filled::reset();
 }
 
 } // namespace bramble

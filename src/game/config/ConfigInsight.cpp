@@ -2,6 +2,7 @@
 
 #include "config/ConfigEnvironment.hpp"
 #include "config/ConfigSettings.hpp"
+#include "config/ConfigValues.hpp"
 #include "consts/EnvironmentTypes.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 
@@ -10,23 +11,13 @@ namespace bramble {
 namespace {
 
 struct Values {
-    ConfigEnvironment environment;
     int appId = 0;
     std::string url;
     int delay = 0;
 };
 
-Values& values()
+void fill(Values& v)
 {
-    static Values v;
-    return v;
-}
-
-void fill()
-{
-    Values& v = values();
-    if (!v.environment.needsFill())
-        return;
     if (SystemProperties::isDeviceIOS())
         v.appId = 180;
     else if (SystemProperties::isDeviceANDROID())
@@ -37,29 +28,28 @@ void fill()
     v.delay = ConfigEnvironment::current() == EnvironmentTypes::DEV ? 0 : 3;
 }
 
+using Filled = ConfigValues<Values, fill>;
+
 } // namespace
 
 int ConfigInsight::APPID()
 {
-    fill();
-    return values().appId;
+    return Filled::get().appId;
 }
 
 std::string ConfigInsight::URL()
 {
-    fill();
-    return values().url;
+    return Filled::get().url;
 }
 
 int ConfigInsight::DELAY()
 {
-    fill();
-    return values().delay;
+    return Filled::get().delay;
 }
 
 void ConfigInsight::reset()
 {
-    values() = Values{};
+    Filled::reset();
 }
 
 } // namespace bramble

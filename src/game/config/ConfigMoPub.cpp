@@ -1,7 +1,7 @@
 #include "config/ConfigMoPub.hpp"
 
-#include "config/ConfigEnvironment.hpp"
 #include "config/ConfigSettings.hpp"
+#include "config/ConfigValues.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 
 namespace bramble {
@@ -9,23 +9,13 @@ namespace bramble {
 namespace {
 
 struct Values {
-    ConfigEnvironment environment;
     std::string appId;
     std::string appIdDemo;
     int timeOut = 0;
 };
 
-Values& values()
+void fill(Values& v)
 {
-    static Values v;
-    return v;
-}
-
-void fill()
-{
-    Values& v = values();
-    if (!v.environment.needsFill())
-        return;
     std::string prefix = "interstitial.phone.";
     v.timeOut = 3000;
     if (SystemProperties::isDeviceANDROID()) {
@@ -38,29 +28,28 @@ void fill()
     v.appIdDemo = ConfigSettings::read(prefix + "testUnit");
 }
 
+using Filled = ConfigValues<Values, fill>;
+
 } // namespace
 
 std::string ConfigMoPub::APPID()
 {
-    fill();
-    return values().appId;
+    return Filled::get().appId;
 }
 
 std::string ConfigMoPub::APPID_DEMO()
 {
-    fill();
-    return values().appIdDemo;
+    return Filled::get().appIdDemo;
 }
 
 int ConfigMoPub::TIME_OUT()
 {
-    fill();
-    return values().timeOut;
+    return Filled::get().timeOut;
 }
 
 void ConfigMoPub::reset()
 {
-    values() = Values{};
+    Filled::reset();
 }
 
 } // namespace bramble

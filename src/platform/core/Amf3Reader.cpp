@@ -191,13 +191,8 @@ bool Amf3Reader::value(Value& out)
         out = Value((v & 0x10000000) ? i - 0x20000000 : i);
         return true;
     }
-    case Amf3Marker::Double: {
-        double d = 0;
-        if (!_in.f64(d))
-            return truncated();
-        out = Value(d);
-        return true;
-    }
+    case Amf3Marker::Double:
+        return _in.number(out) || truncated();
     case Amf3Marker::String: {
         std::string_view s;
         if (!string(s))
@@ -206,22 +201,17 @@ bool Amf3Reader::value(Value& out)
         return true;
     }
     case Amf3Marker::XmlDocument:
+    case Amf3Marker::Date:
+    case Amf3Marker::Array:
+    case Amf3Marker::Object:
     case Amf3Marker::Xml:
     case Amf3Marker::ByteArray:
-        return text(at, marker, out);
-    case Amf3Marker::Date:
-        return date(at, out);
-    case Amf3Marker::Array:
-        return array(at, out);
-    case Amf3Marker::Object:
-        return object(at, out);
     case Amf3Marker::VectorInt:
     case Amf3Marker::VectorUInt:
     case Amf3Marker::VectorDouble:
     case Amf3Marker::VectorObject:
-        return vector(at, marker, out);
     case Amf3Marker::Dictionary:
-        return dictionary(at, out);
+        return kept(at, marker, out);
     }
     --_in.pos;
     char hex[8];
@@ -229,29 +219,75 @@ bool Amf3Reader::value(Value& out)
     return fail(std::string("unknown marker ") + hex);
 }
 
-bool Amf3Reader::objectHeader(std::size_t markerAt, Value& out, bool& isReference, std::uint32_t& bits,
-                              std::size_t& index)
+bool Amf3Reader::kept(std::size_t markerAt, Amf3Marker marker, Value& out)
 {
     std::uint32_t header = 0;
     if (!u29(header))
         return false;
-    isReference = (header & 1) == 0;
-    if (isReference)
+    if ((header & 1) == 0)
         return reference(header >> 1, out);
-    bits = header >> 1;
-    index = kNoIndex;
+    const std::uint32_t bits = header >> 1;
     // The index is taken when the value starts, so members may refer to it (and fail below).
+    std::size_t index = kNoIndex;
     if (!_replaying) {
         index = _objects.size();
         _objects.push_back({markerAt, false});
     }
-    return true;
+    bool ok = false;
+    switch (marker) {
+    case Amf3Marker::Date:
+        ok = date(out);
+        break;
+    case Amf3Marker::Array:
+        ok = array(bits, out);
+        break;
+    case Amf3Marker::Object:
+        ok = object(bits, out);
+        break;
+    case Amf3Marker::VectorInt:
+    case Amf3Marker::VectorUInt:
+    case Amf3Marker::VectorDouble:
+    case Amf3Marker::VectorObject:
+        ok = vector(bits, marker, out);
+        break;
+    case Amf3Marker::Dictionary:
+        ok = dictionary(bits, out);
+        break;
+    default: // the text kinds
+        ok = text(bits, marker, out);
+        break;
+    }
+    if (ok && index != kNoIndex)
+        _objects[index].done = true;
+    return ok;
 }
 
-void Amf3Reader::finish(std::size_t index)
+bool Amf3Reader::nested(const AmfBudget::Level& level)
 {
-    if (index != kNoIndex)
-        _objects[index].done = true;
+    return level.ok() || fail(_budget->tooDeep());
+}
+
+bool Amf3Reader::fits(std::uint32_t count, std::size_t itemBytes, const char* what, const char* items)
+{
+    if (count <= _in.remaining() / itemBytes)
+        return true;
+    return fail(std::string(what) + " of " + num(count) + " " + items + " with " + num(_in.remaining()) +
+                " bytes left");
+}
+
+bool Amf3Reader::members(Value& into)
+{
+    for (;;) {
+        std::string_view key;
+        if (!string(key))
+            return false;
+        if (key.empty())
+            return true;
+        Value member;
+        if (!value(member))
+            return false;
+        into.set(std::string(key), std::move(member));
+    }
 }
 
 bool Amf3Reader::reference(std::uint32_t index, Value& out)
@@ -265,27 +301,14 @@ bool Amf3Reader::reference(std::uint32_t index, Value& out)
         return fail("object reference " + num(index) +
                     " points into an object still being read (cyclic data)");
     AmfBudget::Level level(*_budget);
-    if (!level.ok())
-        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+    if (!nested(level))
+        return false;
     // Read the referenced value again from its bytes: a copy without keeping one of every value.
-    std::size_t resume = _in.pos;
-    _in.pos = entry.offset;
-    ++_replaying;
-    bool ok = value(out);
-    --_replaying;
-    _in.pos = resume;
-    return ok;
+    return _in.readAgainAt(entry.offset, _replaying, [&] { return value(out); });
 }
 
-bool Amf3Reader::text(std::size_t markerAt, Amf3Marker marker, Value& out)
+bool Amf3Reader::text(std::uint32_t length, Amf3Marker marker, Value& out)
 {
-    bool isReference = false;
-    std::uint32_t length = 0;
-    std::size_t index = kNoIndex;
-    if (!objectHeader(markerAt, out, isReference, length, index))
-        return false;
-    if (isReference)
-        return true;
     const std::uint8_t* p = nullptr;
     if (!_in.take(length, p))
         return fail("value of " + num(length) + " bytes with " + num(_in.remaining()) + " left");
@@ -296,57 +319,30 @@ bool Amf3Reader::text(std::size_t markerAt, Amf3Marker marker, Value& out)
     else
         out = Value::xml(std::string(reinterpret_cast<const char*>(p), length),
                          marker == Amf3Marker::XmlDocument);
-    finish(index);
     return true;
 }
 
-bool Amf3Reader::date(std::size_t markerAt, Value& out)
+bool Amf3Reader::date(Value& out)
 {
-    bool isReference = false;
-    std::uint32_t unused = 0;
-    std::size_t index = kNoIndex;
-    if (!objectHeader(markerAt, out, isReference, unused, index))
-        return false;
-    if (isReference)
-        return true;
     double ms = 0;
     if (!_in.f64(ms))
         return truncated();
     out = Value::date(ms);
-    finish(index);
     return true;
 }
 
-bool Amf3Reader::array(std::size_t markerAt, Value& out)
+bool Amf3Reader::array(std::uint32_t dense, Value& out)
 {
-    bool isReference = false;
-    std::uint32_t dense = 0;
-    std::size_t index = kNoIndex;
-    if (!objectHeader(markerAt, out, isReference, dense, index))
-        return false;
-    if (isReference)
-        return true;
     // Every item takes at least one byte.
-    if (dense > _in.remaining())
-        return fail("array of " + num(dense) + " items with " + num(_in.remaining()) + " bytes left");
-    if (dense > _budget->nodesLeft())
-        return takeNodes(dense);
+    if (!fits(dense, 1, "array", "items") || !nodesFit(dense))
+        return false;
     AmfBudget::Level level(*_budget);
-    if (!level.ok())
-        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+    if (!nested(level))
+        return false;
 
     Value named; // stays null unless the array has named members
-    for (;;) {
-        std::string_view key;
-        if (!string(key))
-            return false;
-        if (key.empty())
-            break;
-        Value item;
-        if (!value(item))
-            return false;
-        named.set(std::string(key), std::move(item));
-    }
+    if (!members(named))
+        return false;
     if (named.isNull()) {
         Value::Array items;
         items.reserve(dense);
@@ -366,37 +362,27 @@ bool Amf3Reader::array(std::size_t markerAt, Value& out)
         named.setObjectKind(Value::ObjectKind::AssociativeArray);
         out = std::move(named);
     }
-    finish(index);
     return true;
 }
 
-bool Amf3Reader::vector(std::size_t markerAt, Amf3Marker marker, Value& out)
+bool Amf3Reader::vector(std::uint32_t count, Amf3Marker marker, Value& out)
 {
-    bool isReference = false;
-    std::uint32_t count = 0;
-    std::size_t index = kNoIndex;
-    if (!objectHeader(markerAt, out, isReference, count, index))
-        return false;
-    if (isReference)
-        return true;
     std::uint8_t fixed = 0;
     if (!_in.u8(fixed))
         return truncated();
     std::size_t itemSize = marker == Amf3Marker::VectorDouble   ? 8
                            : marker == Amf3Marker::VectorObject ? 1
                                                                 : 4;
-    if (count > _in.remaining() / itemSize)
-        return fail("vector of " + num(count) + " items with " + num(_in.remaining()) + " bytes left");
+    if (!fits(count, itemSize, "vector", "items"))
+        return false;
 
     Value::Array items;
     std::string typeName;
     Value::ArrayKind kind = Value::ArrayKind::VectorObject;
     if (marker == Amf3Marker::VectorObject) {
-        if (count > _budget->nodesLeft())
-            return takeNodes(count);
         AmfBudget::Level level(*_budget);
-        if (!level.ok())
-            return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+        if (!nodesFit(count) || !nested(level))
+            return false;
         std::string_view name;
         if (!string(name))
             return false;
@@ -431,30 +417,20 @@ bool Amf3Reader::vector(std::size_t markerAt, Amf3Marker marker, Value& out)
     }
     out = Value(std::move(items));
     out.setVector(kind, fixed != 0, std::move(typeName));
-    finish(index);
     return true;
 }
 
-bool Amf3Reader::dictionary(std::size_t markerAt, Value& out)
+bool Amf3Reader::dictionary(std::uint32_t count, Value& out)
 {
-    bool isReference = false;
-    std::uint32_t count = 0;
-    std::size_t index = kNoIndex;
-    if (!objectHeader(markerAt, out, isReference, count, index))
-        return false;
-    if (isReference)
-        return true;
     std::uint8_t weak = 0;
     if (!_in.u8(weak))
         return truncated();
     // A key and a value take at least a byte each.
-    if (count > _in.remaining() / 2)
-        return fail("dictionary of " + num(count) + " entries with " + num(_in.remaining()) + " bytes left");
-    if (count > _budget->nodesLeft())
-        return takeNodes(count);
+    if (!fits(count, 2, "dictionary", "entries") || !nodesFit(count))
+        return false;
     AmfBudget::Level level(*_budget);
-    if (!level.ok())
-        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+    if (!nested(level))
+        return false;
     Value dict = Value::dictionary(weak != 0);
     auto& entries = dict.entries();
     entries.reserve(count);
@@ -466,22 +442,14 @@ bool Amf3Reader::dictionary(std::size_t markerAt, Value& out)
         entries.emplace_back(std::move(key), std::move(item));
     }
     out = std::move(dict);
-    finish(index);
     return true;
 }
 
-bool Amf3Reader::object(std::size_t markerAt, Value& out)
+bool Amf3Reader::object(std::uint32_t bits, Value& out)
 {
-    bool isReference = false;
-    std::uint32_t bits = 0;
-    std::size_t index = kNoIndex;
-    if (!objectHeader(markerAt, out, isReference, bits, index))
-        return false;
-    if (isReference)
-        return true;
     AmfBudget::Level level(*_budget);
-    if (!level.ok())
-        return fail("nesting deeper than " + num(_budget->limits().maxDepth));
+    if (!nested(level))
+        return false;
 
     Traits local;
     Traits* traits = nullptr;
@@ -526,7 +494,6 @@ bool Amf3Reader::object(std::size_t markerAt, Value& out)
         if (!result)
             return fail(result.error());
         out = std::move(result).value();
-        finish(index);
         return true;
     }
 
@@ -551,21 +518,9 @@ bool Amf3Reader::object(std::size_t markerAt, Value& out)
             return false;
         object[name] = std::move(member);
     }
-    if (traits->dynamic) {
-        for (;;) {
-            std::string_view key;
-            if (!string(key))
-                return false;
-            if (key.empty())
-                break;
-            Value member;
-            if (!value(member))
-                return false;
-            object.set(std::string(key), std::move(member));
-        }
-    }
+    if (traits->dynamic && !members(object))
+        return false;
     out = std::move(object);
-    finish(index);
     return true;
 }
 

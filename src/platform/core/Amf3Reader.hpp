@@ -74,20 +74,24 @@ private:
     }
     bool u29Long(std::uint32_t& v);
     bool string(std::string_view& out);
-    // The header of a value kept in the object table: false on failure; sets isReference and
-    // either reads the referenced value into out, or returns the inline header bits.
-    bool objectHeader(std::size_t markerAt, Value& out, bool& isReference, std::uint32_t& bits,
-                      std::size_t& index);
-    void finish(std::size_t index);
+    // A value kept in the object table, after its marker: a reference to an earlier one, or
+    // the kind's body read with the bits of its inline header.
+    bool kept(std::size_t markerAt, Amf3Marker marker, Value& out);
+    bool members(Value& into); // name/value pairs up to the empty name
     bool reference(std::uint32_t index, Value& out);
-    bool object(std::size_t markerAt, Value& out);
-    bool array(std::size_t markerAt, Value& out);
-    bool vector(std::size_t markerAt, Amf3Marker marker, Value& out);
-    bool dictionary(std::size_t markerAt, Value& out);
-    bool text(std::size_t markerAt, Amf3Marker marker, Value& out);
-    bool date(std::size_t markerAt, Value& out);
+    bool object(std::uint32_t bits, Value& out);
+    bool array(std::uint32_t dense, Value& out);
+    bool vector(std::uint32_t count, Amf3Marker marker, Value& out);
+    bool dictionary(std::uint32_t count, Value& out);
+    bool text(std::uint32_t length, Amf3Marker marker, Value& out);
+    bool date(Value& out);
     bool fail(std::string message);
     bool truncated() { return fail("unexpected end of data"); }
+    bool nested(const AmfBudget::Level& level);
+    // Whether count items of at least itemBytes each can follow in the bytes left.
+    bool fits(std::uint32_t count, std::size_t itemBytes, const char* what, const char* items);
+    // Checked before room is reserved for count values, which take their nodes as they are read.
+    bool nodesFit(std::size_t count) { return count <= _budget->nodesLeft() || tooManyNodes(); }
     bool takeNodes(std::size_t n) { return _budget->takeNodes(n) || tooManyNodes(); }
     bool takeText(std::size_t n) { return _budget->takeText(n) || tooMuchText(); }
     bool tooManyNodes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace platform {
 
@@ -38,6 +39,9 @@ public:
         _text += n;
         return true;
     }
+
+    // What a read says when a Level is refused.
+    std::string tooDeep() const { return "nesting deeper than " + std::to_string(_limits.maxDepth); }
 
     // One nesting level for as long as it lives; ok() is false when the cap is reached.
     class Level {

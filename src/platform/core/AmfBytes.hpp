@@ -95,6 +95,16 @@ struct AmfCursor {
         return true;
     }
 
+    // A double, as the number value both formats read it to.
+    bool number(Value& out)
+    {
+        double d = 0;
+        if (!f64(d))
+            return false;
+        out = Value(d);
+        return true;
+    }
+
     // n bytes in place.
     bool take(std::size_t n, const std::uint8_t*& p)
     {
@@ -103,6 +113,19 @@ struct AmfCursor {
         p = data + pos;
         pos += n;
         return true;
+    }
+
+    // Runs read() from offset with replaying raised, then comes back to where it was: a
+    // reference reads its earlier value again from the bytes.
+    template <class Read> bool readAgainAt(std::size_t offset, int& replaying, Read read)
+    {
+        const std::size_t resume = pos;
+        pos = offset;
+        ++replaying;
+        const bool ok = read();
+        --replaying;
+        pos = resume;
+        return ok;
     }
 };
 

@@ -128,14 +128,8 @@ bool Amf0Reader::reference(std::uint16_t index, Value& out)
         return fail("reference " + num(index) + " points into an object still being read (cyclic data)");
     AmfBudget::Level level(_budget);
     if (!level.ok())
-        return fail("nesting deeper than " + num(_budget.limits().maxDepth));
-    std::size_t resume = _in.pos;
-    _in.pos = entry.offset;
-    ++_replaying;
-    bool ok = value(out);
-    --_replaying;
-    _in.pos = resume;
-    return ok;
+        return fail(_budget.tooDeep());
+    return _in.readAgainAt(entry.offset, _replaying, [&] { return value(out); });
 }
 
 bool Amf0Reader::value(Value& out, bool top)
@@ -148,13 +142,8 @@ bool Amf0Reader::value(Value& out, bool top)
     if (!_in.u8(byte))
         return truncated();
     switch (static_cast<Amf0Marker>(byte)) {
-    case Amf0Marker::Number: {
-        double d = 0;
-        if (!_in.f64(d))
-            return truncated();
-        out = Value(d);
-        return true;
-    }
+    case Amf0Marker::Number:
+        return _in.number(out) || truncated();
     case Amf0Marker::Boolean: {
         std::uint8_t b = 0;
         if (!_in.u8(b))
@@ -210,7 +199,7 @@ bool Amf0Reader::value(Value& out, bool top)
         const std::size_t index = beginObject(at);
         AmfBudget::Level level(_budget);
         if (!level.ok())
-            return fail("nesting deeper than " + num(_budget.limits().maxDepth));
+            return fail(_budget.tooDeep());
         std::string className;
         auto marker = static_cast<Amf0Marker>(byte);
         if (marker == Amf0Marker::TypedObject && !shortString(className))
@@ -239,7 +228,7 @@ bool Amf0Reader::value(Value& out, bool top)
             return fail("more than " + num(_budget.limits().maxNodes) + " values");
         AmfBudget::Level level(_budget);
         if (!level.ok())
-            return fail("nesting deeper than " + num(_budget.limits().maxDepth));
+            return fail(_budget.tooDeep());
         Value::Array items;
         items.reserve(count);
         std::size_t switched = 0;

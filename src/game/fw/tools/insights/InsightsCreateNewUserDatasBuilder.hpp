@@ -1,26 +1,10 @@
 #pragma once
 
-#include "platform/core/Value.hpp"
-
-#include <string>
-#include <utility>
+#include "fw/tools/insights/InsightsSourceDatasBuilder.hpp"
 
 namespace bramble {
 
-// Payload of the new-player event.
-class InsightsCreateNewUserDatasBuilder {
-public:
-    explicit InsightsCreateNewUserDatasBuilder(std::string source) : _source(std::move(source)) {}
-
-    platform::Value build() const
-    {
-        platform::Value payload = platform::Value::object();
-        payload.set("source", _source);
-        return payload;
-    }
-
-private:
-    std::string _source;
-};
+// Payload of the new-player event: the traffic source alone.
+using InsightsCreateNewUserDatasBuilder = InsightsSourceDatasBuilder;
 
 } // namespace bramble

@@ -7,7 +7,8 @@
 
 namespace bramble {
 
-// Payload of the traffic-source event.
+// Payload of the traffic-source event, and of the install and new-player events, which carry the
+// source alone too.
 class InsightsSourceDatasBuilder {
 public:
     explicit InsightsSourceDatasBuilder(std::string source) : _source(std::move(source)) {}
