@@ -5,7 +5,6 @@
 #include "consts/sounds/SoundsList.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
-#include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
@@ -20,6 +19,7 @@
 #include "models/vos/VOSponsor.hpp"
 #include "models/vos/VOUser.hpp"
 #include "platform/xml/XmlDocument.hpp"
+#include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -684,22 +684,6 @@ TEST(DataFiles, KeysListsEveryKeyTheDataBuilds)
 // The catalogue models filled from the shipped files in start-up order, as the game fills them.
 class DataFilesInModels : public ::testing::Test {
 protected:
-    class Warnings : public bramble::ILogger {
-    public:
-        void d(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-        void i(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-        void w(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-        {
-            seen.push_back(data.toText());
-        }
-        void e(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-        {
-            seen.push_back(data.toText());
-        }
-        void clear() override {}
-        std::vector<std::string> seen;
-    };
-
     void SetUp() override
     {
         bramble::Log::addLogger(warnings);
@@ -735,7 +719,9 @@ protected:
         bramble::XMLManager::reset();
     }
 
-    std::shared_ptr<Warnings> warnings = std::make_shared<Warnings>();
+    using RecordingLogger = testing_support::RecordingLogger;
+    std::shared_ptr<RecordingLogger> warnings =
+        std::make_shared<RecordingLogger>("we", RecordingLogger::Form::Text);
     std::shared_ptr<bramble::ModelLevels> levels = std::make_shared<bramble::ModelLevels>();
     std::shared_ptr<bramble::ModelAnimalsItems> items = std::make_shared<bramble::ModelAnimalsItems>();
     std::shared_ptr<bramble::ModelAnimals> animals = std::make_shared<bramble::ModelAnimals>();
@@ -748,7 +734,7 @@ protected:
 
 TEST_F(DataFilesInModels, FillWithoutAWarningAndHangTogether)
 {
-    EXPECT_EQ(warnings->seen, std::vector<std::string>{});
+    EXPECT_EQ(warnings->lines, std::vector<std::string>{});
 
     // A new player starts from the configuration's wallet and tickets.
     const bramble::VOUser player;

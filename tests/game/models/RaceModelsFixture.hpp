@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fw/tools/loaders/managers/XMLManager.hpp"
-#include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "game/models/ModelFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
@@ -9,6 +8,8 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/xml/XmlDocument.hpp"
+
+#include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,11 @@
 
 namespace bramble::test {
 
-// Keeps the warnings, to see that bad input is reported.
-class RaceModelsLog : public ILogger {
+// Keeps the warnings and errors, to see that bad input is reported.
+class RaceModelsLog : public testing_support::RecordingLogger {
 public:
-    void d(const platform::Value&, const ObjectRef&, const platform::Value&) override {}
-    void i(const platform::Value&, const ObjectRef&, const platform::Value&) override {}
-    void e(const platform::Value& data, const ObjectRef&, const platform::Value&) override
-    {
-        warnings.push_back(data.toText());
-    }
-    void w(const platform::Value& data, const ObjectRef&, const platform::Value&) override
-    {
-        warnings.push_back(data.toText());
-    }
-    void clear() override {}
-    bool saw(std::string_view part) const
-    {
-        for (const auto& text : warnings)
-            if (text.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::vector<std::string> warnings;
+    RaceModelsLog() : RecordingLogger("we", Form::Text) {}
+    bool saw(std::string_view part) const { return contains(part); }
 };
 
 // A model fixture on a phone with push properties switched on, a bus that records what the

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 
+#include "support/RecordingLogger.hpp"
+
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace utils_test {
 
-// Keeps the warnings of the game's log; the other levels belong to other classes' tests.
-class WarningLog : public bramble::ILogger {
+// Keeps the texts of the game's warnings; the other levels belong to other classes' tests.
+class WarningLog : public testing_support::RecordingLogger {
 public:
-    void d(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-    void i(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-    void e(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-    void w(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back(data.toText());
-    }
-    void clear() override {}
+    WarningLog() : RecordingLogger("w", Form::Text) {}
 
     // A sink added to the log.
     static std::shared_ptr<WarningLog> listen()
@@ -28,8 +20,6 @@ public:
         bramble::Log::addLogger(log);
         return log;
     }
-
-    std::vector<std::string> lines;
 };
 
 } // namespace utils_test

@@ -2,7 +2,6 @@
 
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
-#include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "vantel/loader/LoaderManagement.hpp"
@@ -15,6 +14,7 @@
 #include "platform/storage/Folders.hpp"
 
 #include "support/ManualRuntime.hpp"
+#include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -27,37 +27,7 @@
 
 namespace vantel_test {
 
-// Keeps "level:text" of every call of the game's log.
-class RecordingLogger : public bramble::ILogger {
-public:
-    void d(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("d:" + data.toText());
-    }
-    void i(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("i:" + data.toText());
-    }
-    void e(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("e:" + data.toText());
-    }
-    void w(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("w:" + data.toText());
-    }
-    void clear() override {}
-
-    std::size_t count(const std::string& prefix) const
-    {
-        std::size_t n = 0;
-        for (const std::string& line : lines)
-            n += line.rfind(prefix, 0) == 0;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-};
+using testing_support::RecordingLogger;
 
 // A runtime on a manual clock over a temporary application folder, the game's log recorded,
 // the asset registry, the loader pools and the audio engine (on a silent mixer) fresh, and

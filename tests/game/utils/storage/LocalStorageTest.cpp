@@ -5,6 +5,7 @@
 #include "platform/core/Logger.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -21,33 +22,11 @@ using bramble::Log;
 using platform::Value;
 using platform::storage::Files;
 using platform::storage::Folders;
+using testing_support::RecordingLogger;
 
 namespace {
 
 const std::string& kName = bramble::ConfigApplication::COOKIE_NAME;
-
-// Keeps "level:text" of every game log call.
-class CapturingLogger : public bramble::ILogger {
-public:
-    std::vector<std::string> lines;
-    void d(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("d:" + v.toText());
-    }
-    void i(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("i:" + v.toText());
-    }
-    void w(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("w:" + v.toText());
-    }
-    void e(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("e:" + v.toText());
-    }
-    void clear() override {}
-};
 
 class LocalStorageTest : public ::testing::Test {
 protected:
@@ -82,7 +61,7 @@ protected:
 
     testing_support::TempDir _dir;
     std::filesystem::path _oldStorage;
-    std::shared_ptr<CapturingLogger> _log = std::make_shared<CapturingLogger>();
+    std::shared_ptr<RecordingLogger> _log = std::make_shared<RecordingLogger>();
 };
 
 } // namespace

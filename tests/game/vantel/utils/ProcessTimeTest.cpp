@@ -4,6 +4,8 @@
 #include "utils/logger/log.hpp"
 #include "platform/core/Clock.hpp"
 
+#include "support/RecordingLogger.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,34 +15,7 @@
 namespace {
 
 using bramble::ProcessTime;
-
-struct Line {
-    std::string level;
-    std::string text;
-    bool nullCaller;
-};
-
-class CapturingLogger : public bramble::ILogger {
-public:
-    void d(const platform::Value& data, const bramble::ObjectRef& caller, const platform::Value&) override
-    {
-        lines.push_back({"d", data.asString(), caller.isNull()});
-    }
-    void i(const platform::Value& data, const bramble::ObjectRef& caller, const platform::Value&) override
-    {
-        lines.push_back({"i", data.asString(), caller.isNull()});
-    }
-    void e(const platform::Value& data, const bramble::ObjectRef& caller, const platform::Value&) override
-    {
-        lines.push_back({"e", data.asString(), caller.isNull()});
-    }
-    void w(const platform::Value& data, const bramble::ObjectRef& caller, const platform::Value&) override
-    {
-        lines.push_back({"w", data.asString(), caller.isNull()});
-    }
-    void clear() override {}
-    std::vector<Line> lines;
-};
+using testing_support::RecordingLogger;
 
 class LinesConsole : public bramble::ILogConsole {
 public:
@@ -72,7 +47,7 @@ protected:
     }
 
     platform::ManualClock clock;
-    std::shared_ptr<CapturingLogger> logger = std::make_shared<CapturingLogger>();
+    std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
     LinesConsole console;
 };
 
@@ -84,10 +59,8 @@ TEST_F(ProcessTimeTest, MeasuresWholeMillisecondsAndWritesOneLineToEachPath)
     EXPECT_EQ(ProcessTime::stop("CMD_LOAD_CONFIG"), 251);
 
     ASSERT_EQ(console.lines, std::vector<std::string>{lineFor("CMD_LOAD_CONFIG", 251)});
-    ASSERT_EQ(logger->lines.size(), 1u);
-    EXPECT_EQ(logger->lines[0].level, "i");
-    EXPECT_EQ(logger->lines[0].text, lineFor("CMD_LOAD_CONFIG", 251));
-    EXPECT_TRUE(logger->lines[0].nullCaller);
+    ASSERT_EQ(logger->lines, std::vector<std::string>{"i:" + lineFor("CMD_LOAD_CONFIG", 251)});
+    EXPECT_EQ(logger->callerOf(0), nullptr);
 }
 
 TEST_F(ProcessTimeTest, LimitsAndTheDebugFlagDecideWhetherALineIsWritten)
@@ -148,8 +121,8 @@ TEST_F(ProcessTimeTest, StopOfAStepNeverStartedAnswersZeroWithAWarning)
     EXPECT_EQ(ProcessTime::stop("CMD_NEVER"), 0);
     EXPECT_TRUE(console.lines.empty());
     ASSERT_EQ(logger->lines.size(), 1u);
-    EXPECT_EQ(logger->lines[0].level, "w");
-    EXPECT_NE(logger->lines[0].text.find("CMD_NEVER"), std::string::npos);
+    EXPECT_EQ(logger->count("w:"), 1u);
+    EXPECT_NE(logger->lines[0].find("CMD_NEVER"), std::string::npos);
 }
 
 } // namespace

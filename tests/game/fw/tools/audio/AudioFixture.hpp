@@ -3,7 +3,6 @@
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/SWFManager.hpp"
-#include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "platform/audio/SilentMixer.hpp"
 #include "platform/audio/SoundArchive.hpp"
@@ -13,6 +12,7 @@
 
 #include "platform/audio/TestSounds.hpp"
 #include "support/ManualRuntime.hpp"
+#include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -26,29 +26,7 @@
 
 namespace audio_test {
 
-// Keeps "level:text" of every call of the game's log.
-class RecordingLogger : public bramble::ILogger {
-public:
-    void d(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("d:" + data.toText());
-    }
-    void i(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("i:" + data.toText());
-    }
-    void e(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("e:" + data.toText());
-    }
-    void w(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        lines.push_back("w:" + data.toText());
-    }
-    void clear() override {}
-
-    std::vector<std::string> lines;
-};
+using testing_support::RecordingLogger;
 
 // The engine on a silent mixer and a manual clock, its sounds in a temporary application
 // folder; everything static is set back afterwards.

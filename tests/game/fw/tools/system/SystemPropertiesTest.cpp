@@ -10,6 +10,8 @@
 #include "platform/device/NativeExtensions.hpp"
 #include "platform/device/NetworkInfoExtension.hpp"
 
+#include "support/RecordingLogger.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,22 +29,7 @@ using platform::device::NativeExtensions;
 using platform::device::NetworkInterface;
 using testing_support::DeviceCase;
 using testing_support::deviceFacts;
-
-// Keeps the error-level lines (the only level these Parts log at) and counts the others.
-class ErrorSink : public bramble::ILogger {
-public:
-    void d(const Value&, const bramble::ObjectRef&, const Value&) override { ++others; }
-    void i(const Value&, const bramble::ObjectRef&, const Value&) override { ++others; }
-    void w(const Value&, const bramble::ObjectRef&, const Value&) override { ++others; }
-    void e(const Value& data, const bramble::ObjectRef&, const Value&) override
-    {
-        errors.push_back(data.toText());
-    }
-    void clear() override {}
-
-    std::vector<std::string> errors;
-    int others = 0;
-};
+using testing_support::RecordingLogger;
 
 struct Probes;
 
@@ -138,8 +125,8 @@ protected:
     {
         resetAll();
         platform::installClock(&clock);
-        sink = std::make_shared<ErrorSink>();
-        bramble::Log::addLogger(sink);
+        bramble::Log::addLogger(errors);
+        bramble::Log::addLogger(others);
         Device::setReachabilityFactory([this](const std::string& url) { return probes.make(url); });
         platform::Settings::overrideForTest("net.probe.url", "https://probe.test/ping");
     }
@@ -168,12 +155,15 @@ protected:
     int errorsContaining(const std::string& part) const
     {
         return static_cast<int>(
-            std::count_if(sink->errors.begin(), sink->errors.end(),
+            std::count_if(errors->lines.begin(), errors->lines.end(),
                           [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 
     platform::ManualClock clock;
-    std::shared_ptr<ErrorSink> sink;
+    // The error texts (the only level logged here), and the other levels apart.
+    std::shared_ptr<RecordingLogger> errors =
+        std::make_shared<RecordingLogger>("e", RecordingLogger::Form::Text);
+    std::shared_ptr<RecordingLogger> others = std::make_shared<RecordingLogger>("diw");
     Probes probes;
     platform::EventDispatcher stageObject;
 };
@@ -265,7 +255,7 @@ TEST_F(SystemPropertiesTest, PhoneIdentifiersComeFromTheDeviceIdExtensionAndAreN
     EXPECT_EQ(ids->salts, std::vector<std::string>{""});
     SystemProperties::initialize(&stageObject);
     SystemProperties::macAddress();
-    for (const std::string& line : sink->errors) {
+    for (const std::string& line : errors->lines) {
         EXPECT_EQ(line.find("device-7f3a"), std::string::npos) << line;
         EXPECT_EQ(line.find("vendor-19c2"), std::string::npos) << line;
         EXPECT_EQ(line.find("02:00:00:00:00:01"), std::string::npos) << line;
@@ -279,14 +269,14 @@ TEST_F(SystemPropertiesTest, IdentifiersAreEmptyWithoutTheExtensionOrOffMobile)
     EXPECT_EQ(errorsContaining("device-id extension is not integrated"), 1);
 
     SystemProperties::reset();
-    sink->errors.clear();
+    errors->lines.clear();
     auto ids = std::make_shared<FakeDeviceIds>();
     ids->deviceId = "device-7f3a";
     NativeExtensions::install(platform::device::DeviceIdExtension::NAME, ids);
     useDevice(DeviceCase::Linux);
     EXPECT_EQ(SystemProperties::deviceID(), "");
     EXPECT_TRUE(ids->salts.empty());
-    EXPECT_TRUE(sink->errors.empty());
+    EXPECT_TRUE(errors->lines.empty());
 }
 
 TEST_F(SystemPropertiesTest, NetworkIsRefreshedAtMostEveryTenSeconds)
@@ -455,7 +445,7 @@ TEST_F(SystemPropertiesTest, WebBuildLogsBothSourcesAtEveryRefreshAndTheMissingA
     EXPECT_EQ(errorsContaining("Error when setting application state change handlers"), 1);
     EXPECT_EQ(starts, 0);
     EXPECT_TRUE(probes.urls.empty());
-    EXPECT_EQ(sink->others, 0);
+    EXPECT_EQ(others->lines, std::vector<std::string>{});
 }
 
 TEST_F(SystemPropertiesTest, InitializeSettlesBeforeHookingTheNotifications)
@@ -675,7 +665,7 @@ TEST_F(SystemPropertiesTest, MonitorFailureIsLoggedAndReleasesTheWaitingCallers)
         probes.startFailure = row.startFailure;
         probes.makeNone = row.makeNone;
         probes.urls.clear();
-        sink->errors.clear();
+        errors->lines.clear();
         std::vector<std::string> journal;
         SystemProperties::isConnectedAsynch([&] {
             journal.push_back("first");

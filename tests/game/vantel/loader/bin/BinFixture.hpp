@@ -1,6 +1,5 @@
 #pragma once
 
-#include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/logger/ILogConsole.hpp"
 #include "utils/logger/log.hpp"
@@ -12,6 +11,7 @@
 #include "platform/xml/XmlDocument.hpp"
 
 #include "support/ManualRuntime.hpp"
+#include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -25,19 +25,15 @@
 namespace bin_test {
 
 // Hears the information lines of the game's log and the in-app console.
-class LineLog : public bramble::ILogger, public bramble::ILogConsole {
+class LineLog : public testing_support::RecordingLogger, public bramble::ILogConsole {
 public:
-    void d(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-    void i(const platform::Value& data, const bramble::ObjectRef&, const platform::Value&) override
-    {
-        info.push_back(data.toText());
-    }
-    void e(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-    void w(const platform::Value&, const bramble::ObjectRef&, const platform::Value&) override {}
-    void clear() override {}
+    LineLog() : RecordingLogger("i", Form::Text) {}
     void log(const std::string& text) override { console.push_back(text); }
+    // Clearing the log or the console keeps what they were given.
+    void clear() override {}
 
-    std::vector<std::string> info;
+    // The information lines, by the name the loader tests read them under.
+    std::vector<std::string>& info = lines;
     std::vector<std::string> console;
 };
 

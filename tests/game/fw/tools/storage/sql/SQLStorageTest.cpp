@@ -7,6 +7,7 @@
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/SqlDatabase.hpp"
+#include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -22,34 +23,13 @@ using platform::Value;
 using platform::storage::Files;
 using platform::storage::Folders;
 using platform::storage::SqlDatabase;
+using testing_support::RecordingLogger;
 
 namespace {
 
 // Longer than the key: only the first 16 characters count.
 constexpr const char* kKeyText = "k3yTextForTests!-and-the-rest";
 constexpr const char* kKey = "k3yTextForTests!";
-
-class CapturingLogger : public bramble::ILogger {
-public:
-    std::vector<std::string> lines;
-    void d(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("d:" + v.toText());
-    }
-    void i(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("i:" + v.toText());
-    }
-    void w(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("w:" + v.toText());
-    }
-    void e(const Value& v, const bramble::ObjectRef&, const Value&) override
-    {
-        lines.push_back("e:" + v.toText());
-    }
-    void clear() override {}
-};
 
 class SQLStorageTest : public ::testing::Test {
 protected:
@@ -102,7 +82,7 @@ protected:
 
     testing_support::TempDir _dir;
     std::filesystem::path _oldStorage;
-    std::shared_ptr<CapturingLogger> _log = std::make_shared<CapturingLogger>();
+    std::shared_ptr<RecordingLogger> _log = std::make_shared<RecordingLogger>();
     std::vector<std::string> _platformLog;
 };
 
