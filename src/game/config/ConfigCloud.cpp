@@ -2,6 +2,7 @@
 
 #include "config/ConfigEnvironment.hpp"
 #include "config/ConfigSettings.hpp"
+#include "config/ConfigValues.hpp"
 #include "consts/EnvironmentTypes.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 
@@ -22,19 +23,12 @@ struct Ids {
 };
 
 struct Values {
-    ConfigEnvironment environment;
     std::string appId;
     std::vector<std::string> appIds;
     std::string key;
     std::string gatewayBase;
     std::array<std::string, kSaltCount> salts;
 };
-
-Values& values()
-{
-    static Values v;
-    return v;
-}
 
 Ids idsOf(const std::string& environment)
 {
@@ -45,11 +39,8 @@ Ids idsOf(const std::string& environment)
     return {"184", "180", "179"};
 }
 
-void fill()
+void fill(Values& v)
 {
-    Values& v = values();
-    if (!v.environment.needsFill())
-        return;
     const std::string environment = ConfigEnvironment::current();
     const Ids ids = idsOf(environment);
     const std::string host = ConfigSettings::read("cloud.host." + environment);
@@ -76,49 +67,47 @@ void fill()
         v.salts[n] = ConfigSettings::read("cloud.salt." + std::to_string(n));
 }
 
+using Filled = ConfigValues<Values, fill>;
+
 } // namespace
 
 std::string ConfigCloud::APPID()
 {
-    fill();
-    return values().appId;
+    return Filled::get().appId;
 }
 
 std::vector<std::string> ConfigCloud::APPIDs()
 {
-    fill();
-    return values().appIds;
+    return Filled::get().appIds;
 }
 
 std::string ConfigCloud::KEY()
 {
-    fill();
-    return values().key;
+    return Filled::get().key;
 }
 
 std::string ConfigCloud::NAME()
 {
-    fill();
     return "CloudService";
 }
 
 std::string ConfigCloud::URL()
 {
-    fill();
-    return values().gatewayBase + values().appId + "/";
+    const Values& v = Filled::get();
+    return v.gatewayBase + v.appId + "/";
 }
 
 std::optional<std::string> ConfigCloud::getHASH(int index)
 {
-    fill();
+    const Values& v = Filled::get();
     if (index < 0 || index >= kSaltCount)
         return std::nullopt;
-    return values().salts[index];
+    return v.salts[static_cast<std::size_t>(index)];
 }
 
 void ConfigCloud::reset()
 {
-    values() = Values{};
+    Filled::reset();
 }
 
 } // namespace bramble

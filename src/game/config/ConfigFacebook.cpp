@@ -1,36 +1,33 @@
 #include "config/ConfigFacebook.hpp"
 
-#include "config/ConfigEnvironment.hpp"
 #include "config/ConfigSettings.hpp"
+#include "config/ConfigValues.hpp"
 
 namespace bramble {
 
 namespace {
 
 struct Values {
-    ConfigEnvironment environment;
     std::string appId;
 };
 
-Values& values()
+void fill(Values& v)
 {
-    static Values v;
-    return v;
+    v.appId = ConfigSettings::read("social.appId");
 }
+
+using Filled = ConfigValues<Values, fill>;
 
 } // namespace
 
 std::string ConfigFacebook::APPID()
 {
-    Values& v = values();
-    if (v.environment.needsFill())
-        v.appId = ConfigSettings::read("social.appId");
-    return v.appId;
+    return Filled::get().appId;
 }
 
 void ConfigFacebook::reset()
 {
-    values() = Values{};
+    Filled::reset();
 }
 
 } // namespace bramble
