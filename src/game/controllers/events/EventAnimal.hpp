@@ -1,14 +1,12 @@
 #pragma once
 
-#include "consts/MoneysList.hpp"
 #include "consts/NamedConst.hpp"
+#include "controllers/events/PurchaseEvent.hpp"
 #include "models/vos/VOAnimal.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_ANIMAL_TYPES(X)                                                                        \
@@ -30,30 +28,20 @@ namespace bramble {
 
 // Requests and notices about one animal. The animal is the event's data; the currency of a
 // purchase travels beside it ("none" unless given).
-class EventAnimal : public EventBasic {
+class EventAnimal : public PurchaseEvent<EventAnimal, VOAnimal> {
 public:
     BRAMBLE_EVENT_ANIMAL_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventAnimal(std::string type, ObjectRef sender, std::shared_ptr<VOAnimal> animal = nullptr,
-                std::string moneyType = MoneysList::NONE, bool bubbles = false, bool cancelable = false);
+    using PurchaseEvent::PurchaseEvent;
 
-    std::shared_ptr<VOAnimal> animal() const { return dataAs<VOAnimal>(); }
-    void setAnimal(std::shared_ptr<VOAnimal> animal) { setData(std::move(animal)); }
-
-    // "none", "soft" or "hard".
-    const std::string& moneyType() const { return _moneyType; }
-    void setMoneyType(std::string moneyType) { _moneyType = std::move(moneyType); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    std::shared_ptr<VOAnimal> animal() const { return record(); }
+    void setAnimal(std::shared_ptr<VOAnimal> animal) { setRecord(std::move(animal)); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }
 
 private:
     static constexpr auto _types = std::to_array<NamedConst>({BRAMBLE_EVENT_ANIMAL_TYPES(BRAMBLE_NAMED_ROW)});
-
-    std::string _moneyType;
 };
 
 } // namespace bramble
