@@ -53,35 +53,49 @@ Start startOnce(const fs::path& storage)
     return start;
 }
 
-void report(benchmark::State& state, double intro, double loaded, long peakKb, int runs)
-{
-    state.counters["intro_ms"] = benchmark::Counter(intro * 1000 / runs);
-    state.counters["loaded_ms"] = benchmark::Counter(loaded * 1000 / runs);
-    state.counters["peak_rss_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024);
-}
-
-void BM_StartUpFirstStart(benchmark::State& state)
-{
+// The timed starts of one benchmark.
+struct Totals {
     double intro = 0;
     double loaded = 0;
-    long peak = 0;
+    long peakKb = 0;
     int runs = 0;
-    for (auto _ : state) {
-        const fs::path storage = freshFolder();
-        const Start start = startOnce(storage);
-        fs::remove_all(storage);
+
+    // Times the start; false, with the benchmark's error, when it did not complete.
+    bool add(benchmark::State& state, const Start& start)
+    {
         if (!start.complete) {
             state.SkipWithError("the start did not reach the intro and the end of the loading");
-            break;
+            return false;
         }
         state.SetIterationTime(start.introSeconds);
         intro += start.introSeconds;
         loaded += start.loadedSeconds;
-        peak = std::max(peak, start.peakKb);
+        peakKb = std::max(peakKb, start.peakKb);
         ++runs;
+        return true;
     }
-    if (runs > 0)
-        report(state, intro, loaded, peak, runs);
+
+    void report(benchmark::State& state) const
+    {
+        if (runs == 0)
+            return;
+        state.counters["intro_ms"] = benchmark::Counter(intro * 1000 / runs);
+        state.counters["loaded_ms"] = benchmark::Counter(loaded * 1000 / runs);
+        state.counters["peak_rss_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024);
+    }
+};
+
+void BM_StartUpFirstStart(benchmark::State& state)
+{
+    Totals totals;
+    for (auto _ : state) {
+        const fs::path storage = freshFolder();
+        const Start start = startOnce(storage);
+        fs::remove_all(storage);
+        if (!totals.add(state, start))
+            break;
+    }
+    totals.report(state);
 }
 BENCHMARK(BM_StartUpFirstStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -90,29 +104,17 @@ void BM_StartUpSecondStart(benchmark::State& state)
     const fs::path storage = freshFolder();
     // The first start copies the database and the data files; every timed one finds them.
     const bool primed = startOnce(storage).complete;
-    double intro = 0;
-    double loaded = 0;
-    long peak = 0;
-    int runs = 0;
+    Totals totals;
     for (auto _ : state) {
         if (!primed) {
             state.SkipWithError("the first start did not complete");
             break;
         }
-        const Start start = startOnce(storage);
-        if (!start.complete) {
-            state.SkipWithError("the start did not reach the intro and the end of the loading");
+        if (!totals.add(state, startOnce(storage)))
             break;
-        }
-        state.SetIterationTime(start.introSeconds);
-        intro += start.introSeconds;
-        loaded += start.loadedSeconds;
-        peak = std::max(peak, start.peakKb);
-        ++runs;
     }
     fs::remove_all(storage);
-    if (runs > 0)
-        report(state, intro, loaded, peak, runs);
+    totals.report(state);
 }
 BENCHMARK(BM_StartUpSecondStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

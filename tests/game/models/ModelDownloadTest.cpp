@@ -2,12 +2,11 @@
 
 #include "config/ConfigApplication.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "vantel/loader/bin/PackedFile.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/net/UrlLoader.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/xml/XmlDocument.hpp"
 
+#include "DataFiles.hpp"
 #include "game/utils/WarningLog.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/ManualRuntime.hpp"
@@ -18,8 +17,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +29,9 @@ namespace fs = std::filesystem;
 using bramble::ModelDownload;
 using platform::Bytes;
 using Names = std::set<std::string>;
+using models_test::markedFile; // a data file as the server sends it
+using models_test::origin;
+using models_test::writeFile;
 
 const Names kTopLevel = {"ftu.bin",   "version.bin",  "config.bin", "players.bin",
                          "races.bin", "sponsors.bin", "worlds.bin", "levels.bin"};
@@ -40,41 +40,9 @@ const Names kAnimals = {"lamb.bin", "sheep.bin"};
 const std::vector<std::string> kServed = {"ftu",      "version", "config", "players",      "races",
                                           "sponsors", "worlds",  "levels", "animals/lamb", "animals/sheep"};
 
-// A data file as the server sends it: one secure entry, marked with where it came from.
-Bytes dataFile(const std::string& stem, const std::string& from)
-{
-    bramble::PackedFile file;
-    file.add(stem + ".xml",
-             platform::xml::XmlDocument::parse("<" + stem + " from=\"" + from + "\"/>").value());
-    return file.pack(true);
-}
-
 std::string stemOf(const std::string& served)
 {
     return fs::path(served).filename().string();
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Where a written data file came from; "" when it is missing or does not open.
-std::string origin(const fs::path& file)
-{
-    auto opened = bramble::PackedFile::open(readFile(file), true);
-    if (!opened || opened.value().entries().empty())
-        return "";
-    const auto* doc = opened.value().xml(opened.value().entries().front().first);
-    return doc ? doc->root().attribute("from") : "";
 }
 
 // Entry names of a folder, files only.
@@ -122,9 +90,9 @@ protected:
         for (const std::string& served : kServed) {
             if (std::find(skip.begin(), skip.end(), served) == skip.end())
                 writeFile(_temp.path() / "app" / "server" / name / (served + ".bin"),
-                          dataFile(stemOf(served), name));
+                          markedFile(stemOf(served), name));
         }
-        writeFile(_temp.path() / "app" / "server" / name / "ui.bin", dataFile("ui", name));
+        writeFile(_temp.path() / "app" / "server" / name / "ui.bin", markedFile("ui", name));
         return "server/" + name + "/";
     }
     void serveBytes(const std::string& name, const std::string& served, const Bytes& bytes)
@@ -178,7 +146,7 @@ TEST(ModelDownloadVersionName, TakesOnlyPlainVersionTexts)
 
 TEST_F(ModelDownloadTest, ANewVersionDeletesOlderFoldersFirstThenFetchesTheTenFiles)
 {
-    writeFile(xmlOf("1.1.2") / "config.bin", dataFile("config", "1.1.2"));
+    writeFile(xmlOf("1.1.2") / "config.bin", markedFile("config", "1.1.2"));
     const std::string folder = serve("v113", {"races"}); // one that fails: the others still come
 
     model->setFolder("1.0.0", "1.1.3", folder);
@@ -201,7 +169,7 @@ TEST_F(ModelDownloadTest, ANewVersionDeletesOlderFoldersFirstThenFetchesTheTenFi
 
     // The next call for the same version fetches what failed, and the animals again.
     serve("v113");
-    serveBytes("v113", "config", dataFile("config", "changed")); // present: not asked for again
+    serveBytes("v113", "config", markedFile("config", "changed")); // present: not asked for again
     model->setFolder("1.0.0", "1.1.3", folder);
     finish();
     EXPECT_EQ(filesIn(xmlOf("1.1.3")), kTopLevel);
@@ -211,8 +179,8 @@ TEST_F(ModelDownloadTest, ANewVersionDeletesOlderFoldersFirstThenFetchesTheTenFi
 TEST_F(ModelDownloadTest, AFolderWithAllTopLevelFilesFetchesOnlyTheAnimals)
 {
     for (const std::string& name : kTopLevel)
-        writeFile(xmlOf("1.1.3") / name, dataFile(fs::path(name).stem().string(), "before"));
-    writeFile(xmlOf("1.1.3") / "animals" / "lamb.bin", dataFile("lamb", "before"));
+        writeFile(xmlOf("1.1.3") / name, markedFile(fs::path(name).stem().string(), "before"));
+    writeFile(xmlOf("1.1.3") / "animals" / "lamb.bin", markedFile("lamb", "before"));
     const std::string folder = serve("v113");
 
     model->setFolder("1.0.0", "1.1.3", folder);
@@ -226,7 +194,7 @@ TEST_F(ModelDownloadTest, AFolderWithAllTopLevelFilesFetchesOnlyTheAnimals)
 
 TEST_F(ModelDownloadTest, AMinimumVersionAboveTheApplicationDeletesTempAndFetchesNothing)
 {
-    writeFile(xmlOf("1.1.3") / "config.bin", dataFile("config", "1.1.3"));
+    writeFile(xmlOf("1.1.3") / "config.bin", markedFile("config", "1.1.3"));
     model->setFolder("1.2.0", "1.1.4", serve("v114"));
     EXPECT_FALSE(model->isDownloading());
     runtime.step();
@@ -235,8 +203,8 @@ TEST_F(ModelDownloadTest, AMinimumVersionAboveTheApplicationDeletesTempAndFetche
 
 TEST_F(ModelDownloadTest, ARefusedVersionTextFetchesNothingAndTouchesNoFolder)
 {
-    writeFile(xmlOf("1.1.2") / "config.bin", dataFile("config", "1.1.2"));
-    writeFile(storage() / "outside" / "keep.bin", dataFile("keep", "outside"));
+    writeFile(xmlOf("1.1.2") / "config.bin", markedFile("config", "1.1.2"));
+    writeFile(storage() / "outside" / "keep.bin", markedFile("keep", "outside"));
     const std::string folder = serve("v113");
     for (const char* version : {"..", "../outside", "1.1.3/../..", ""}) {
         SCOPED_TRACE(version);
@@ -256,7 +224,7 @@ TEST_F(ModelDownloadTest, AFileThatDoesNotOpenIsNotWritten)
 {
     const std::string folder = serve("v113");
     serveBytes("v113", "config", Bytes{'n', 'o', 't', ' ', 'p', 'a', 'c', 'k', 'e', 'd'});
-    const Bytes lamb = dataFile("lamb", "v113");
+    const Bytes lamb = markedFile("lamb", "v113");
     serveBytes("v113", "animals/lamb", Bytes(lamb.begin(), lamb.begin() + 20)); // cut short
 
     model->setFolder("1.0.0", "1.1.3", folder);
@@ -316,7 +284,7 @@ public:
     {
         _server.set_keep_alive_timeout(1);
         _server.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            const Bytes body = dataFile(fs::path(req.path).stem().string(), "http");
+            const Bytes body = markedFile(fs::path(req.path).stem().string(), "http");
             const std::string text(body.begin(), body.end());
             if (req.path != _broken) {
                 res.set_content(text, "application/octet-stream");

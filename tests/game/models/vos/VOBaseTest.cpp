@@ -1,6 +1,6 @@
 #include "models/vos/VOBase.hpp"
 
-#include "RecordFixture.hpp"
+#include "RecordContract.hpp"
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 #include "models/vos/VOConsumable.hpp"
@@ -15,7 +15,6 @@
 
 #include <cmath>
 #include <optional>
-#include <string>
 
 using bramble::VOBase;
 using platform::Value;
@@ -125,13 +124,9 @@ TEST(VOBaseTest, TextsAreTheRuntimeConversion)
 
 // The contract over every stored record: a filled sample, and the fresh record a table model
 // would apply it to.
-namespace {
+namespace bramble::test {
 
-using namespace bramble;
-
-template <class T> struct Sample;
-
-template <> struct Sample<VOUser> {
+template <> struct RecordSample<VOUser> {
     static VOUser filled()
     {
         VOUser u;
@@ -156,7 +151,7 @@ template <> struct Sample<VOUser> {
     static VOUser fresh() { return VOUser(); }
 };
 
-template <> struct Sample<VOAnimal> {
+template <> struct RecordSample<VOAnimal> {
     static VOAnimal filled()
     {
         VOAnimal a;
@@ -180,7 +175,7 @@ template <> struct Sample<VOAnimal> {
     static VOAnimal fresh() { return VOAnimal(); }
 };
 
-template <> struct Sample<VOAnimalItem> {
+template <> struct RecordSample<VOAnimalItem> {
     static VOAnimalItem filled()
     {
         VOAnimalItem i;
@@ -193,17 +188,17 @@ template <> struct Sample<VOAnimalItem> {
     static VOAnimalItem fresh() { return VOAnimalItem(); }
 };
 
-template <> struct Sample<VOSkillEffect> {
+template <> struct RecordSample<VOSkillEffect> {
     static VOSkillEffect filled() { return VOSkillEffect("speed", 0.05); }
     static VOSkillEffect fresh() { return VOSkillEffect(); }
 };
 
-template <> struct Sample<VOSkill> {
+template <> struct RecordSample<VOSkill> {
     static VOSkill filled() { return VOSkill("agility", 70, 300); }
     static VOSkill fresh() { return VOSkill(); }
 };
 
-template <> struct Sample<VOSlot> {
+template <> struct RecordSample<VOSlot> {
     static VOSlot filled()
     {
         VOSlot s = fresh();
@@ -221,7 +216,7 @@ template <> struct Sample<VOSlot> {
     }
 };
 
-template <> struct Sample<VOConsumable> {
+template <> struct RecordSample<VOConsumable> {
     static VOConsumable filled()
     {
         VOConsumable c;
@@ -232,7 +227,7 @@ template <> struct Sample<VOConsumable> {
     static VOConsumable fresh() { return VOConsumable(); }
 };
 
-template <> struct Sample<VOSkillConsumable> {
+template <> struct RecordSample<VOSkillConsumable> {
     static VOSkillConsumable filled()
     {
         VOSkillConsumable c;
@@ -244,52 +239,8 @@ template <> struct Sample<VOSkillConsumable> {
     static VOSkillConsumable fresh() { return VOSkillConsumable(); }
 };
 
-template <class T> class RecordContractTest : public bramble::test::RecordFixture {
-};
-
 using Records = ::testing::Types<VOUser, VOAnimal, VOAnimalItem, VOSkillEffect, VOSkill, VOSlot, VOConsumable,
                                  VOSkillConsumable>;
-TYPED_TEST_SUITE(RecordContractTest, Records);
+INSTANTIATE_TYPED_TEST_SUITE_P(Records, RecordContractTest, Records);
 
-} // namespace
-
-TYPED_TEST(RecordContractTest, PlainFormRoundTripsThroughAFreshRecord)
-{
-    const TypeParam source = Sample<TypeParam>::filled();
-    TypeParam target = Sample<TypeParam>::fresh();
-    ASSERT_NE(target.getObject(), source.getObject()) << "the sample must differ from a fresh record";
-    target.setObject(source.getObject());
-    EXPECT_EQ(target.getObject(), source.getObject());
-}
-
-TYPED_TEST(RecordContractTest, JsonParsesBackToThePlainForm)
-{
-    const TypeParam source = Sample<TypeParam>::filled();
-    auto parsed = platform::parseJson(source.getJSON());
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(parsed.value(), source.getObject());
-}
-
-TYPED_TEST(RecordContractTest, AbsentOrNullKeysChangeNothing)
-{
-    TypeParam record = Sample<TypeParam>::filled();
-    const Value before = record.getObject();
-    Value nulls = Value::object();
-    for (const std::string& key : before.keys())
-        nulls.set(key, nullptr);
-    for (const Value& plain : {Value::object(), nulls, Value(nullptr)}) {
-        record.setObject(plain);
-        EXPECT_EQ(record.getObject(), before) << platform::toJson(plain);
-    }
-}
-
-TYPED_TEST(RecordContractTest, CloneIsAnEqualIndependentCopy)
-{
-    const TypeParam source = Sample<TypeParam>::filled();
-    std::shared_ptr<IVOBase> copy = source.clone();
-    ASSERT_NE(dynamic_cast<TypeParam*>(copy.get()), nullptr) << "a clone keeps the record's class";
-    EXPECT_EQ(copy->getObject(), source.getObject());
-    copy->setObject(Sample<TypeParam>::fresh().getObject());
-    EXPECT_EQ(copy->getObject(), Sample<TypeParam>::fresh().getObject());
-    EXPECT_EQ(source.getObject(), Sample<TypeParam>::filled().getObject());
-}
+} // namespace bramble::test

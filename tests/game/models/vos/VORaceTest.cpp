@@ -1,16 +1,14 @@
 #include "models/vos/VORace.hpp"
 
-#include "RecordFixture.hpp"
 #include "Racers.hpp"
+#include "RecordContract.hpp"
 #include "models/vos/VOFriend.hpp"
 #include "models/vos/VOPlayer.hpp"
 #include "models/vos/VOSponsor.hpp"
-#include "platform/core/Json.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 using namespace bramble;
 using platform::Value;
@@ -144,11 +142,9 @@ TEST_F(VORaceTest, CloneCopiesEveryFieldAndTheOpponent)
 
 // The record contract over the race records: a filled sample and the fresh record it is
 // applied to.
-namespace {
+namespace bramble::test {
 
-template <class T> struct RaceSample;
-
-template <> struct RaceSample<VORace> {
+template <> struct RecordSample<VORace> {
     static VORace filled()
     {
         VORace r = race4();
@@ -160,7 +156,7 @@ template <> struct RaceSample<VORace> {
     static VORace fresh() { return VORace(); }
 };
 
-template <> struct RaceSample<VOPlayer> {
+template <> struct RecordSample<VOPlayer> {
     static VOPlayer filled()
     {
         VOPlayer p;
@@ -178,7 +174,7 @@ template <> struct RaceSample<VOPlayer> {
     static VOPlayer fresh() { return VOPlayer(); }
 };
 
-template <> struct RaceSample<VOFriend> {
+template <> struct RecordSample<VOFriend> {
     static VOFriend filled()
     {
         VOFriend f;
@@ -192,12 +188,12 @@ template <> struct RaceSample<VOFriend> {
     static VOFriend fresh() { return VOFriend(); }
 };
 
-template <> struct RaceSample<VOSponsor> {
+template <> struct RecordSample<VOSponsor> {
     static VOSponsor filled()
     {
         VOSponsor s = fresh();
         s.setFriends(
-            {std::make_shared<VOFriend>(RaceSample<VOFriend>::filled()), std::make_shared<VOFriend>()});
+            {std::make_shared<VOFriend>(RecordSample<VOFriend>::filled()), std::make_shared<VOFriend>()});
         s.setAvailable(true);
         s.setUnlocked(true);
         return s;
@@ -216,51 +212,7 @@ template <> struct RaceSample<VOSponsor> {
     }
 };
 
-template <class T> class RaceRecordContractTest : public test::RecordFixture {
-};
-
 using RaceRecords = ::testing::Types<VORace, VOPlayer, VOFriend, VOSponsor>;
-TYPED_TEST_SUITE(RaceRecordContractTest, RaceRecords);
+INSTANTIATE_TYPED_TEST_SUITE_P(RaceRecords, RecordContractTest, RaceRecords);
 
-} // namespace
-
-TYPED_TEST(RaceRecordContractTest, PlainFormRoundTripsThroughAFreshRecord)
-{
-    const TypeParam source = RaceSample<TypeParam>::filled();
-    TypeParam target = RaceSample<TypeParam>::fresh();
-    ASSERT_NE(target.getObject(), source.getObject()) << "the sample must differ from a fresh record";
-    target.setObject(source.getObject());
-    EXPECT_EQ(target.getObject(), source.getObject());
-}
-
-TYPED_TEST(RaceRecordContractTest, JsonParsesBackToThePlainForm)
-{
-    const TypeParam source = RaceSample<TypeParam>::filled();
-    auto parsed = platform::parseJson(source.getJSON());
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(parsed.value(), source.getObject());
-}
-
-TYPED_TEST(RaceRecordContractTest, AbsentOrNullKeysChangeNothing)
-{
-    TypeParam record = RaceSample<TypeParam>::filled();
-    const Value before = record.getObject();
-    Value nulls = Value::object();
-    for (const std::string& key : before.keys())
-        nulls.set(key, nullptr);
-    for (const Value& plain : {Value::object(), nulls, Value(nullptr)}) {
-        record.setObject(plain);
-        EXPECT_EQ(record.getObject(), before) << platform::toJson(plain);
-    }
-}
-
-TYPED_TEST(RaceRecordContractTest, CloneIsAnEqualIndependentCopy)
-{
-    const TypeParam source = RaceSample<TypeParam>::filled();
-    std::shared_ptr<IVOBase> copy = source.clone();
-    ASSERT_NE(dynamic_cast<TypeParam*>(copy.get()), nullptr) << "a clone keeps the record's class";
-    EXPECT_EQ(copy->getObject(), source.getObject());
-    copy->setObject(RaceSample<TypeParam>::fresh().getObject());
-    EXPECT_EQ(copy->getObject(), RaceSample<TypeParam>::fresh().getObject());
-    EXPECT_EQ(source.getObject(), RaceSample<TypeParam>::filled().getObject());
-}
+} // namespace bramble::test

@@ -1,16 +1,12 @@
 #include "utils/system/getApplicationVersion.hpp"
 
+#include "DeviceFixture.hpp"
 #include "config/ConfigApplication.hpp"
-#include "fw/tools/loggers/Log.hpp"
-#include "fw/tools/system/SystemProperties.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
-#include "game/utils/WarningLog.hpp"
 #include "platform/device/ApplicationDescriptor.hpp"
-#include "platform/device/Device.hpp"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,32 +15,15 @@ namespace {
 using bramble::ConfigApplication;
 using bramble::getApplicationVersion;
 using platform::device::ApplicationDescriptor;
-using platform::device::Device;
 using testing_support::DeviceCase;
 
-class GetApplicationVersionTest : public ::testing::Test {
+class GetApplicationVersionTest : public utils_test::DeviceFixture {
 protected:
-    void SetUp() override
+    void resetInstalled() override
     {
-        resetAll();
-        log = utils_test::WarningLog::listen();
-    }
-    void TearDown() override { resetAll(); }
-    static void resetAll()
-    {
-        bramble::SystemProperties::reset();
-        Device::reset();
         ApplicationDescriptor::reset();
         ConfigApplication::reset();
-        bramble::Log::reset();
     }
-    void useDevice(DeviceCase kind)
-    {
-        Device::setFacts(testing_support::deviceFacts(kind));
-        bramble::SystemProperties::reset();
-    }
-
-    std::shared_ptr<utils_test::WarningLog> log;
 };
 
 constexpr const char* kDescriptor = R"(<?xml version="1.0" encoding="utf-8"?>

@@ -1,20 +1,17 @@
 #include "utils/system/hasInternet.hpp"
 
-#include "fw/tools/loggers/Log.hpp"
-#include "fw/tools/system/SystemProperties.hpp"
+#include "DeviceFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
-#include "game/utils/WarningLog.hpp"
-#include "platform/device/Device.hpp"
 #include "platform/device/NativeExtensions.hpp"
 #include "platform/device/NetworkInfoExtension.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-using platform::device::Device;
 using platform::device::NativeExtensions;
 using testing_support::DeviceCase;
 
@@ -30,28 +27,9 @@ public:
     int asked = 0;
 };
 
-class HasInternetTest : public ::testing::Test {
+class HasInternetTest : public utils_test::DeviceFixture {
 protected:
-    void SetUp() override
-    {
-        resetAll();
-        log = utils_test::WarningLog::listen();
-    }
-    void TearDown() override { resetAll(); }
-    static void resetAll()
-    {
-        bramble::SystemProperties::reset();
-        Device::reset();
-        NativeExtensions::reset();
-        bramble::Log::reset();
-    }
-    void useDevice(DeviceCase kind)
-    {
-        Device::setFacts(testing_support::deviceFacts(kind));
-        bramble::SystemProperties::reset();
-    }
-
-    std::shared_ptr<utils_test::WarningLog> log;
+    void resetInstalled() override { NativeExtensions::reset(); }
 };
 
 TEST_F(HasInternetTest, PhonesAskTheExtensionAtEveryCall)

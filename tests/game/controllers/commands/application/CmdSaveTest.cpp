@@ -1,6 +1,6 @@
 #include "controllers/commands/application/CmdSave.hpp"
 
-#include "fw/tools/storage/sql/ISQLStorage.hpp"
+#include "fw/tools/storage/sql/SQLStorageFake.hpp"
 #include "models/ModelCloud.hpp"
 #include "models/ModelCloudSave.hpp"
 #include "models/ModelFTU.hpp"
@@ -20,27 +20,15 @@ namespace bramble::test {
 namespace {
 
 // A database that takes every write and keeps count of them.
-class CountingStorage : public ISQLStorage {
+class CountingStorage : public SQLStorageFake {
 public:
-    void openDB(const std::string&, const std::optional<std::filesystem::path>&) override {}
-    std::optional<Rows> request(const std::string&, const platform::Value&) override { return std::nullopt; }
-    platform::storage::SqlResult execute(const std::string&, const platform::Value&) override
+    platform::storage::SqlResult execute(const std::string& statement, const platform::Value& values) override
     {
         ++writes;
-        platform::storage::SqlResult result;
-        result.ok = true;
-        return result;
+        return SQLStorageFake::execute(statement, values);
     }
-    bool lastRequestFailed() const override { return false; }
-    const std::string& lastError() const override { return _none; }
-    platform::Status begin() override { return {}; }
-    platform::Status commit() override { return {}; }
-    platform::Status rollback() override { return {}; }
 
     int writes = 0;
-
-private:
-    std::string _none;
 };
 
 // Notes each push in the fixture's list of what was heard, so its order shows.

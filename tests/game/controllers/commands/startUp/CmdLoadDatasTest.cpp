@@ -2,7 +2,7 @@
 
 #include "controllers/commands/startUp/CmdPrepareIntro.hpp"
 #include "controllers/events/EventApplication.hpp"
-#include "fw/tools/storage/sql/ISQLStorage.hpp"
+#include "fw/tools/storage/sql/SQLStorageFake.hpp"
 #include "models/ModelSave.hpp"
 #include "tracking/TrackerManager.hpp"
 
@@ -19,29 +19,14 @@ namespace bramble::test {
 namespace {
 
 // A database whose save row holds one save type and nothing else.
-class SaveRowStorage : public ISQLStorage {
+class SaveRowStorage : public SQLStorageFake {
 public:
-    void openDB(const std::string&, const std::optional<std::filesystem::path>&) override {}
     std::optional<Rows> request(const std::string&, const platform::Value&) override
     {
         return Rows{platform::Value::object({{"saveType", saveType}})};
     }
-    platform::storage::SqlResult execute(const std::string&, const platform::Value&) override
-    {
-        platform::storage::SqlResult result;
-        result.ok = true;
-        return result;
-    }
-    bool lastRequestFailed() const override { return false; }
-    const std::string& lastError() const override { return _none; }
-    platform::Status begin() override { return {}; }
-    platform::Status commit() override { return {}; }
-    platform::Status rollback() override { return {}; }
 
     std::string saveType = "local";
-
-private:
-    std::string _none;
 };
 
 // The saved-game step with the social login played by the test.

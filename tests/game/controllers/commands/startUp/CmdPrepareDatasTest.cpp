@@ -4,7 +4,7 @@
 #include "controllers/events/EventStartUp.hpp"
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "fw/tools/storage/sql/ISQLStorage.hpp"
+#include "fw/tools/storage/sql/SQLStorageFake.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "vantel/loader/bin/PackedFile.hpp"
 #include "vantel/utils/ProcessTime.hpp"
@@ -12,8 +12,8 @@
 #include "platform/device/Device.hpp"
 #include "platform/mvc/Injector.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/xml/XmlDocument.hpp"
 
+#include "game/models/DataFiles.hpp"
 #include "game/utils/WarningLog.hpp"
 #include "support/TestPaths.hpp"
 
@@ -21,9 +21,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,27 +32,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using bramble::CmdPrepareDatas;
+using models_test::origin;
+using models_test::readFile;
+using models_test::writeFile;
 using platform::Bytes;
 
 // Records where the database was opened.
-class RecordingStorage : public bramble::ISQLStorage {
+class RecordingStorage : public bramble::SQLStorageFake {
 public:
     void openDB(const std::string& name, const std::optional<fs::path>& folder) override
     {
         opened.push_back(name + " in " + (folder ? folder->string() : "(none)"));
     }
-    std::optional<Rows> request(const std::string&, const platform::Value&) override { return std::nullopt; }
-    platform::storage::SqlResult execute(const std::string&, const platform::Value&) override { return {}; }
-    bool lastRequestFailed() const override { return false; }
-    const std::string& lastError() const override { return _none; }
-    platform::Status begin() override { return {}; }
-    platform::Status commit() override { return {}; }
-    platform::Status rollback() override { return {}; }
 
     std::vector<std::string> opened;
-
-private:
-    std::string _none;
 };
 
 // The analytics events, as "id source".
@@ -67,19 +58,6 @@ public:
     std::vector<std::string> events;
 };
 
-void writeFile(const fs::path& path, const Bytes& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string stemOf(const std::string& relative)
 {
     return fs::path(relative).stem().string();
@@ -89,12 +67,10 @@ std::string stemOf(const std::string& relative)
 Bytes dataFile(const std::string& relative, const std::string& from, const std::string& version = "1.1.0")
 {
     const std::string stem = stemOf(relative);
-    const std::string xml = stem == "version"
-                                ? "<root from=\"" + from + "\"><version>" + version + "</version></root>"
-                                : "<" + stem + " from=\"" + from + "\"/>";
-    bramble::PackedFile file;
-    file.add(stem + ".xml", platform::xml::XmlDocument::parse(xml).value());
-    return file.pack(true);
+    if (stem != "version")
+        return models_test::markedFile(stem, from);
+    return models_test::packedXml(stem,
+                                  "<root from=\"" + from + "\"><version>" + version + "</version></root>");
 }
 
 const Bytes kJunk = {'n', 'o', 't', ' ', 'p', 'a', 'c', 'k', 'e', 'd', '!', '!', '!', '!'};
@@ -163,13 +139,6 @@ public: // the tables of cases spoil the folders through it
             found[relative] = origin(storage() / relative);
         return found;
     }
-    static std::string origin(const fs::path& file)
-    {
-        auto opened = bramble::PackedFile::open(readFile(file), true);
-        if (!opened || opened.value().entries().empty())
-            return "";
-        return opened.value().xml(opened.value().entries().front().first)->root().attribute("from");
-    }
     static std::string versionIn(const fs::path& file)
     {
         auto opened = bramble::PackedFile::open(readFile(file), true);
@@ -193,6 +162,23 @@ public: // the tables of cases spoil the folders through it
             std::make_shared<bramble::EventStartUp>(bramble::EventStartUp::CMD_PREPARE_DATAS, nullptr));
         command->execute();
     }
+    // Between the rows of a table: empty folders, and nothing warned, opened or handed on yet.
+    void restart()
+    {
+        fs::remove_all(app());
+        fs::remove_all(storage());
+        warnings->lines.clear();
+        sql->opened.clear();
+        handedOn = 0;
+    }
+
+    // A row of a table: what is done to the folders before the run, and the warning looked for.
+    struct Case {
+        const char* name;
+        std::function<void(CmdPrepareDatasTest&)> prepare;
+        const char* warning;
+    };
+
     // The step's own end: the database opened in "db" of the storage, then the hand-on.
     void expectOpenedAndHandedOn(int times = 1)
     {
@@ -278,11 +264,6 @@ TEST_F(CmdPrepareDatasTest, ANewerPackageReplacesEveryWorkingCopyAndDeletesTheDo
 
 TEST_F(CmdPrepareDatasTest, AnUnreadableVersionCountsAsNotNewer)
 {
-    struct Case {
-        const char* name;
-        std::function<void(CmdPrepareDatasTest&)> spoil;
-        const char* warning;
-    };
     const std::vector<Case> cases = {
         // The copy an earlier start left must not stand in for the missing one.
         {"stored copy missing",
@@ -300,15 +281,11 @@ TEST_F(CmdPrepareDatasTest, AnUnreadableVersionCountsAsNotNewer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(app());
-        fs::remove_all(storage());
-        warnings->lines.clear();
-        sql->opened.clear();
-        handedOn = 0;
+        restart();
         package("1.2.0"); // newer, were it readable
         stored("1.1.0");
         download("1.1.3", {"xml/config.bin"});
-        c.spoil(*this);
+        c.prepare(*this);
         run();
 
         EXPECT_TRUE(fs::exists(temp() / "1.1.3"));
@@ -350,11 +327,6 @@ TEST_F(CmdPrepareDatasTest, OnlyVersionFoldersInTempCount)
 
 TEST_F(CmdPrepareDatasTest, FailuresAreLoggedAndTheStepStillOpensTheDatabase)
 {
-    struct Case {
-        const char* name;
-        std::function<void(CmdPrepareDatasTest&)> prepare;
-        const char* warning;
-    };
     const std::vector<Case> cases = {
         {"empty package", [](CmdPrepareDatasTest&) {}, nullptr},
         {"a working copy cannot be written",
@@ -372,11 +344,7 @@ TEST_F(CmdPrepareDatasTest, FailuresAreLoggedAndTheStepStillOpensTheDatabase)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(app());
-        fs::remove_all(storage());
-        warnings->lines.clear();
-        sql->opened.clear();
-        handedOn = 0;
+        restart();
         c.prepare(*this);
         run();
 

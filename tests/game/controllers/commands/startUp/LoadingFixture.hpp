@@ -11,12 +11,10 @@
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/utils/ProcessTime.hpp"
 #include "platform/audio/AudioSession.hpp"
-#include "platform/core/EventDispatcher.hpp"
-#include "platform/mvc/CommandMap.hpp"
-#include "platform/mvc/Injector.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
+#include "game/controllers/commands/startUp/StartUpBus.hpp"
 #include "game/vantel/VantelFixture.hpp"
 #include "platform/display/DisplayTestSupport.hpp"
 #include "support/TestPaths.hpp"
@@ -33,7 +31,7 @@ namespace bramble::test {
 // The loading steps on a runtime over a temporary application folder (where the texture packs
 // and sound libraries are read), with a bus, a command map and an injector; every start-up type
 // and intro request is heard, and the world is set back around each test.
-class LoadingFixture : public vantel_test::VantelFixture {
+class LoadingFixture : public StartUpBus<vantel_test::VantelFixture> {
 protected:
     void SetUp() override
     {
@@ -49,10 +47,7 @@ protected:
     // A new bus, command map and injector, as a new run would have them.
     virtual void wire()
     {
-        bus = std::make_shared<platform::EventDispatcher>();
-        injector = std::make_shared<platform::mvc::Injector>();
-        commands = std::make_unique<platform::mvc::CommandMap>(bus, injector);
-        injector->mapValue<platform::EventDispatcher>(bus);
+        newBus();
         for (const auto& type : EventStartUp::types())
             hear(std::string(type.value));
         hear(EventUI::CMD_BUILD_INTRO);
@@ -90,43 +85,14 @@ protected:
     void hear(const std::string& type)
     {
         bus->addEventListener(type, [this](platform::Event& event) {
-            if (&event != _sent)
+            if (!isOwn(event))
                 heard.push_back(event.type());
         });
     }
 
-    // Maps the step one-shot, as the context does.
-    template <class Cmd> void map(const char* type) { commands->mapEvent<Cmd, EventStartUp>(type, true); }
-    template <class Cmd> void run(const char* type)
-    {
-        map<Cmd>(type);
-        send(type);
-    }
-    void send(const char* type)
-    {
-        EventStartUp event(type, nullptr);
-        _sent = &event;
-        bus->dispatchEvent(event);
-        _sent = nullptr;
-    }
-
-    std::size_t count(const std::string& type) const
-    {
-        std::size_t n = 0;
-        for (const auto& line : heard)
-            n += line == type;
-        return n;
-    }
-
-    // The step's own mark was stopped once and the next one's started.
     void expectMarks(const std::string& own, const std::vector<std::string>& next)
     {
-        EXPECT_EQ(log->count("i:ProcessTime : " + own + " -> time"), 1u) << own << " was not stopped once";
-        for (const std::string& mark : next) {
-            const std::size_t warningsBefore = log->count("w:");
-            ProcessTime::stop(mark);
-            EXPECT_EQ(log->count("w:"), warningsBefore) << mark << " was not started";
-        }
+        expectMarksIn(*log, own, next);
     }
 
     // The warnings that start with the text, in order, less that text.
@@ -178,15 +144,9 @@ protected:
     // Runs the loop long enough for every queued load of a test.
     void settle() { runtime.advance(2.0); }
 
-    std::shared_ptr<platform::EventDispatcher> bus;
-    std::shared_ptr<platform::mvc::Injector> injector;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
-    std::vector<std::string> heard;
-
 private:
     testing_support::TempDir _storageDir;
     std::filesystem::path _savedStorage;
-    const platform::Event* _sent = nullptr;
 };
 
 } // namespace bramble::test

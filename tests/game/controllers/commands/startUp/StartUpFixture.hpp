@@ -17,13 +17,11 @@
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/utils/ProcessTime.hpp"
 #include "platform/core/Clock.hpp"
-#include "platform/core/EventDispatcher.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeExtensions.hpp"
-#include "platform/mvc/CommandMap.hpp"
-#include "platform/mvc/Injector.hpp"
 #include "platform/text/Translations.hpp"
 
+#include "game/controllers/commands/startUp/StartUpBus.hpp"
 #include "game/vantel/VantelFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -80,7 +78,7 @@ inline void resetStartUpWorld()
 
 // A bus with a command map and an injector, the world reset around each test, the analytics
 // and the log recorded, and every start-up type and screen request heard.
-class StartUpFixture : public ::testing::Test {
+class StartUpFixture : public StartUpBus<::testing::Test> {
 protected:
     static constexpr std::int64_t kNow = 1'700'000'000;
 
@@ -89,15 +87,12 @@ protected:
         platform::installClock(&clock);
         resetWorld();
         // Fresh for each run, so a test may tear down and set up again.
-        bus = std::make_shared<platform::EventDispatcher>();
-        injector = std::make_shared<platform::mvc::Injector>();
-        commands = std::make_unique<platform::mvc::CommandMap>(bus, injector);
+        newBus();
         logger = std::make_shared<vantel_test::RecordingLogger>();
         tracker = std::make_shared<RecordingTracker>();
         heard.clear();
         Log::addLogger(logger);
         TrackerManager::getInstance().setSink(tracker);
-        injector->mapValue<platform::EventDispatcher>(bus);
         for (const auto& type : EventStartUp::types())
             hear(std::string(type.value));
         for (const char* type :
@@ -117,7 +112,7 @@ protected:
     void hear(const std::string& type)
     {
         bus->addEventListener(type, [this](platform::Event& event) {
-            if (&event == _sent)
+            if (isOwn(event))
                 return; // the test's own request
             std::string line = event.type();
             if (auto* ui = dynamic_cast<EventUI*>(&event))
@@ -126,48 +121,11 @@ protected:
         });
     }
 
-    // Maps the step one-shot, as the context does, and sends its type.
-    template <class Cmd> void run(const char* type)
-    {
-        commands->mapEvent<Cmd, EventStartUp>(type, true);
-        send(type);
-    }
-    void send(const char* type)
-    {
-        EventStartUp event(type, nullptr);
-        _sent = &event;
-        bus->dispatchEvent(event);
-        _sent = nullptr;
-    }
-
-    // How many times the type was heard.
-    std::size_t count(const std::string& line) const
-    {
-        std::size_t n = 0;
-        for (const auto& heardLine : heard)
-            n += heardLine == line;
-        return n;
-    }
-
-    // The step's own mark was stopped (a line per stop) and the next one's started.
-    void expectMarks(const std::string& own, const std::string& next)
-    {
-        EXPECT_EQ(logger->count("i:ProcessTime : " + own + " -> time"), 1u) << own << " was not stopped once";
-        const std::size_t warningsBefore = logger->count("w:");
-        ProcessTime::stop(next);
-        EXPECT_EQ(logger->count("w:"), warningsBefore) << next << " was not started";
-    }
+    void expectMarks(const std::string& own, const std::string& next) { expectMarksIn(*logger, own, {next}); }
 
     platform::ManualClock clock{static_cast<double>(kNow) * 1000.0};
-    std::shared_ptr<platform::EventDispatcher> bus;
-    std::shared_ptr<platform::mvc::Injector> injector;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
     std::shared_ptr<vantel_test::RecordingLogger> logger;
     std::shared_ptr<RecordingTracker> tracker;
-    std::vector<std::string> heard;
-
-private:
-    const platform::Event* _sent = nullptr;
 };
 
 } // namespace bramble::test
