@@ -21,6 +21,7 @@
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/PngDecoder.hpp"
 #include "platform/display/RuntimeStage.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include <algorithm>
@@ -42,22 +43,14 @@ constexpr int kMaxSplashSide = 8192;
 std::shared_ptr<const platform::display::BitmapData> readSplashPicture(const ObjectRef& caller)
 {
     const std::filesystem::path path = platform::storage::Folders::appDir() / Main::SPLASH_FILE;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        Log::w("Main :: no splash picture at " + path.string() + " (" + ec.message() +
+    auto bytes = platform::storage::Files::readFile(path, kMaxSplashFileBytes);
+    if (!bytes) {
+        Log::w("Main :: no splash picture at " + path.string() + " (" + bytes.error() +
                    "); the launch shows none",
                caller);
         return nullptr;
     }
-    if (size > kMaxSplashFileBytes) {
-        Log::w("Main :: the splash picture " + path.string() + " is too large to read; the launch shows none",
-               caller);
-        return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const platform::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto image = platform::display::PngDecoder::decode(bytes, kMaxSplashSide);
+    auto image = platform::display::PngDecoder::decode(bytes.value(), kMaxSplashSide);
     if (!image) {
         Log::w("Main :: the splash picture " + path.string() + " cannot be read: " + image.error(), caller);
         return nullptr;

@@ -46,7 +46,7 @@ fs::path app()
 
 fs::path assets()
 {
-    return testing_support::fixturesDir().parent_path().parent_path() / "assets";
+    return testing_support::assetsDir();
 }
 
 Bytes read(const fs::path& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "e2e/LoopbackSettings.hpp"
 #include "support/TestPaths.hpp"
 
 #include <chrono>
@@ -53,12 +54,9 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
-    for (const char* extra : {"BRAMBLE_SETTING_NET_PROBE_URL=http://127.0.0.1:9/",
-                              "BRAMBLE_SETTING_CLOUD_HOST_PROD=http://127.0.0.1:9",
-                              "BRAMBLE_SETTING_CLOUD_HOST_PREPROD=http://127.0.0.1:9",
-                              "BRAMBLE_SETTING_CLOUD_HOST_DEVELOPMENT=http://127.0.0.1:9",
-                              "BRAMBLE_SETTING_INSIGHT_URL=http://127.0.0.1:9/", "SDL_AUDIODRIVER=dummy"})
-        env.emplace_back(extra);
+    for (const auto& [name, value] : kLoopbackSettings)
+        env.emplace_back(std::string(name) + "=" + value);
+    env.emplace_back("SDL_AUDIODRIVER=dummy");
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());

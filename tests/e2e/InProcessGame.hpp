@@ -1,5 +1,6 @@
 #pragma once
 
+#include "e2e/LoopbackSettings.hpp"
 #include "BrambleSprint.hpp"
 #include "BrambleSprintContext.hpp"
 #include "Main.hpp"
@@ -78,12 +79,7 @@ public:
         : _listenFor(std::move(listenFor))
     {
         // Every service address on loopback, as the executable's end-to-end runs have them.
-        for (const auto& [name, value] :
-             {std::pair{"BRAMBLE_SETTING_NET_PROBE_URL", "http://127.0.0.1:9/"},
-              std::pair{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:9"},
-              std::pair{"BRAMBLE_SETTING_CLOUD_HOST_PREPROD", "http://127.0.0.1:9"},
-              std::pair{"BRAMBLE_SETTING_CLOUD_HOST_DEVELOPMENT", "http://127.0.0.1:9"},
-              std::pair{"BRAMBLE_SETTING_INSIGHT_URL", "http://127.0.0.1:9/"}})
+        for (const auto& [name, value] : kLoopbackSettings)
             ::setenv(name, value, 1);
         platform::storage::Folders::setAppDir(testing_support::appDir());
         platform::storage::Folders::setStorageDir(_storage.path());

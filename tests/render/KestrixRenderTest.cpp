@@ -6,6 +6,7 @@
 
 #include "game/vantel/ui/FigureAssets.hpp"
 #include "render/ArtFixture.hpp"
+#include "render/NearColour.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,8 @@
 namespace {
 
 using platform::display::SdlRenderer;
-
-struct Rgb {
-    int r, g, b;
-};
-
-::testing::AssertionResult near(std::uint32_t rgba, Rgb expected, int tolerance = 6)
-{
-    const Rgb got{static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xFF),
-                  static_cast<int>((rgba >> 8) & 0xFF)};
-    if (std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
-        std::abs(got.b - expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "got (" << got.r << ", " << got.g << ", " << got.b << "), expected (" << expected.r << ", "
-           << expected.g << ", " << expected.b << ")";
-}
+using render_test::near;
+using render_test::Rgb;
 
 const Rgb kRed{255, 0, 0};
 const Rgb kGreen{0, 255, 0};

@@ -12,6 +12,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
+#include "render/NearColour.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -27,27 +28,9 @@ using namespace platform::display;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb rgbOf(std::uint32_t rgba)
-{
-    return {static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xFF),
-            static_cast<int>((rgba >> 8) & 0xFF)};
-}
-
-// Software rendering differs a little from one build to the next at edges and in blends.
-::testing::AssertionResult near(std::uint32_t actual, Rgb expected, int tolerance = 6)
-{
-    const Rgb got = rgbOf(actual);
-    if (std::abs(got.r - expected.r) <= tolerance && std::abs(got.g - expected.g) <= tolerance &&
-        std::abs(got.b - expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "got (" << got.r << ", " << got.g << ", " << got.b << "), expected (" << expected.r << ", "
-           << expected.g << ", " << expected.b << ")";
-}
+using render_test::near;
+using render_test::Rgb;
+using render_test::rgbOf;
 
 // SDL's software renderer on an off-screen surface, installed for render textures.
 class SdlRendererTest : public ::testing::Test {

@@ -38,13 +38,6 @@ double finiteOrZero(double value)
 {
     return std::isfinite(value) ? value : 0;
 }
-
-// Whole seconds for an INTEGER column, whatever a corrupt record holds.
-std::int64_t wholeSeconds(double seconds)
-{
-    return std::isfinite(seconds) ? static_cast<std::int64_t>(std::clamp(seconds, -9e15, 9e15)) : 0;
-}
-
 } // namespace
 
 ModelAnimals::ModelAnimals() : ModelStorage(SQLConsts::TABLE_ANIMALS, SQLConsts::ROWS_ANIMALS) {}

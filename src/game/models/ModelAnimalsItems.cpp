@@ -29,13 +29,6 @@ double numberAttribute(const platform::xml::XmlNode& node, std::string_view name
            caller);
     return 0;
 }
-
-// Whole seconds for an INTEGER column, whatever a corrupt record holds.
-std::int64_t wholeSeconds(double seconds)
-{
-    return std::isfinite(seconds) ? static_cast<std::int64_t>(std::clamp(seconds, -9e15, 9e15)) : 0;
-}
-
 } // namespace
 
 ModelAnimalsItems::ModelAnimalsItems()

@@ -5,6 +5,9 @@
 #include "platform/core/Value.hpp"
 #include "platform/mvc/Actor.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +73,12 @@ public:
     virtual void setCloudData(const platform::Value& list);
 
 protected:
+    // Seconds as an INTEGER column takes them: whole, and 0 for what is not a finite number.
+    static std::int64_t wholeSeconds(double seconds)
+    {
+        return std::isfinite(seconds) ? static_cast<std::int64_t>(std::clamp(seconds, -9e15, 9e15)) : 0;
+    }
+
     // The live records in catalogue order (shared, not cloned: pulls fill them in place).
     virtual Records _records() const = 0;
     // Replaces the live records with clones of the defaults.

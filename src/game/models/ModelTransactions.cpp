@@ -34,7 +34,6 @@ platform::Value ModelTransactions::_getHashSQL(const IVOBase& record) const
 void ModelTransactions::_restoreDefaults()
 {
     _transactions.clear();
-    _ids.clear();
 }
 
 void ModelTransactions::setTransactions(TransactionList transactions)
@@ -107,7 +106,6 @@ void ModelTransactions::remove(VOTransaction& transaction)
 void ModelTransactions::readTable()
 {
     _transactions.clear();
-    _ids.clear();
     VOTransaction empty;
     Rows rows = request(getSQLSelect(_getHashSQL(empty)));
     for (std::size_t i = rows.size(); i-- > 0;) {
@@ -115,7 +113,6 @@ void ModelTransactions::readTable()
             continue;
         auto transaction = std::make_shared<VOTransaction>();
         transaction->setObject(rows[i]);
-        _ids.push_back(transaction->id());
         _transactions.push_back(transaction);
     }
 }
@@ -151,7 +148,6 @@ void ModelTransactions::setCloudData(const platform::Value& list)
         // removal addresses the row by it.
         if (auto rowId = insert(*transaction); rowId && *rowId > 0)
             transaction->setId(static_cast<std::int32_t>(*rowId));
-        _ids.push_back(transaction->id());
         _transactions.push_back(transaction);
     }
 }

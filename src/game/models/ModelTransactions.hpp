@@ -58,7 +58,6 @@ private:
     std::optional<std::int64_t> insert(const VOTransaction& transaction);
 
     TransactionList _transactions;
-    std::vector<std::int32_t> _ids;
 };
 
 } // namespace bramble

@@ -37,11 +37,6 @@ int clampToInt(std::int64_t value)
 }
 
 // Whole seconds for an INTEGER column, whatever a corrupt record holds.
-std::int64_t wholeSeconds(double seconds)
-{
-    return std::isfinite(seconds) ? static_cast<std::int64_t>(std::clamp(seconds, -9e15, 9e15)) : 0;
-}
-
 std::optional<std::int32_t> levelId(const VOUser& user)
 {
     if (!user.level())
