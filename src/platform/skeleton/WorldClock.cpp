@@ -61,7 +61,11 @@ void WorldClock::advanceTime(double seconds)
 {
     const double now = platform::clock().sinceStartMs();
     if (!(seconds >= 0)) {
-        seconds = _lastAdvanceMs ? std::max(0.0, (now - *_lastAdvanceMs) / 1000.0) : 0;
+        // The other figures of the same frame: their next to nothing is left for the next
+        // frame to count, rather than posing every armature once per figure.
+        if (_lastAdvanceMs && now - *_lastAdvanceMs < kSameFrameMs)
+            return;
+        seconds = _lastAdvanceMs ? (now - *_lastAdvanceMs) / 1000.0 : 0;
     }
     _lastAdvanceMs = now;
     const double step = seconds * _timeScale;

@@ -14,7 +14,7 @@ class Armature;
 // The clock every skeletal figure moves on. The frame listeners of the playing figures advance
 // it with advanceTime(-1): it measures the real time since its last advance on the installed
 // clock itself, so however many figures call it in one frame, it moves once by the frame's time
-// (the first caller) and the others add next to nothing. The step is multiplied by the time
+// (the first caller); calls less than a millisecond after the last advance do nothing. The step is multiplied by the time
 // scale, which the race replay sets every frame. It is also an IAnimatable, so a juggler could
 // drive it instead; drive it one way only.
 //
@@ -58,6 +58,8 @@ private:
     std::vector<Entry> _armatures;
     double _timeScale = 1;
     double _time = 0;
+    // No two frames come closer than this (the loop runs at most 1,000 a second).
+    static constexpr double kSameFrameMs = 1.0;
     std::optional<double> _lastAdvanceMs;
 };
 
