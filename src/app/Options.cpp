@@ -62,17 +62,13 @@ std::optional<Tap> parseTap(std::string_view text)
     return Tap{*x, *y, *seconds};
 }
 
+// The levels a sink can be asked for: "off" would ask for none.
 std::optional<platform::LogLevel> parseLevel(std::string_view text)
 {
-    if (text == "debug")
-        return platform::LogLevel::Debug;
-    if (text == "info")
-        return platform::LogLevel::Info;
-    if (text == "warning")
-        return platform::LogLevel::Warning;
-    if (text == "error")
-        return platform::LogLevel::Error;
-    return std::nullopt;
+    auto level = platform::parseLogLevel(text);
+    if (level == platform::LogLevel::Off)
+        return std::nullopt;
+    return level;
 }
 
 // Two to three lower-case letters: the form the device reports its language in.

@@ -16,21 +16,6 @@ LogSink gSink;
 std::optional<LogLevel> gThreshold;
 std::string gComplaint;
 
-std::optional<LogLevel> parseLevel(std::string_view text)
-{
-    if (text == "debug")
-        return LogLevel::Debug;
-    if (text == "info")
-        return LogLevel::Info;
-    if (text == "warning")
-        return LogLevel::Warning;
-    if (text == "error")
-        return LogLevel::Error;
-    if (text == "off")
-        return LogLevel::Off;
-    return std::nullopt;
-}
-
 const char* prefix(LogLevel level)
 {
     switch (level) {
@@ -54,7 +39,7 @@ LogLevel thresholdLocked()
     if (!gThreshold) {
         gThreshold = LogLevel::Warning;
         if (const char* env = std::getenv("BRAMBLE_LOG"); env && *env) {
-            if (auto level = parseLevel(env))
+            if (auto level = parseLogLevel(env))
                 gThreshold = level;
             else
                 gComplaint = "BRAMBLE_LOG=\"" + std::string(env) +
@@ -84,6 +69,21 @@ void writeLine(LogLevel level, std::string_view text)
 }
 
 } // namespace
+
+std::optional<LogLevel> parseLogLevel(std::string_view text)
+{
+    if (text == "debug")
+        return LogLevel::Debug;
+    if (text == "info")
+        return LogLevel::Info;
+    if (text == "warning")
+        return LogLevel::Warning;
+    if (text == "error")
+        return LogLevel::Error;
+    if (text == "off")
+        return LogLevel::Off;
+    return std::nullopt;
+}
 
 void logMessage(LogLevel level, std::string_view text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -24,6 +25,8 @@ void logError(std::string_view text);
 void logMessage(LogLevel level, std::string_view text);
 
 // The threshold of the standard error output; messages below it are dropped there.
+// "debug", "info", "warning", "error" or "off"; none for anything else.
+std::optional<LogLevel> parseLogLevel(std::string_view text);
 LogLevel logThreshold();
 void setLogThreshold(LogLevel level);
 // Back to what BRAMBLE_LOG says (warning when unset or not understood).

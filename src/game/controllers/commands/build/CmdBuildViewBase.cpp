@@ -7,11 +7,6 @@
 
 namespace bramble {
 
-void CmdBuildViewBase::execute()
-{
-    CmdVantelBase::execute();
-}
-
 std::shared_ptr<EventUI> CmdBuildViewBase::request() const
 {
     return event<EventUI>();

@@ -21,8 +21,6 @@ public:
     // Where the screens' own atlases are packed.
     static constexpr const char* FOLDER_VIEWS = "views";
 
-    void execute() override;
-
     std::string_view packageName() const override { return "controllers.commands.build"; }
 
 protected:

@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* CONFIG_ID = "config";
 
-bool isWebBuild()
-{
-    return ConfigApplication::PLATFORM_WEB || platform::device::Device::isWebBuild();
-}
-
 // The integer of an element's text; 0 when it is missing or not a number.
 int intOf(const platform::xml::XmlNode& node)
 {
@@ -70,7 +65,7 @@ void CmdLoadConfig::execute()
 void CmdLoadConfig::fetch(const std::string& path, const std::string& id, std::function<void(Packed)> done)
 {
     const std::string relative = Consts::BASE_URL + Consts::XML_PATH + path + ".bin";
-    if (!isWebBuild()) {
+    if (!startsAsWebBuild()) {
         // Step 3 put the working copies into the storage folder; they are read from there.
         const auto file = platform::storage::Folders::storageDir() / (Consts::XML_PATH + path + ".bin");
         auto bytes = platform::storage::Files::readFile(file, PackedFile::kMaxUnpackedBytes);

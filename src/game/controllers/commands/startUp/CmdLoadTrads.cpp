@@ -51,7 +51,7 @@ void CmdLoadTrads::execute()
 {
     const platform::xml::XmlNode root = XMLManager::FW_CONFIG.root();
     const platform::xml::XmlNode langs = root.child("langs");
-    const bool web = ConfigApplication::PLATFORM_WEB || platform::device::Device::isWebBuild();
+    const bool web = startsAsWebBuild();
     const std::string locale = web ? Consts::LOCALE : platform::device::Device::facts().language;
     std::string lang = chooseLanguage(langs.text(), langs.attribute("default"), locale);
     // A configuration without languages still needs a folder name that stays inside "locale/".

@@ -46,7 +46,7 @@ void removeFolder(const fs::path& folder, const CmdPrepareDatas* caller)
 void CmdPrepareDatas::execute()
 {
     // The web build has no file system: its data come with the page.
-    if (ConfigApplication::PLATFORM_WEB || platform::device::Device::isWebBuild()) {
+    if (startsAsWebBuild()) {
         handOn();
         return;
     }

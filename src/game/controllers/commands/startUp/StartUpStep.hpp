@@ -1,7 +1,9 @@
 #pragma once
 
+#include "config/ConfigApplication.hpp"
 #include "controllers/events/EventStartUp.hpp"
 #include "vantel/utils/ProcessTime.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/mvc/Command.hpp"
 
 namespace bramble {
@@ -15,6 +17,13 @@ inline void handOnStartUp(platform::mvc::Command& step, const char* ownMark, con
     ProcessTime::start(nextMark);
     EventStartUp next(nextType, &step);
     step.dispatch(next);
+}
+
+// The web build, as the page said or as the entry object recognised it: its data files come from
+// the server and its language from the page.
+inline bool startsAsWebBuild()
+{
+    return ConfigApplication::PLATFORM_WEB || platform::device::Device::isWebBuild();
 }
 
 } // namespace bramble
