@@ -296,9 +296,9 @@ TEST_F(ContextWiring, MapsTheRowsThatExistAndNamesTheRest)
     EXPECT_EQ(kViews.size(), 32u);
     EXPECT_EQ(kCommands.size(), 93u);
     EXPECT_EQ(kSingletons.size(), 21u);
-    checkTable(kViews, context->wiring().views, "views");
-    checkTable(kCommands, context->wiring().commands, "commands");
-    checkTable(kSingletons, context->wiring().singletons, "single instances");
+    checkTable(kViews, context->wiring().views(), "views");
+    checkTable(kCommands, context->wiring().commands(), "commands");
+    checkTable(kSingletons, context->wiring().singletons(), "single instances");
 }
 
 TEST_F(ContextWiring, SendsTheFirstStartUpStepOnceWithItsTimerStarted)
