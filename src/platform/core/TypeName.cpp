@@ -6,13 +6,27 @@
 
 namespace platform {
 
-std::string typeName(const std::type_info& type)
+namespace {
+
+std::string demangle(const char* mangled)
 {
     int status = 0;
-    char* text = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && text ? text : type.name();
+    char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && text ? text : mangled;
     std::free(text);
     return name;
+}
+
+} // namespace
+
+std::string typeName(const std::type_info& type)
+{
+    return demangle(type.name());
+}
+
+std::string typeName(std::type_index type)
+{
+    return demangle(type.name());
 }
 
 std::string shortTypeName(const std::type_info& type)

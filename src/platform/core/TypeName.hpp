@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace platform {
 
 // The demangled name ("platform::mvc::Injector"); the raw one where it cannot be demangled.
 std::string typeName(const std::type_info& type);
+std::string typeName(std::type_index type);
 template <class T> std::string typeName()
 {
     return typeName(typeid(T));
