@@ -28,8 +28,8 @@ public:
                     [](platform::mvc::Context& c) { c.mediatorMap().mapView<Root, Med>(); }};
     }
 
-    // A screen class and its mediator. The screen is also defined by its name, for the requests
-    // made below the screens, which name the class alone.
+    // A screen class and its mediator. The screen's viewClass() is also defined by its name, for
+    // the requests made below the screens, which name the class alone.
     template <class View, class Med> void view()
     {
         _views.push_back(Row{platform::shortTypeName<View>() + " -> " + platform::shortTypeName<Med>(),
