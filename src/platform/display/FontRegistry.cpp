@@ -1,7 +1,7 @@
 #include "platform/display/FontRegistry.hpp"
 
 #include "platform/core/Logger.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -102,8 +102,8 @@ void FontRegistry::registerEmbeddedFonts()
     for (const char* name : kEmbeddedNames) {
         // The files are settings so that a font can change without a new build.
         const std::string key = std::string("font.") + name;
-        const std::string regular = Settings::getString(key + ".regular");
-        const std::string bold = Settings::getString(key + ".bold");
+        const std::string regular = storage::Settings::getString(key + ".regular");
+        const std::string bold = storage::Settings::getString(key + ".bold");
         if (!regular.empty() && registerFont(name, regular, bold))
             continue;
         (void)registerFont(name, fallbackRegular, fallbackBold);

@@ -1,4 +1,4 @@
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 
 #include "platform/core/Logger.hpp"
 #include "platform/storage/Files.hpp"
@@ -9,9 +9,9 @@
 
 #include <cstdlib>
 
-using platform::Settings;
 using platform::storage::Files;
 using platform::storage::Folders;
+using platform::storage::Settings;
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -39,7 +39,8 @@ TEST_F(SettingsTest, LayersOverrideInOrder)
 {
     Files::writeFileAtomic(_app.path() / "settings.json",
                            std::string_view(R"({"cloud.host.prod": "app", "only.app": 7, "flag": true})"));
-    Files::writeFileAtomic(_storage.path() / "settings.json", std::string_view(R"({"cloud.host.prod": "user"})"));
+    Files::writeFileAtomic(_storage.path() / "settings.json",
+                           std::string_view(R"({"cloud.host.prod": "user"})"));
     EXPECT_EQ(Settings::getString("cloud.host.prod"), "user");
     EXPECT_EQ(Settings::getInt("only.app"), 7);
     EXPECT_TRUE(Settings::getBool("flag"));
