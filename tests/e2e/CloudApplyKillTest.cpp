@@ -3,7 +3,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "platform/core/Json.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TestPaths.hpp"
@@ -25,7 +25,7 @@ protected:
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         _oldStorage = platform::storage::Folders::storageDir();
         platform::storage::Folders::setStorageDir(_dir.path());
-        platform::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "k3yTextForTests!");
+        platform::storage::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "k3yTextForTests!");
         platform::display::Stage::setCurrent(nullptr);
         _stage = platform::display::Stage::create(800, 600);
         platform::display::Stage::setCurrent(_stage.get());
@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         platform::display::Stage::setCurrent(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         platform::storage::Folders::setStorageDir(_oldStorage);
         bramble::XMLManager::reset();
         bramble::Log::reset();

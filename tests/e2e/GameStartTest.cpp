@@ -1,7 +1,7 @@
 // Whole runs of the game's start over one storage folder, as a player's device would see them.
 #include "config/ConfigApplication.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -50,14 +50,14 @@ protected:
         // The database key is the application's own setting.
         platform::storage::Folders::setAppDir(testing_support::appDir());
         platform::storage::Folders::setStorageDir(_storage.path());
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
     }
 
     void TearDown() override
     {
         platform::storage::Folders::setAppDir(_oldApp);
         platform::storage::Folders::setStorageDir(_oldStorage);
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
     }
 
     Outcome start(std::vector<std::string> extra = {}, const std::string& seconds = "3")

@@ -47,13 +47,13 @@
 #include "vantel/view/IView.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/audio/SilentMixer.hpp"
-#include "platform/core/Settings.hpp"
 #include "platform/core/TypeName.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeApplication.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/mvc/Command.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/storage/Settings.hpp"
 #include "support/TestPaths.hpp"
 
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
@@ -364,7 +364,7 @@ protected:
         platform::storage::Folders::setAppDir(_oldApp);
         platform::storage::Folders::setStorageDir(_oldStorage);
         // The chain read the settings and defined screens over the scratch folders.
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
         bramble::ViewClass::resetDefinitions();
         bramble::test::resetStartUpWorld();
         bramble::AudioEngine::reset();

@@ -7,7 +7,7 @@
 #include "models/vos/VOBase.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Json.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TestPaths.hpp"
 
@@ -142,7 +142,7 @@ protected:
     {
         _oldStorage = Folders::storageDir();
         Folders::setStorageDir(_dir.path());
-        platform::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
+        platform::storage::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
         platform::installClock(&_clock);
         _storage = std::make_shared<CountingStorage>();
         _storage->openDB("DBBrambleSprint");
@@ -153,7 +153,7 @@ protected:
     void TearDown() override
     {
         platform::installClock(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         Folders::setStorageDir(_oldStorage);
         bramble::Log::reset();
     }
