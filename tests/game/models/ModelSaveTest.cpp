@@ -59,10 +59,10 @@ public:
         _journal.push_back(_label + ".pull");
         ModelStorage::pullDB();
     }
-    void saveDB() override
+    void _saveRecords() override
     {
         _journal.push_back(_label + ".save");
-        ModelStorage::saveDB();
+        ModelStorage::_saveRecords();
     }
     void setCloudData(const Value& list) override
     {
@@ -273,22 +273,24 @@ TEST_F(ModelSaveTest, InterruptedApplyKeepsTheOldDataOnDisk)
     save->buildDB();
     models[2]->add(1, "Lamb");
     save->saveDB();
-    Value envelope = save->getCloudData();
 
     save->applyCloudObject(nullptr);
     EXPECT_TRUE(save->applyPending());
-    EXPECT_TRUE(rows("SELECT * FROM animals").empty()) << "the run sees the applied state";
+    EXPECT_EQ(rows("SELECT name FROM animals").size(), 1u) << "an apply writes nothing";
+    EXPECT_EQ(save->getCloudObject().get("animals"), Value::array()) << "but claims nothing either";
 
     // The run stops before its next save.
     restart();
     EXPECT_EQ(rows("SELECT name FROM animals").size(), 1u);
     save->pullDB();
     EXPECT_EQ(save->v, 1);
+    EXPECT_EQ(models[2]->names(), std::vector<std::string>{"Lamb"});
 
     // A completed apply is final once saved.
     save->applyCloudObject(nullptr);
-    save->saveDB(false);
+    EXPECT_TRUE(save->saveDB(false).ok());
     EXPECT_FALSE(save->applyPending());
+    EXPECT_TRUE(rows("SELECT * FROM animals").empty());
     restart();
     EXPECT_TRUE(rows("SELECT * FROM animals").empty());
 }
