@@ -153,7 +153,8 @@ platform::Status ModelSave::saveDB(bool updateV)
     platform::Status saved = writeAll();
     ProcessTime::stop("Models :: saveDB");
     if (!saved)
-        Log::w("ModelSave :: saveDB -> nothing was saved, the next save writes it all again: " + saved.error(),
+        Log::w("ModelSave :: saveDB -> nothing was saved, the next save writes it all again: " +
+                   saved.error(),
                this);
     parseSetDate(ParseList::LAST_CONNECTION, ts);
     return saved;
