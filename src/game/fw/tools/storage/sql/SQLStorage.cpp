@@ -116,6 +116,9 @@ platform::Status SQLStorage::commit()
 
 platform::Status SQLStorage::rollback()
 {
+    // A failed statement (a full disk) can have rolled the transaction back already.
+    if (_db && !_db->inTransaction())
+        return {};
     return transactionStep("rollback", &platform::storage::SqlDatabase::rollback);
 }
 
