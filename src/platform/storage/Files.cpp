@@ -20,7 +20,10 @@ std::string describe(const fs::path& path, const std::string& what)
     return what + ": " + path.string();
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText()
+{
+    return std::strerror(errno);
+}
 
 Status writeAll(int fd, const std::uint8_t* data, std::size_t size)
 {
@@ -47,7 +50,7 @@ Status writeAtomic(const fs::path& path, const std::uint8_t* data, std::size_t s
             return Status::failure(describe(dir, "cannot create folder (" + ec.message() + ")"));
     }
     fs::path tmp = path;
-    tmp += ".tmp-" + std::to_string(::getpid());
+    tmp += std::string(Files::kTempMarker) + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return Status::failure(describe(tmp, "cannot create (" + errnoText() + ")"));
@@ -154,6 +157,31 @@ std::vector<std::string> Files::list(const fs::path& dir)
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<fs::path> Files::removeLeftoverTemps(const fs::path& dir)
+{
+    // Deep enough for the storage folder's own layout; links are not followed out of it.
+    constexpr int kMaxDepth = 4;
+    auto isLeftover = [](const std::string& name) {
+        auto at = name.rfind(kTempMarker);
+        if (at == std::string::npos || at == 0 || at + kTempMarker.size() == name.size())
+            return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at + kTempMarker.size()), name.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<fs::path> removed;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= kMaxDepth)
+            it.disable_recursion_pending();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !isLeftover(it->path().filename().string()))
+            continue;
+        if (std::error_code gone; fs::remove(it->path(), gone))
+            removed.push_back(it->path());
+    }
+    return removed;
 }
 
 bool Files::isSafeName(std::string_view name)

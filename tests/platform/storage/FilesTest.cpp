@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 using platform::Bytes;
 using platform::storage::Files;
 
@@ -53,10 +57,45 @@ TEST(Files, SafeNames)
         const char* name;
         bool safe;
     };
-    const Row rows[] = {{"com.quorvel.bramblesprint", true}, {"DBBrambleSprint.db", true}, {"a-b_c", true},
-                        {"", false},       {".hidden", false},  {"..", false},   {"a/b", false},
-                        {"../x", false},   {"a b", false},      {"é", false}};
+    const Row rows[] = {{"com.quorvel.bramblesprint", true},
+                        {"DBBrambleSprint.db", true},
+                        {"a-b_c", true},
+                        {"", false},
+                        {".hidden", false},
+                        {"..", false},
+                        {"a/b", false},
+                        {"../x", false},
+                        {"a b", false},
+                        {"é", false}};
     for (const auto& r : rows)
         EXPECT_EQ(Files::isSafeName(r.name), r.safe) << r.name;
     EXPECT_FALSE(Files::isSafeName(std::string(129, 'a')));
+}
+
+TEST(Files, TemporaryFilesOfStoppedWritesAreRemovedAndNothingElse)
+{
+    testing_support::TempDir dir;
+    const auto& root = dir.path();
+    const std::vector<std::filesystem::path> left = {root / "a.bin.tmp-12", root / "xml" / "b.bin.tmp-345",
+                                                     root / "temp" / "1.1.3" / "xml" / "c.bin.tmp-6"};
+    const std::vector<std::filesystem::path> kept = {root / "a.bin",
+                                                     root / "a.tmp-",
+                                                     root / "a.tmp-12x",
+                                                     root / ".tmp-12",
+                                                     root / "xml" / "b.tmp",
+                                                     root / "db.unreadable-17",
+                                                     root / "folder.tmp-9" / "inside"};
+    for (const auto& file : left)
+        ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("half")));
+    for (const auto& file : kept)
+        ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("mine")));
+
+    auto removed = Files::removeLeftoverTemps(root);
+    std::sort(removed.begin(), removed.end());
+    auto expected = left;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    for (const auto& file : kept)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(Files::removeLeftoverTemps(root / "missing").empty());
 }
