@@ -38,6 +38,11 @@ struct Launch {
     // Sent as soon as the child exists. It starts with SIGINT and SIGTERM blocked (bramble
     // unblocks them once its handlers are in), so the signal is neither lost nor fatal.
     int signal = 0;
+    // "NAME=value" entries added to the environment, after the loopback settings.
+    std::vector<std::string> env;
+    // When set, the child cannot write a file past this many bytes: each such write fails as on
+    // a full disk, without a mount or root.
+    long long fileSizeLimit = 0;
 };
 
 // Runs a bramble program with every service address on loopback and no sound device, so nothing
@@ -57,6 +62,7 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     for (const auto& [name, value] : kLoopbackSettings)
         env.emplace_back(std::string(name) + "=" + value);
     env.emplace_back("SDL_AUDIODRIVER=dummy");
+    env.insert(env.end(), launch.env.begin(), launch.env.end());
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -87,10 +93,27 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
         posix_spawnattr_setsigmask(&attributes, &blocked);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     }
+    // The limit and an ignored SIGXFSZ (so a write past it fails instead of killing) are
+    // inherited by the child; the test's own process gets its own back at once.
+    rlimit ownLimit{};
+    struct sigaction ownXfsz {};
+    if (launch.fileSizeLimit > 0) {
+        getrlimit(RLIMIT_FSIZE, &ownLimit);
+        rlimit limited = ownLimit;
+        limited.rlim_cur = static_cast<rlim_t>(launch.fileSizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limited);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &ownXfsz);
+    }
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = (launch.searchPath ? posix_spawnp : posix_spawn)(&pid, argv[0], &files, &attributes,
                                                                          argv.data(), envp.data());
+    if (launch.fileSizeLimit > 0) {
+        setrlimit(RLIMIT_FSIZE, &ownLimit);
+        sigaction(SIGXFSZ, &ownXfsz, nullptr);
+    }
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     close(outPipe[1]);
