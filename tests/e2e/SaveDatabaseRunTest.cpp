@@ -2,11 +2,10 @@
 // starts, the next one plays with a working database, and with the player's own game when it can
 // still be read.
 #include "fw/tools/storage/sql/SQLStorage.hpp"
-#include "platform/core/Settings.hpp"
-#include "platform/storage/Folders.hpp"
 #include "platform/storage/SqlDatabase.hpp"
 
 #include "e2e/BrambleRun.hpp"
+#include "e2e/StorageFolderTest.hpp"
 #include "support/DatabaseFiles.hpp"
 #include "support/TestPaths.hpp"
 
@@ -29,24 +28,13 @@ using platform::storage::SqlDatabase;
 constexpr std::int64_t kPlayed = 7;
 constexpr const char* kOtherKey = "An0therKeyText!!";
 
-class SaveDatabaseRunTest : public ::testing::Test {
+class SaveDatabaseRunTest : public e2e::StorageFolderTest {
 protected:
     void SetUp() override
     {
-        _oldApp = platform::storage::Folders::appDir();
-        _oldStorage = platform::storage::Folders::storageDir();
-        // The game's key is the application folder's setting.
-        platform::storage::Folders::setAppDir(testing_support::appDir());
-        platform::storage::Folders::setStorageDir(_storage.path());
-        platform::Settings::reload();
+        StorageFolderTest::SetUp();
         key = bramble::SQLStorage::keyFromSettings();
         ASSERT_EQ(key.size(), SqlDatabase::keySize);
-    }
-    void TearDown() override
-    {
-        platform::storage::Folders::setAppDir(_oldApp);
-        platform::storage::Folders::setStorageDir(_oldStorage);
-        platform::Settings::reload();
     }
 
     fs::path database() const { return _storage.path() / "db" / "DBBrambleSprint.db"; }
@@ -99,11 +87,6 @@ protected:
     }
 
     std::string key;
-    testing_support::TempDir _storage;
-
-private:
-    fs::path _oldApp;
-    fs::path _oldStorage;
 };
 
 class UnusableDatabaseRunTest : public SaveDatabaseRunTest,

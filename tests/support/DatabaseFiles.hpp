@@ -3,16 +3,14 @@
 #include "models/SQLConsts.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/storage/SqlDatabase.hpp"
+#include "support/SqliteFiles.hpp"
 
 #include <gtest/gtest.h>
-#define SQLITE_HAS_CODEC 1
-#include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,18 +20,6 @@ namespace testing_support {
 // Save database files as a player's device may hold them, written here with the storage's own
 // encryption but not with the game's code, and the ways such a file gets spoiled.
 namespace database_files {
-
-inline std::string bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The game's nine tables and the save row 0 at version `v`; a played game (v above 0) also holds
 // the player's row, as every save writes it.
@@ -79,32 +65,6 @@ inline bool holdsTheGame(const std::filesystem::path& path, std::string_view key
         if (std::find(tables.begin(), tables.end(), table) == tables.end())
             return false;
     return versionIn(path, key) >= 0;
-}
-
-inline void writePlainSqlite(const std::filesystem::path& path)
-{
-    std::filesystem::create_directories(path.parent_path());
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE save (id INTEGER PRIMARY KEY, v INTEGER); INSERT INTO save "
-                           "VALUES (0, 3)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-}
-
-inline std::string garbage(std::size_t n)
-{
-    std::string s(n, '\0');
-    std::uint32_t x = 2463534242u;
-    for (auto& c : s) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = static_cast<char>(x);
-    }
-    return s;
 }
 
 // One way of spoiling a played game's file; `other` is a key that is not the game's.

@@ -66,6 +66,14 @@ private:
     bool _ok = false;
 };
 
+// Why the key cannot be used, or nothing; never the key itself.
+std::string keyProblem(std::string_view key, const RawKey& raw)
+{
+    if (key.size() != SqlDatabase::keySize)
+        return "the key must be " + std::to_string(SqlDatabase::keySize) + " bytes";
+    return raw.ok() ? std::string() : "cannot derive the key";
+}
+
 struct Opened {
     Connection db;
     int code = SQLITE_OK;
@@ -263,11 +271,9 @@ Result<std::unique_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::pa
     using R = Result<std::unique_ptr<SqlDatabase>>;
     if (path.empty() || !path.has_filename())
         return R::failure("SQL database: no file name given");
-    if (key.size() != keySize)
-        return R::failure("SQL database: the key must be " + std::to_string(keySize) + " bytes");
     RawKey rawKey(key);
-    if (!rawKey.ok())
-        return R::failure("SQL database: cannot derive the key");
+    if (auto problem = keyProblem(key, rawKey); !problem.empty())
+        return R::failure("SQL database: " + problem);
 
     std::error_code ec;
     if (path.has_parent_path())
@@ -293,11 +299,9 @@ Result<std::unique_ptr<SqlDatabase>> SqlDatabase::openChecked(const std::filesys
                                                               std::string_view key, bool readOnly)
 {
     using R = Result<std::unique_ptr<SqlDatabase>>;
-    if (key.size() != keySize)
-        return R::failure("the key must be " + std::to_string(keySize) + " bytes");
     RawKey rawKey(key);
-    if (!rawKey.ok())
-        return R::failure("cannot derive the key");
+    if (auto problem = keyProblem(key, rawKey); !problem.empty())
+        return R::failure(problem);
     std::error_code ec;
     // A FIFO or a device would block the first read for ever.
     if (!std::filesystem::is_regular_file(path, ec))

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.hpp"
 #include "platform/core/Logger.hpp"
+#include "support/SqliteFiles.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 using platform::Bytes;
 using platform::Value;
 using platform::storage::SqlDatabase;
+namespace database_files = testing_support::database_files;
 
 namespace {
 
@@ -58,30 +60,6 @@ std::int64_t countRows(SqlDatabase& db, const std::string& table)
 std::int64_t tableCount(SqlDatabase& db)
 {
     return countRows(db, "sqlite_master");
-}
-
-// A plain, unencrypted SQLite file, as another engine would have written it.
-void writePlainSqlite(const std::filesystem::path& path)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(a); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    ASSERT_EQ(readFile(path).substr(0, 16), std::string("SQLite format 3\0", 16));
-}
-
-std::string pseudoRandomBytes(std::size_t n)
-{
-    std::string s(n, '\0');
-    std::uint32_t x = 2463534242u;
-    for (auto& c : s) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = static_cast<char>(x);
-    }
-    return s;
 }
 
 struct LogCapture {
@@ -160,9 +138,9 @@ TEST(SqlDatabase, UnreadableFilesAreMovedAsideAndReplacedByAnEmptyDatabase)
              ASSERT_TRUE(db);
              ASSERT_TRUE(db->execute("CREATE TABLE t (a)"));
          }},
-        {"garbage", [](const std::filesystem::path& p) { writeFile(p, pseudoRandomBytes(5000)); }},
+        {"garbage", [](const std::filesystem::path& p) { writeFile(p, database_files::garbage(5000)); }},
         {"short garbage", [](const std::filesystem::path& p) { writeFile(p, "not a database"); }},
-        {"plain SQLite", [](const std::filesystem::path& p) { writePlainSqlite(p); }},
+        {"plain SQLite", [](const std::filesystem::path& p) { database_files::writePlainSqlite(p); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,7 +287,7 @@ TEST(SqlDatabase, ACheckedOpenTellsWhetherTheWholeFileReadsAndChangesNothing)
         {"missing", [](const std::filesystem::path&) {}, key, "no such file"},
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, key,
          "not a regular file"},
-        {"plain SQLite", [](const std::filesystem::path& p) { writePlainSqlite(p); }, key,
+        {"plain SQLite", [](const std::filesystem::path& p) { database_files::writePlainSqlite(p); }, key,
          "file is encrypted or is not a database"},
         {"truncated",
          [&](const std::filesystem::path& p) { writeFile(p, bytes.substr(0, bytes.size() / 2)); }, key, ""},
