@@ -218,34 +218,39 @@ void CmdPrepareDatas::openDatabase()
 {
     _storage = injector().getInstance<ISQLStorage>();
     _storage->openDB(ConfigApplication::DB_NAME, _storageDir / "db");
-
-    // When neither a moved-aside save nor the packaged database could be had, or some tables
-    // were lost, the schema is built here so that saves have somewhere to go.
-    auto tables = _storage->request("SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (_storage->lastRequestFailed())
-        return; // not open: the storage has said why
-    std::vector<std::string> names;
-    for (const platform::Value& row : tables.value_or(ISQLStorage::Rows{}))
-        names.push_back(row.get("name").toText());
-    auto has = [&names](const char* table) {
-        return std::find(names.begin(), names.end(), table) != names.end();
-    };
-    bool complete = std::all_of(SQLConsts::TABLES.begin(), SQLConsts::TABLES.end(),
-                                [&has](const auto& table) { return has(table.first); });
-    complete = complete && _storage->request("SELECT id FROM save WHERE id = 0").has_value();
-    if (complete)
+    std::optional<bool> complete = holdsEveryTable();
+    if (!complete || *complete)
         return;
+
+    // Neither a moved-aside game nor the packaged database could be had, or some tables were
+    // lost: the schema is built so that saves have somewhere to go.
     const fs::path file = _storageDir / DB_FILE;
     Log::w("CmdPrepareDatas :: " + file.string() + " lacks tables or its save row; building them", this);
     const bool begun = _storage->begin().ok();
     injector().getInstance<ModelSave>()->buildDB();
-    const bool failed = _storage->lastRequestFailed();
-    if (begun && !failed && _storage->commit().ok())
-        return;
-    const std::string why = _storage->lastError();
-    if (begun)
+    std::string why = _storage->lastRequestFailed() ? _storage->lastError() : "";
+    if (begun && !_storage->commit().ok()) {
+        why = _storage->lastError();
         _storage->rollback();
+    }
+    if (holdsEveryTable().value_or(false))
+        return;
     Log::w("CmdPrepareDatas :: the tables of " + file.string() + " could not be built: " + why, this);
+}
+
+std::optional<bool> CmdPrepareDatas::holdsEveryTable()
+{
+    auto tables = _storage->request("SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (_storage->lastRequestFailed())
+        return std::nullopt; // not open: the storage has said why
+    std::vector<std::string> names;
+    for (const platform::Value& row : tables.value_or(ISQLStorage::Rows{}))
+        names.push_back(row.get("name").toText());
+    const bool every =
+        std::all_of(SQLConsts::TABLES.begin(), SQLConsts::TABLES.end(), [&names](const auto& table) {
+            return std::find(names.begin(), names.end(), table.first) != names.end();
+        });
+    return every && _storage->request("SELECT id FROM save WHERE id = 0").has_value();
 }
 
 void CmdPrepareDatas::handOn()

@@ -43,6 +43,8 @@ private:
     // The bytes of a data file that the game's reader opens; the failure names the file.
     static platform::Result<platform::Bytes> readDataFile(const std::filesystem::path& file);
     void openDatabase();
+    // Whether the open database has the game's tables and its save row; none when it is not open.
+    std::optional<bool> holdsEveryTable();
     void handOn();
 
     std::filesystem::path _appDir;
