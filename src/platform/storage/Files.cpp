@@ -159,10 +159,8 @@ std::vector<std::string> Files::list(const fs::path& dir)
     return names;
 }
 
-std::vector<fs::path> Files::removeLeftoverTemps(const fs::path& dir)
+std::vector<fs::path> Files::removeLeftoverTemps(const fs::path& dir, int depth)
 {
-    // Deep enough for the storage folder's own layout; links are not followed out of it.
-    constexpr int kMaxDepth = 4;
     auto isLeftover = [](const std::string& name) {
         auto at = name.rfind(kTempMarker);
         if (at == std::string::npos || at == 0 || at + kTempMarker.size() == name.size())
@@ -173,7 +171,8 @@ std::vector<fs::path> Files::removeLeftoverTemps(const fs::path& dir)
     std::vector<fs::path> removed;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it.depth() >= kMaxDepth)
+        // Links to folders are not followed: directory iterators leave them alone by default.
+        if (it.depth() >= depth)
             it.disable_recursion_pending();
         std::error_code typeError;
         if (!it->is_regular_file(typeError) || !isLeftover(it->path().filename().string()))

@@ -36,8 +36,10 @@ public:
     // What writeFileAtomic puts between the target's name and the writer's process id.
     static constexpr std::string_view kTempMarker = ".tmp-";
     // Removes the temporary files that a write stopped half-way (a kill, a crash) left in the
-    // folder and its sub-folders; the paths removed.
-    static std::vector<std::filesystem::path> removeLeftoverTemps(const std::filesystem::path& dir);
+    // folder and in its sub-folders down to `depth` levels (0: the folder alone); the paths
+    // removed.
+    static std::vector<std::filesystem::path> removeLeftoverTemps(const std::filesystem::path& dir,
+                                                                  int depth = 0);
 
     // A file name the game may create from a given name: letters, digits, '.', '_' and '-',
     // not starting with '.', at most 128 characters. Keeps names from reaching outside a folder.

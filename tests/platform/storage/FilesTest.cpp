@@ -90,12 +90,13 @@ TEST(Files, TemporaryFilesOfStoppedWritesAreRemovedAndNothingElse)
     for (const auto& file : kept)
         ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("mine")));
 
-    auto removed = Files::removeLeftoverTemps(root);
+    // Only as deep as asked.
+    EXPECT_EQ(Files::removeLeftoverTemps(root), std::vector<std::filesystem::path>{left[0]});
+    EXPECT_TRUE(std::filesystem::exists(left[1]));
+    auto removed = Files::removeLeftoverTemps(root, 3);
     std::sort(removed.begin(), removed.end());
-    auto expected = left;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(removed, expected);
+    EXPECT_EQ(removed, (std::vector<std::filesystem::path>{left[2], left[1]}));
     for (const auto& file : kept)
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_TRUE(Files::removeLeftoverTemps(root / "missing").empty());
+    EXPECT_TRUE(Files::removeLeftoverTemps(root / "missing", 3).empty());
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace bramble {
@@ -59,9 +60,7 @@ void CmdPrepareDatas::execute()
     _storageDir = platform::storage::Folders::storageDir();
     if (auto made = Files::createDirectories(_storageDir); !made)
         Log::w("CmdPrepareDatas :: " + made.error(), this);
-    for (const fs::path& left : Files::removeLeftoverTemps(_storageDir))
-        Log::w("CmdPrepareDatas :: removed " + left.string() + ", left by a write that was stopped half-way",
-               this);
+    removeLeftoverTemps();
 
     const bool firstStart = !isFolder(_storageDir / "db");
     if (firstStart)
@@ -72,6 +71,20 @@ void CmdPrepareDatas::execute()
         .run(firstStart);
     openDatabase();
     handOn();
+}
+
+void CmdPrepareDatas::removeLeftoverTemps()
+{
+    // Only the game's own folders: the storage folder may be one a person chose.
+    const std::pair<fs::path, int> folders[] = {{_storageDir, 0},
+                                                {_storageDir / "db", 0},
+                                                {_storageDir / "xml", 1},
+                                                {_storageDir / ModelDownload::TEMP_FOLDER, 3}};
+    for (const auto& [folder, depth] : folders)
+        for (const fs::path& left : Files::removeLeftoverTemps(folder, depth))
+            Log::w("CmdPrepareDatas :: removed " + left.string() +
+                       ", left by a write that was stopped half-way",
+                   this);
 }
 
 void CmdPrepareDatas::firstRun()

@@ -29,6 +29,8 @@ public:
     void execute() override;
 
 private:
+    // What writes stopped half-way at an earlier start left behind.
+    void removeLeftoverTemps();
     void firstRun();
     void laterRun();
     // The version text of a version file; none when it is missing or does not open.

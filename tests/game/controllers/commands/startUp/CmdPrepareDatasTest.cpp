@@ -398,7 +398,9 @@ TEST_F(CmdPrepareDatasTest, TemporaryFilesOfAStoppedWriteAreRemoved)
         storage() / "com.quorvel.bramblesprint.kv.json.tmp-31"};
     for (const fs::path& file : left)
         writeFile(file, Bytes{'h', 'a', 'l', 'f'});
-    const std::vector<fs::path> kept = {storage() / "xml" / "notes.tmp-draft", storage() / "xml" / ".tmp-12"};
+    // Nothing outside the game's own folders, nor what only looks like a temporary file.
+    const std::vector<fs::path> kept = {storage() / "xml" / "notes.tmp-draft", storage() / "xml" / ".tmp-12",
+                                        storage() / "mine" / "notes.bin.tmp-3"};
     for (const fs::path& file : kept)
         writeFile(file, Bytes{'m', 'i', 'n', 'e'});
     run();
