@@ -107,9 +107,10 @@ void CmdPrepareDatas::laterRun()
         Log::w("CmdPrepareDatas :: Error -> _duplicate = " + duplicated.error(), this);
 
     const std::optional<std::string> packageVersion = readVersion(_appDir / "xml" / "version.bin", "version");
-    // After a failed duplicate the copy left there is from an earlier start: not this one's version.
+    // After a failed duplicate (a full disk) the copy left there is from an earlier start, so the
+    // working copy itself is read.
     const std::optional<std::string> storedVersion =
-        duplicated ? readVersion(stored, "version_old") : std::nullopt;
+        readVersion(duplicated ? stored : xml / "version.bin", "version_old");
 
     // A stored version that cannot be read must not pin old data files for good, so the package
     // counts as newer; a package version that cannot be read counts as not newer.

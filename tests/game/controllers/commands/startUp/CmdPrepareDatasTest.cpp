@@ -296,6 +296,13 @@ TEST_F(CmdPrepareDatasTest, AnUnreadableStoredVersionLetsTheNewerPackageInAndAnU
                        dataFile("xml/version.bin", "stale", "1.0.0"));
          },
          "CmdPrepareDatas :: Error -> _duplicate = ", true},
+        // The working copy itself tells its version when its duplicate cannot be written.
+        {"duplicate blocked, stored copy newer",
+         [](CmdPrepareDatasTest& t) {
+             writeFile(t.storage() / "xml" / "version.bin", dataFile("xml/version.bin", "stored", "1.3.0"));
+             fs::create_directories(t.storage() / "xml" / "version_old.bin");
+         },
+         "CmdPrepareDatas :: Error -> _duplicate = ", false},
         {"stored copy corrupt",
          [](CmdPrepareDatasTest& t) { writeFile(t.storage() / "xml" / "version.bin", kJunk); },
          "\"version_old\"", true},
