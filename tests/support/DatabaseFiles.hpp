@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,12 @@ struct Spoil {
     const char* name;
     std::function<void(const std::filesystem::path& file, std::string_view other)> apply;
 };
+
+// Named in test listings by what was done.
+inline void PrintTo(const Spoil& spoil, std::ostream* out)
+{
+    *out << spoil.name;
+}
 
 // The files that cannot be used: each is moved aside, never deleted.
 inline std::vector<Spoil> unusable()
