@@ -42,6 +42,8 @@ struct Launch {
     // full disk. It is lifted once a line of output holds `liftCapOn`.
     rlim_t fileSizeCap = 0;
     std::string liftCapOn;
+    // "NAME=value" entries added to the environment, after the loopback settings.
+    std::vector<std::string> env;
 };
 
 // Runs a bramble program with every service address on loopback and no sound device, so nothing
@@ -61,6 +63,7 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     for (const auto& [name, value] : kLoopbackSettings)
         env.emplace_back(std::string(name) + "=" + value);
     env.emplace_back("SDL_AUDIODRIVER=dummy");
+    env.insert(env.end(), launch.env.begin(), launch.env.end());
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());

@@ -1,12 +1,11 @@
 // Whole runs of the game's start over one storage folder, as a player's device would see them.
 #include "config/ConfigApplication.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
-#include "platform/storage/Settings.hpp"
 #include "platform/core/Value.hpp"
-#include "platform/storage/Folders.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
 #include "e2e/BrambleRun.hpp"
+#include "e2e/StorageFolderTest.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -42,25 +41,8 @@ std::size_t indexOf(const std::vector<std::string>& trace, const std::string& ty
     return static_cast<std::size_t>(std::find(trace.begin(), trace.end(), type) - trace.begin());
 }
 
-class GameStartTest : public ::testing::Test {
+class GameStartTest : public e2e::StorageFolderTest {
 protected:
-    void SetUp() override
-    {
-        _oldApp = platform::storage::Folders::appDir();
-        _oldStorage = platform::storage::Folders::storageDir();
-        // The database key is the application's own setting.
-        platform::storage::Folders::setAppDir(testing_support::appDir());
-        platform::storage::Folders::setStorageDir(_storage.path());
-        platform::storage::Settings::reload();
-    }
-
-    void TearDown() override
-    {
-        platform::storage::Folders::setAppDir(_oldApp);
-        platform::storage::Folders::setStorageDir(_oldStorage);
-        platform::storage::Settings::reload();
-    }
-
     Outcome start(std::vector<std::string> extra = {}, const std::string& seconds = "3")
     {
         std::vector<std::string> args = {"--headless",     "--seconds", seconds,
@@ -78,10 +60,6 @@ protected:
         auto result = storage.request(sql, values);
         return result ? *result : std::vector<Value>{};
     }
-
-    testing_support::TempDir _storage;
-    fs::path _oldApp;
-    fs::path _oldStorage;
 };
 
 TEST_F(GameStartTest, AFirstStartCopiesTheDatabaseAndTheDataFiles)

@@ -44,24 +44,31 @@ public:
         bramble::XMLManager::FW_CONFIG = bramble::XMLManager::CONFIGS["config"];
     }
 
+    // Every model as a single instance, made on first use and left unfilled; the injector maps
+    // the bus and the storage already.
+    static void mapModels(platform::mvc::Injector& injector)
+    {
+        injector.mapSingleton<bramble::ModelLevels>();
+        injector.mapSingleton<bramble::ModelUser>();
+        injector.mapSingleton<bramble::ModelAnimalsItems>();
+        injector.mapSingleton<bramble::ModelAnimals>();
+        injector.mapSingleton<bramble::ModelFriends>();
+        injector.mapSingleton<bramble::ModelSponsors>();
+        injector.mapSingleton<bramble::ModelRaces>();
+        injector.mapSingleton<bramble::ModelPlayers>();
+        injector.mapSingleton<bramble::ModelWorlds>();
+        injector.mapSingleton<bramble::ModelTransactions>();
+        injector.mapSingleton<bramble::ModelFTU>();
+        injector.mapSingleton<bramble::ModelSave>();
+    }
+
     explicit GameState(std::shared_ptr<bramble::ISQLStorage> storage)
     {
         bus = std::make_shared<platform::EventDispatcher>();
         injector = std::make_shared<platform::mvc::Injector>();
         injector->mapValue<platform::EventDispatcher>(bus);
         injector->mapValue<bramble::ISQLStorage>(std::move(storage));
-        injector->mapSingleton<bramble::ModelLevels>();
-        injector->mapSingleton<bramble::ModelUser>();
-        injector->mapSingleton<bramble::ModelAnimalsItems>();
-        injector->mapSingleton<bramble::ModelAnimals>();
-        injector->mapSingleton<bramble::ModelFriends>();
-        injector->mapSingleton<bramble::ModelSponsors>();
-        injector->mapSingleton<bramble::ModelRaces>();
-        injector->mapSingleton<bramble::ModelPlayers>();
-        injector->mapSingleton<bramble::ModelWorlds>();
-        injector->mapSingleton<bramble::ModelTransactions>();
-        injector->mapSingleton<bramble::ModelFTU>();
-        injector->mapSingleton<bramble::ModelSave>();
+        mapModels(*injector);
         auto fill = std::make_shared<bramble::CmdFillModels>();
         fill->setContext(bus, injector);
         fill->execute();

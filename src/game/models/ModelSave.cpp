@@ -111,7 +111,9 @@ void ModelSave::buildDB()
     ProcessTime::start("DB :: Build -> Models");
     ts = getTimeStamp();
     _table->buildDB();
-    _table->_write(_table->getSQLInsert(rowMap(*this)));
+    // Built again over a file that lost only some tables, the save row it kept stays as it is.
+    if (_table->request(_table->getSQLSelect(Value::object({{"id", 0}}), kRowZero)).empty())
+        _table->_write(_table->getSQLInsert(rowMap(*this)));
     for (const auto& model : ordered())
         if (model)
             model->buildDB();

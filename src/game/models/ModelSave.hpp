@@ -56,6 +56,7 @@ public:
     std::int64_t vServer = 0;
     std::int64_t ts = 0;
 
+    // Creates every table, and the save row 0 when the table lacks it.
     void buildDB();
     void pullDB();
     // Counts the version up when asked, updates the save row and saves every model but the

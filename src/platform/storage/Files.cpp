@@ -63,7 +63,7 @@ Status writeAtomic(const fs::path& path, const std::uint8_t* data, std::size_t s
             return Status::failure(describe(dir, "cannot create folder (" + ec.message() + ")"));
     }
     fs::path tmp = path;
-    tmp += ".tmp-" + std::to_string(::getpid());
+    tmp += std::string(Files::kTempMarker) + std::to_string(::getpid());
     // Whatever a killed write left under this name goes first; a new file is made, never a FIFO
     // or a link opened.
     ::unlink(tmp.c_str());
@@ -198,6 +198,30 @@ std::vector<std::string> Files::list(const fs::path& dir)
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::vector<fs::path> Files::removeLeftoverTemps(const fs::path& dir, int depth)
+{
+    auto isLeftover = [](const std::string& name) {
+        auto at = name.rfind(kTempMarker);
+        if (at == std::string::npos || at == 0 || at + kTempMarker.size() == name.size())
+            return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at + kTempMarker.size()), name.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::vector<fs::path> removed;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        // Links to folders are not followed: directory iterators leave them alone by default.
+        if (it.depth() >= depth)
+            it.disable_recursion_pending();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || !isLeftover(it->path().filename().string()))
+            continue;
+        if (std::error_code gone; fs::remove(it->path(), gone))
+            removed.push_back(it->path());
+    }
+    return removed;
 }
 
 bool Files::isSafeName(std::string_view name)

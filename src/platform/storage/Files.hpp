@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::storage {
@@ -31,6 +32,14 @@ public:
     static bool exists(const std::filesystem::path& path);
     // Names of the entries of a folder, sorted; empty when it cannot be read.
     static std::vector<std::string> list(const std::filesystem::path& dir);
+
+    // What writeFileAtomic puts between the target's name and the writer's process id.
+    static constexpr std::string_view kTempMarker = ".tmp-";
+    // Removes the temporary files that a write stopped half-way (a kill, a crash) left in the
+    // folder and in its sub-folders down to `depth` levels (0: the folder alone); the paths
+    // removed.
+    static std::vector<std::filesystem::path> removeLeftoverTemps(const std::filesystem::path& dir,
+                                                                  int depth = 0);
 
     // A file name the game may create from a given name: letters, digits, '.', '_' and '-',
     // not starting with '.', at most 128 characters. Keeps names from reaching outside a folder.

@@ -8,9 +8,13 @@
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace platform::storage {
 namespace {
@@ -62,6 +66,14 @@ private:
     bool _ok = false;
 };
 
+// Why the key cannot be used, or nothing; never the key itself.
+std::string keyProblem(std::string_view key, const RawKey& raw)
+{
+    if (key.size() != SqlDatabase::keySize)
+        return "the key must be " + std::to_string(SqlDatabase::keySize) + " bytes";
+    return raw.ok() ? std::string() : "cannot derive the key";
+}
+
 struct Opened {
     Connection db;
     int code = SQLITE_OK;
@@ -73,10 +85,11 @@ Opened failed(sqlite3* db, int code)
     return {nullptr, code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 
-Opened openWithKey(const std::filesystem::path& path, const RawKey& key)
+Opened openWithKey(const std::filesystem::path& path, const RawKey& key,
+                   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
 {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK)
         return failed(raw, rc);
@@ -92,17 +105,19 @@ Opened openWithKey(const std::filesystem::path& path, const RawKey& key)
     }
     // The library falls back to read-only when the file cannot be written; every save would
     // then fail, so say so now.
-    if (sqlite3_db_readonly(raw, "main") == 1)
+    if ((flags & SQLITE_OPEN_READONLY) == 0 && sqlite3_db_readonly(raw, "main") == 1)
         return {nullptr, SQLITE_READONLY, "the database file is read-only"};
     return {std::move(db), SQLITE_OK, {}};
 }
+
+constexpr std::string_view kAsideMarker = ".unreadable-";
 
 // "<file>.unreadable-<unix seconds>", with "-2", "-3"... when that is taken.
 std::filesystem::path asideName(const std::filesystem::path& path)
 {
     // Appended piece by piece: GCC 12 misreads `"-" + std::to_string(n)` under -O3 (-Wrestrict).
     auto base = path;
-    base += ".unreadable-";
+    base += kAsideMarker;
     base += std::to_string(static_cast<long long>(clock().wallMs() / 1000));
     auto candidate = base;
     std::error_code ec;
@@ -116,7 +131,7 @@ std::filesystem::path asideName(const std::filesystem::path& path)
 
 // A hot journal beside the file has been played back by the first attempt already (its pages
 // are the file's own, still encrypted), so only the file itself is moved.
-Status moveAside(const std::filesystem::path& path, const std::filesystem::path& aside)
+Status moveTo(const std::filesystem::path& path, const std::filesystem::path& aside)
 {
     std::error_code ec;
     if (std::filesystem::exists(aside, ec) || ec)
@@ -220,6 +235,34 @@ Value columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
+// The (seconds, n) of "<file>.unreadable-<seconds>[-n]", or none for any other name.
+std::optional<std::pair<long long, long long>> asideOrder(std::string_view name, std::string_view file)
+{
+    if (name.size() <= file.size() + kAsideMarker.size() || name.substr(0, file.size()) != file ||
+        name.substr(file.size(), kAsideMarker.size()) != kAsideMarker)
+        return std::nullopt;
+    std::string_view rest = name.substr(file.size() + kAsideMarker.size());
+    auto number = [&rest](long long& out) {
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), out);
+        if (ec != std::errc() || end == rest.data())
+            return false;
+        rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+        return true;
+    };
+    long long seconds = 0;
+    long long n = 1;
+    if (!number(seconds))
+        return std::nullopt;
+    if (!rest.empty()) {
+        if (rest.front() != '-')
+            return std::nullopt;
+        rest.remove_prefix(1);
+        if (!number(n) || !rest.empty())
+            return std::nullopt;
+    }
+    return std::pair{seconds, n};
+}
+
 } // namespace
 
 Result<std::unique_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::path& path,
@@ -228,11 +271,9 @@ Result<std::unique_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::pa
     using R = Result<std::unique_ptr<SqlDatabase>>;
     if (path.empty() || !path.has_filename())
         return R::failure("SQL database: no file name given");
-    if (key.size() != keySize)
-        return R::failure("SQL database: the key must be " + std::to_string(keySize) + " bytes");
     RawKey rawKey(key);
-    if (!rawKey.ok())
-        return R::failure("SQL database: cannot derive the key");
+    if (auto problem = keyProblem(key, rawKey); !problem.empty())
+        return R::failure("SQL database: " + problem);
 
     std::error_code ec;
     if (path.has_parent_path())
@@ -242,17 +283,81 @@ Result<std::unique_ptr<SqlDatabase>> SqlDatabase::open(const std::filesystem::pa
 
     auto opened = openWithKey(path, rawKey);
     if (opened.code == SQLITE_NOTADB) {
-        auto aside = asideName(path);
-        auto moved = moveAside(path, aside);
+        auto moved = moveAside(path);
         if (!moved)
             return R::failure("SQL database " + path.string() + ": " + opened.error + "; " + moved.error());
         logWarning("SQL database " + path.string() + " could not be read (" + opened.error + "); moved to " +
-                   aside.string() + " and started empty");
+                   moved.value().string() + " and started empty");
         opened = openWithKey(path, rawKey);
     }
     if (!opened.db)
         return R::failure("SQL database " + path.string() + ": " + opened.error);
     return R(std::unique_ptr<SqlDatabase>(new SqlDatabase(path, opened.db.release())));
+}
+
+Result<std::unique_ptr<SqlDatabase>> SqlDatabase::openChecked(const std::filesystem::path& path,
+                                                              std::string_view key, bool readOnly)
+{
+    using R = Result<std::unique_ptr<SqlDatabase>>;
+    RawKey rawKey(key);
+    if (auto problem = keyProblem(key, rawKey); !problem.empty())
+        return R::failure(problem);
+    std::error_code ec;
+    // A FIFO or a device would block the first read for ever.
+    if (!std::filesystem::is_regular_file(path, ec))
+        return R::failure(std::filesystem::exists(path, ec) ? "not a regular file" : "no such file");
+    auto opened = openWithKey(path, rawKey, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (!opened.db)
+        return R::failure(opened.error);
+    std::unique_ptr<SqlDatabase> db(new SqlDatabase(path, opened.db.release()));
+    // Reads every page of every table and index: a truncated file or a flipped page fails here.
+    auto checked = db->execute("PRAGMA quick_check(1)");
+    if (!checked)
+        return R::failure(checked.error);
+    static const Value kNone;
+    const Value& verdict = checked.rows.empty() || checked.rows.front().fields().empty()
+                               ? kNone
+                               : checked.rows.front().fields().front().second;
+    if (!verdict.isString() || verdict.asString() != "ok") {
+        std::string why = verdict.isString() ? verdict.asString() : "no answer";
+        std::replace(why.begin(), why.end(), '\n', ' '); // one line in the log
+        return R::failure("the quick check failed: " + why);
+    }
+    return R(std::move(db));
+}
+
+Result<std::filesystem::path> SqlDatabase::moveAside(const std::filesystem::path& path)
+{
+    auto aside = asideName(path);
+    if (auto moved = moveTo(path, aside); !moved)
+        return Result<std::filesystem::path>::failure(moved.error());
+    return aside;
+}
+
+std::vector<std::filesystem::path> SqlDatabase::movedAside(const std::filesystem::path& path)
+{
+    std::vector<std::pair<std::pair<long long, long long>, std::filesystem::path>> found;
+    const std::string file = path.filename().string();
+    std::error_code ec;
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (auto order = asideOrder(it->path().filename().string(), file))
+            found.emplace_back(*order, it->path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::filesystem::path> paths;
+    for (auto& entry : found)
+        paths.push_back(std::move(entry.second));
+    return paths;
+}
+
+std::vector<std::string> SqlDatabase::tableNames()
+{
+    std::vector<std::string> names;
+    for (const Value& row : execute("SELECT name FROM sqlite_master WHERE type = 'table'").rows)
+        if (row.get("name").isString())
+            names.push_back(row.get("name").asString());
+    return names;
 }
 
 SqlDatabase::~SqlDatabase()

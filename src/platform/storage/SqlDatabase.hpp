@@ -59,6 +59,20 @@ public:
     // failure (no space, no permission) is returned with the database's message.
     static Result<std::unique_ptr<SqlDatabase>> open(const std::filesystem::path& path, std::string_view key);
 
+    // Opens a file that exists and checks it whole: the key fits and a quick check over every
+    // page passes. Creates and moves nothing; read-only leaves the file exactly as it is, while
+    // read-write lets an interrupted transaction be rolled back first. The error never holds the
+    // key.
+    static Result<std::unique_ptr<SqlDatabase>> openChecked(const std::filesystem::path& path,
+                                                            std::string_view key, bool readOnly = false);
+    // Moves a file aside as "<file>.unreadable-<unix seconds>" ("-2", "-3"... when taken), never
+    // replacing anything; where it went.
+    static Result<std::filesystem::path> moveAside(const std::filesystem::path& path);
+    // The files moved aside from this path, the newest first.
+    static std::vector<std::filesystem::path> movedAside(const std::filesystem::path& path);
+
+    std::vector<std::string> tableNames();
+
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;

@@ -215,6 +215,29 @@ TEST_F(ModelSaveTest, SaveRowCountsTheVersionOnlyWhenAsked)
     EXPECT_EQ(save->vServer, 9);
 }
 
+// A file that lost some tables is built again over what it kept: the save row stays as it is.
+TEST_F(ModelSaveTest, BuildingAgainKeepsTheSaveRowAndAddsOnlyWhatIsMissing)
+{
+    save->buildDB();
+    save->ui = 41;
+    save->saveDB();
+    models[2]->add(1, "Lamb");
+    save->saveDB();
+    ASSERT_TRUE(_storage->execute("DROP TABLE friends"));
+
+    restart();
+    auto logger = std::make_shared<vantel_test::RecordingLogger>();
+    bramble::Log::addLogger(logger);
+    save->buildDB();
+
+    EXPECT_EQ(logger->count("e:"), 0u) << ::testing::PrintToString(logger->lines);
+    EXPECT_EQ(rows("SELECT * FROM save").size(), 1u);
+    EXPECT_EQ(row0().get("ui").asInt(), 41);
+    EXPECT_EQ(row0().get("v").asInt(), 2);
+    EXPECT_EQ(rows("SELECT * FROM animals").size(), 1u);
+    EXPECT_TRUE(_storage->execute("SELECT * FROM friends").ok);
+}
+
 TEST_F(ModelSaveTest, CloudObjectCarriesTheSaveBlockAndEveryTable)
 {
     save->buildDB();

@@ -8,6 +8,10 @@
 #include <optional>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 using platform::Bytes;
 using platform::storage::Files;
 
@@ -121,4 +125,33 @@ TEST(Files, SafeNames)
     for (const auto& r : rows)
         EXPECT_EQ(Files::isSafeName(r.name), r.safe) << r.name;
     EXPECT_FALSE(Files::isSafeName(std::string(129, 'a')));
+}
+
+TEST(Files, TemporaryFilesOfStoppedWritesAreRemovedAndNothingElse)
+{
+    testing_support::TempDir dir;
+    const auto& root = dir.path();
+    const std::vector<std::filesystem::path> left = {root / "a.bin.tmp-12", root / "xml" / "b.bin.tmp-345",
+                                                     root / "temp" / "1.1.3" / "xml" / "c.bin.tmp-6"};
+    const std::vector<std::filesystem::path> kept = {root / "a.bin",
+                                                     root / "a.tmp-",
+                                                     root / "a.tmp-12x",
+                                                     root / ".tmp-12",
+                                                     root / "xml" / "b.tmp",
+                                                     root / "db.unreadable-17",
+                                                     root / "folder.tmp-9" / "inside"};
+    for (const auto& file : left)
+        ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("half")));
+    for (const auto& file : kept)
+        ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view("mine")));
+
+    // Only as deep as asked.
+    EXPECT_EQ(Files::removeLeftoverTemps(root), std::vector<std::filesystem::path>{left[0]});
+    EXPECT_TRUE(std::filesystem::exists(left[1]));
+    auto removed = Files::removeLeftoverTemps(root, 3);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::filesystem::path>{left[2], left[1]}));
+    for (const auto& file : kept)
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(Files::removeLeftoverTemps(root / "missing", 3).empty());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.hpp"
 #include "platform/core/Logger.hpp"
+#include "support/SqliteFiles.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -21,6 +23,7 @@
 using platform::Bytes;
 using platform::Value;
 using platform::storage::SqlDatabase;
+namespace database_files = testing_support::database_files;
 
 namespace {
 
@@ -57,30 +60,6 @@ std::int64_t countRows(SqlDatabase& db, const std::string& table)
 std::int64_t tableCount(SqlDatabase& db)
 {
     return countRows(db, "sqlite_master");
-}
-
-// A plain, unencrypted SQLite file, as another engine would have written it.
-void writePlainSqlite(const std::filesystem::path& path)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(a); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    ASSERT_EQ(readFile(path).substr(0, 16), std::string("SQLite format 3\0", 16));
-}
-
-std::string pseudoRandomBytes(std::size_t n)
-{
-    std::string s(n, '\0');
-    std::uint32_t x = 2463534242u;
-    for (auto& c : s) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = static_cast<char>(x);
-    }
-    return s;
 }
 
 struct LogCapture {
@@ -159,9 +138,9 @@ TEST(SqlDatabase, UnreadableFilesAreMovedAsideAndReplacedByAnEmptyDatabase)
              ASSERT_TRUE(db);
              ASSERT_TRUE(db->execute("CREATE TABLE t (a)"));
          }},
-        {"garbage", [](const std::filesystem::path& p) { writeFile(p, pseudoRandomBytes(5000)); }},
+        {"garbage", [](const std::filesystem::path& p) { writeFile(p, database_files::garbage(5000)); }},
         {"short garbage", [](const std::filesystem::path& p) { writeFile(p, "not a database"); }},
-        {"plain SQLite", [](const std::filesystem::path& p) { writePlainSqlite(p); }},
+        {"plain SQLite", [](const std::filesystem::path& p) { database_files::writePlainSqlite(p); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +259,94 @@ TEST(SqlDatabase, OpenFailuresAreReportedWithoutTheKey)
     // Nothing was moved aside: only unreadable files are.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos);
+}
+
+TEST(SqlDatabase, ACheckedOpenTellsWhetherTheWholeFileReadsAndChangesNothing)
+{
+    testing_support::TempDir dir;
+    const auto good = dir.path() / "good.db";
+    {
+        auto db = openDb(good);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->execute("CREATE TABLE t (a TEXT)"));
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(
+                db->execute("INSERT INTO t VALUES (:a)", Value::object({{"a", std::string(300, 'x')}})));
+    }
+    const std::string bytes = readFile(good);
+    ASSERT_GT(bytes.size(), 8000u);
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> write; // none: the good file
+        std::string_view key;
+        const char* error; // none: it opens
+    };
+    const std::vector<Case> cases = {
+        {"good", nullptr, key, nullptr},
+        {"another key", nullptr, otherKey, "file is encrypted or is not a database"},
+        {"missing", [](const std::filesystem::path&) {}, key, "no such file"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, key,
+         "not a regular file"},
+        {"plain SQLite", [](const std::filesystem::path& p) { database_files::writePlainSqlite(p); }, key,
+         "file is encrypted or is not a database"},
+        {"truncated",
+         [&](const std::filesystem::path& p) { writeFile(p, bytes.substr(0, bytes.size() / 2)); }, key, ""},
+        {"a flipped page",
+         [&](const std::filesystem::path& p) {
+             std::string spoilt = bytes;
+             spoilt[5 * 1024 + 100] = static_cast<char>(spoilt[5 * 1024 + 100] ^ 1);
+             writeFile(p, spoilt);
+         },
+         key, ""},
+        {"a short key", nullptr, "0123", "the key must be 16 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = good;
+        if (c.write) {
+            path = dir.path() / (std::string(c.name) + ".db");
+            c.write(path);
+        }
+        const bool existed = std::filesystem::exists(path);
+        const std::string before = std::filesystem::is_regular_file(path) ? readFile(path) : "";
+        for (bool readOnly : {true, false}) {
+            auto db = SqlDatabase::openChecked(path, c.key, readOnly);
+            if (!c.error) {
+                ASSERT_TRUE(db) << db.error();
+                EXPECT_EQ(db.value()->tableNames(), std::vector<std::string>{"t"});
+                continue;
+            }
+            ASSERT_FALSE(db);
+            EXPECT_NE(db.error().find(c.error), std::string::npos) << db.error();
+            EXPECT_EQ(db.error().find(keyHex), std::string::npos) << db.error();
+        }
+        EXPECT_EQ(std::filesystem::exists(path), existed);
+        EXPECT_TRUE(before.empty() || readFile(path) == before);
+    }
+    EXPECT_TRUE(SqlDatabase::movedAside(good).empty());
+}
+
+TEST(SqlDatabase, MovedAsideFilesAreListedNewestFirst)
+{
+    testing_support::TempDir dir;
+    const auto path = dir.path() / "game.db";
+    for (const char* name :
+         {"game.db.unreadable-100", "game.db.unreadable-100-2", "game.db.unreadable-99",
+          "game.db.unreadable-100-10", "game.db.unreadable-x", "game.db.unreadable-100-",
+          "game.db.unreadable-", "game.db-journal.unreadable-500", "other.db.unreadable-500", "game.db"})
+        writeFile(dir.path() / name, "x");
+    EXPECT_EQ(SqlDatabase::movedAside(path),
+              (std::vector<std::filesystem::path>{
+                  dir.path() / "game.db.unreadable-100-10", dir.path() / "game.db.unreadable-100-2",
+                  dir.path() / "game.db.unreadable-100", dir.path() / "game.db.unreadable-99"}));
+    EXPECT_TRUE(SqlDatabase::movedAside(dir.path() / "none" / "game.db").empty());
+
+    ClockGuard time;
+    auto moved = SqlDatabase::moveAside(path);
+    ASSERT_TRUE(moved) << moved.error();
+    EXPECT_EQ(moved.value(), dir.path() / "game.db.unreadable-1700000000");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(SqlDatabase::movedAside(path).front(), moved.value());
 }
 
 TEST(SqlDatabase, NamedPlaceholdersTakeTheirValuesByName)

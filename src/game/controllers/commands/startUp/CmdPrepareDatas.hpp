@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.hpp"
+#include "platform/core/Value.hpp"
 #include "platform/mvc/Command.hpp"
 
 #include <array>
@@ -13,8 +15,8 @@ namespace bramble {
 class ISQLStorage;
 
 // Start-up step: brings the data files into the storage folder (from the package, or from the
-// newest download when the package is not newer) and opens the database. Every failure is
-// logged and passed over: the step always opens the database and hands on.
+// newest download when the package is not newer), makes the save database usable and opens it.
+// Every failure is logged and passed over: the step always opens the database and hands on.
 class CmdPrepareDatas : public platform::mvc::Command {
 public:
     // The data files in copy order, relative to the package and to the storage folder.
@@ -27,17 +29,24 @@ public:
     void execute() override;
 
 private:
+    // What writes stopped half-way at an earlier start left behind.
+    void removeLeftoverTemps();
     void firstRun();
     void laterRun();
     // The version text of a version file; none when it is missing or does not open.
     std::optional<std::string> readVersion(const std::filesystem::path& file, const std::string& id);
     void applyNewestDownload();
-    // From the package unless a download folder is given; downloads must open to be taken.
+    // From the package unless a download folder is given. Only files that open are copied; a
+    // working copy that does not open is replaced even when replacing is not asked.
     void copyDataFiles(bool replace,
                        const std::optional<std::filesystem::path>& downloadFolder = std::nullopt);
     void copyToStorage(const std::string& relative, bool replace, const std::filesystem::path& base,
-                       bool mustOpen);
+                       bool download);
+    // The bytes of a data file that the game's reader opens; the failure names the file.
+    static platform::Result<platform::Bytes> readDataFile(const std::filesystem::path& file);
     void openDatabase();
+    // Whether the open database has the game's tables and its save row; none when it is not open.
+    std::optional<bool> holdsEveryTable();
     void handOn();
 
     std::filesystem::path _appDir;

@@ -4,17 +4,20 @@
 #include "controllers/events/EventStartUp.hpp"
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "fw/tools/storage/sql/SQLStorageFake.hpp"
+#include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "vantel/loader/bin/PackedFile.hpp"
 #include "vantel/utils/ProcessTime.hpp"
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/mvc/Injector.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include "game/models/DataFiles.hpp"
 #include "game/utils/WarningLog.hpp"
+#include "support/DatabaseFiles.hpp"
+#include "support/GameState.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -36,13 +39,19 @@ using models_test::origin;
 using models_test::readFile;
 using models_test::writeFile;
 using platform::Bytes;
+namespace databases = testing_support::database_files;
 
-// Records where the database was opened.
-class RecordingStorage : public bramble::SQLStorageFake {
+constexpr std::string_view kKey = "k3yTextForTests!";
+// The save version of the player's game in the storage folder; the packaged one has 0.
+constexpr std::int64_t kPlayed = 7;
+
+// The game's storage, recording where the database was opened.
+class RecordingStorage : public bramble::SQLStorage {
 public:
     void openDB(const std::string& name, const std::optional<fs::path>& folder) override
     {
         opened.push_back(name + " in " + (folder ? folder->string() : "(none)"));
+        SQLStorage::openDB(name, folder);
     }
 
     std::vector<std::string> opened;
@@ -85,12 +94,16 @@ public: // the tables of cases spoil the folders through it
         _savedStorage = platform::storage::Folders::storageDir();
         platform::storage::Folders::setAppDir(app());
         platform::storage::Folders::setStorageDir(storage());
+        platform::storage::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, std::string(kKey));
+        sql = std::make_shared<RecordingStorage>(); // reads the key as it is made
         bramble::Log::reset();
         bramble::ProcessTime::reset();
         bramble::ProcessTime::start("CMD_PREPARE_DATAS");
         warnings = utils_test::WarningLog::listen();
         bramble::TrackerManager::getInstance().setSink(tracker);
+        injector->mapValue<platform::EventDispatcher>(bus);
         injector->mapValue<bramble::ISQLStorage>(sql);
+        testing_support::GameState::mapModels(*injector);
         bus->addEventListener(bramble::EventStartUp::CMD_LOAD_CONFIG,
                               [this](platform::Event&) { ++handedOn; });
     }
@@ -104,25 +117,28 @@ public: // the tables of cases spoil the folders through it
         bramble::Log::reset();
         platform::storage::Folders::setAppDir(_savedApp);
         platform::storage::Folders::setStorageDir(_savedStorage);
+        platform::storage::Settings::clearTestOverrides();
+        platform::storage::Settings::reload();
     }
 
     fs::path app() const { return _temp.path() / "app"; }
     fs::path storage() const { return _temp.path() / "storage"; }
     fs::path temp() const { return storage() / "temp"; }
+    fs::path database() const { return storage() / CmdPrepareDatas::DB_FILE; }
 
     // The eleven files and the database as the application ships them.
     void package(const std::string& version)
     {
         for (const char* relative : CmdPrepareDatas::DATA_FILES)
             writeFile(app() / relative, dataFile(relative, "package", version));
-        writeFile(app() / CmdPrepareDatas::DB_FILE, Bytes{'d', 'b'});
+        databases::writeGame(app() / CmdPrepareDatas::DB_FILE, kKey, 0);
     }
     // Working copies left by an earlier start.
     void stored(const std::string& version)
     {
         for (const char* relative : CmdPrepareDatas::DATA_FILES)
             writeFile(storage() / relative, dataFile(relative, "stored", version));
-        writeFile(storage() / CmdPrepareDatas::DB_FILE, Bytes{'o', 'l', 'd'});
+        databases::writeGame(database(), kKey, kPlayed);
     }
     // A download folder holding the named files of the storage's layout.
     void download(const std::string& version, const std::vector<std::string>& files)
@@ -196,7 +212,7 @@ public: // the tables of cases spoil the folders through it
 
     std::shared_ptr<platform::EventDispatcher> bus = std::make_shared<platform::EventDispatcher>();
     std::shared_ptr<platform::mvc::Injector> injector = std::make_shared<platform::mvc::Injector>();
-    std::shared_ptr<RecordingStorage> sql = std::make_shared<RecordingStorage>();
+    std::shared_ptr<RecordingStorage> sql;
     std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
     std::shared_ptr<utils_test::WarningLog> warnings;
     int handedOn = 0;
@@ -215,7 +231,8 @@ TEST_F(CmdPrepareDatasTest, TheFirstStartCopiesTheDatabaseAndTheElevenFiles)
 
     EXPECT_EQ(tracker->events,
               std::vector<std::string>{"20000 utm_source=application&utm_medium=icon&utm_campaign=icon"});
-    EXPECT_EQ(readFile(storage() / CmdPrepareDatas::DB_FILE), (Bytes{'d', 'b'}));
+    EXPECT_TRUE(databases::holdsTheGame(database(), kKey));
+    EXPECT_EQ(databases::versionIn(database(), kKey), 0);
     EXPECT_EQ(origins(), all("package"));
     EXPECT_FALSE(fs::exists(storage() / "xml" / "version_old.bin"));
     expectOpenedAndHandedOn();
@@ -237,7 +254,7 @@ TEST_F(CmdPrepareDatasTest, ALaterStartAppliesTheNewestDownloadAndKeepsTheOtherW
     EXPECT_EQ(versionIn(storage() / "xml" / "version_old.bin"), "1.1.0");
     EXPECT_FALSE(fs::exists(temp() / "1.1.2"));
     EXPECT_TRUE(fs::exists(temp() / "1.1.3" / "xml" / "config.bin"));
-    EXPECT_EQ(readFile(storage() / CmdPrepareDatas::DB_FILE), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(databases::versionIn(database(), kKey), kPlayed);
     expectOpenedAndHandedOn();
 
     // From the next start on, the stored version is the download's, which is applied again.
@@ -262,9 +279,15 @@ TEST_F(CmdPrepareDatasTest, ANewerPackageReplacesEveryWorkingCopyAndDeletesTheDo
     expectOpenedAndHandedOn();
 }
 
-TEST_F(CmdPrepareDatasTest, AnUnreadableVersionCountsAsNotNewer)
+TEST_F(CmdPrepareDatasTest, AnUnreadableStoredVersionLetsTheNewerPackageInAndAnUnreadablePackageDoesNot)
 {
-    const std::vector<Case> cases = {
+    struct VersionCase {
+        const char* name;
+        std::function<void(CmdPrepareDatasTest&)> prepare;
+        const char* warning;
+        bool packageTaken;
+    };
+    const std::vector<VersionCase> cases = {
         // The copy an earlier start left must not stand in for the missing one.
         {"stored copy missing",
          [](CmdPrepareDatasTest& t) {
@@ -272,14 +295,22 @@ TEST_F(CmdPrepareDatasTest, AnUnreadableVersionCountsAsNotNewer)
              writeFile(t.storage() / "xml" / "version_old.bin",
                        dataFile("xml/version.bin", "stale", "1.0.0"));
          },
-         "CmdPrepareDatas :: Error -> _duplicate = "},
+         "CmdPrepareDatas :: Error -> _duplicate = ", true},
+        // The working copy itself tells its version when its duplicate cannot be written.
+        {"duplicate blocked, stored copy newer",
+         [](CmdPrepareDatasTest& t) {
+             writeFile(t.storage() / "xml" / "version.bin", dataFile("xml/version.bin", "stored", "1.3.0"));
+             fs::create_directories(t.storage() / "xml" / "version_old.bin");
+         },
+         "CmdPrepareDatas :: Error -> _duplicate = ", false},
         {"stored copy corrupt",
          [](CmdPrepareDatasTest& t) { writeFile(t.storage() / "xml" / "version.bin", kJunk); },
-         "\"version_old\""},
+         "\"version_old\"", true},
         {"packaged file corrupt",
-         [](CmdPrepareDatasTest& t) { writeFile(t.app() / "xml" / "version.bin", kJunk); }, "\"version\""},
+         [](CmdPrepareDatasTest& t) { writeFile(t.app() / "xml" / "version.bin", kJunk); }, "\"version\"",
+         false},
     };
-    for (const Case& c : cases) {
+    for (const VersionCase& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         package("1.2.0"); // newer, were it readable
@@ -288,10 +319,151 @@ TEST_F(CmdPrepareDatasTest, AnUnreadableVersionCountsAsNotNewer)
         c.prepare(*this);
         run();
 
-        EXPECT_TRUE(fs::exists(temp() / "1.1.3"));
-        EXPECT_EQ(origin(storage() / "xml" / "config.bin"), "1.1.3");
-        EXPECT_EQ(origin(storage() / "xml" / "races.bin"), "stored");
+        if (c.packageTaken) {
+            EXPECT_EQ(origins(), all("package"));
+            EXPECT_FALSE(fs::exists(temp()));
+        } else {
+            EXPECT_TRUE(fs::exists(temp() / "1.1.3"));
+            EXPECT_EQ(origin(storage() / "xml" / "config.bin"), "1.1.3");
+            EXPECT_EQ(origin(storage() / "xml" / "races.bin"), "stored");
+        }
         EXPECT_TRUE(warned(c.warning)) << ::testing::PrintToString(warnings->lines);
+        EXPECT_EQ(databases::versionIn(database(), kKey), kPlayed);
+        expectOpenedAndHandedOn();
+    }
+}
+
+TEST_F(CmdPrepareDatasTest, AWorkingCopyThatDoesNotOpenIsRepairedFromTheApplicationFolder)
+{
+    struct RepairCase {
+        const char* name;
+        const char* version; // of the package; the stored one is 1.1.0
+        bool packageSpoilt;
+        const char* origin; // of the working copy afterwards
+        const char* warning;
+    };
+    const std::vector<RepairCase> cases = {
+        {"the package's copy opens", "1.1.0", false, "package", "replaced by the application folder's copy"},
+        {"neither opens", "1.1.0", true, "", "neither does the application folder's"},
+        {"a newer package that does not open", "1.2.0", true, "",
+         "CmdPrepareDatas :: Error -> _copyToStorage = "},
+    };
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        package(c.version);
+        stored("1.1.0");
+        writeFile(storage() / "xml" / "races.bin", kJunk);
+        if (c.packageSpoilt)
+            writeFile(app() / "xml" / "races.bin", kJunk);
+        run();
+
+        EXPECT_EQ(origin(storage() / "xml" / "races.bin"), c.origin);
+        EXPECT_TRUE(warned(c.warning)) << ::testing::PrintToString(warnings->lines);
+        EXPECT_TRUE(warned("races.bin")) << ::testing::PrintToString(warnings->lines);
+        expectOpenedAndHandedOn();
+    }
+}
+
+TEST_F(CmdPrepareDatasTest, APackagedFileThatDoesNotOpenIsNeverCopied)
+{
+    struct CopyCase {
+        const char* name;
+        bool firstStart;
+        const char* version;
+        const char* origin;
+    };
+    const std::vector<CopyCase> cases = {
+        {"first start", true, "1.1.0", ""},
+        {"newer package", false, "1.2.0", "stored"},
+    };
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        package(c.version);
+        if (!c.firstStart)
+            stored("1.1.0");
+        writeFile(app() / "xml" / "config.bin", kJunk);
+        run();
+
+        EXPECT_EQ(origin(storage() / "xml" / "config.bin"), c.origin);
+        EXPECT_EQ(fs::exists(storage() / "xml" / "config.bin"), !c.firstStart);
+        EXPECT_EQ(origin(storage() / "xml" / "races.bin"), "package");
+        EXPECT_TRUE(
+            warned("CmdPrepareDatas :: Error -> _copyToStorage = " + (app() / "xml/config.bin").string()))
+            << ::testing::PrintToString(warnings->lines);
+    }
+}
+
+TEST_F(CmdPrepareDatasTest, TemporaryFilesOfAStoppedWriteAreRemoved)
+{
+    package("1.1.0");
+    stored("1.1.0");
+    const std::vector<fs::path> left = {
+        storage() / "xml" / "config.bin.tmp-4242", storage() / "xml" / "animals" / "lamb.bin.tmp-17",
+        storage() / "db" / "DBBrambleSprint.db.tmp-99", temp() / "1.1.3" / "xml" / "races.bin.tmp-5",
+        storage() / "com.quorvel.bramblesprint.kv.json.tmp-31"};
+    for (const fs::path& file : left)
+        writeFile(file, Bytes{'h', 'a', 'l', 'f'});
+    // Nothing outside the game's own folders, nor what only looks like a temporary file.
+    const std::vector<fs::path> kept = {storage() / "xml" / "notes.tmp-draft", storage() / "xml" / ".tmp-12",
+                                        storage() / "mine" / "notes.bin.tmp-3"};
+    for (const fs::path& file : kept)
+        writeFile(file, Bytes{'m', 'i', 'n', 'e'});
+    run();
+
+    for (const fs::path& file : left) {
+        EXPECT_FALSE(fs::exists(file)) << file;
+        EXPECT_TRUE(warned("removed " + file.string())) << ::testing::PrintToString(warnings->lines);
+    }
+    for (const fs::path& file : kept)
+        EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(origins(), all("stored"));
+    expectOpenedAndHandedOn();
+}
+
+TEST_F(CmdPrepareDatasTest, TheDatabaseOpensWithEveryTableAndTheSaveRow)
+{
+    struct DatabaseCase {
+        const char* name;
+        std::function<void(CmdPrepareDatasTest&)> prepare;
+        std::int64_t version; // afterwards
+        const char* warning;
+    };
+    const std::vector<DatabaseCase> cases = {
+        {"the packaged database is missing too",
+         [](CmdPrepareDatasTest& t) {
+             fs::remove(t.database());
+             fs::remove(t.app() / CmdPrepareDatas::DB_FILE);
+         },
+         0, "lacks tables or its save row; building them"},
+        {"a played game lost a table",
+         [](CmdPrepareDatasTest& t) {
+             auto db = platform::storage::SqlDatabase::open(t.database(), kKey);
+             ASSERT_TRUE(db && db.value()->execute("DROP TABLE friends"));
+         },
+         kPlayed, "lacks tables or its save row; building them"},
+        {"a played game lost its save row",
+         [](CmdPrepareDatasTest& t) {
+             auto db = platform::storage::SqlDatabase::open(t.database(), kKey);
+             ASSERT_TRUE(db && db.value()->execute("DELETE FROM save"));
+         },
+         0, "lacks tables or its save row; building them"},
+        {"garbage", [](CmdPrepareDatasTest& t) { writeFile(t.database(), kJunk); }, 0, "cannot be used"},
+    };
+    for (const DatabaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        package("1.1.0");
+        stored("1.1.0");
+        c.prepare(*this);
+        run();
+
+        EXPECT_TRUE(databases::holdsTheGame(database(), kKey));
+        EXPECT_EQ(databases::versionIn(database(), kKey), c.version);
+        EXPECT_TRUE(warned(c.warning)) << ::testing::PrintToString(warnings->lines);
+        // What the game saves from now on has somewhere to go.
+        EXPECT_TRUE(sql->execute("INSERT INTO friends (fbuid) VALUES ('f1')").ok) << sql->lastError();
         expectOpenedAndHandedOn();
     }
 }
@@ -328,7 +500,7 @@ TEST_F(CmdPrepareDatasTest, OnlyVersionFoldersInTempCount)
 TEST_F(CmdPrepareDatasTest, FailuresAreLoggedAndTheStepStillOpensTheDatabase)
 {
     const std::vector<Case> cases = {
-        {"empty package", [](CmdPrepareDatasTest&) {}, nullptr},
+        {"empty package", [](CmdPrepareDatasTest&) {}, "are built when it opens"},
         {"a working copy cannot be written",
          [](CmdPrepareDatasTest& t) {
              t.package("1.1.0");

@@ -13,9 +13,14 @@ namespace {
 
 constexpr std::size_t kStatementInLog = 200;
 
-// The first 16 characters of the key text, when they are plain ASCII (so exactly 16 bytes);
-// empty otherwise.
-std::string keyFromSettings()
+std::string shortened(const std::string& statement)
+{
+    return statement.size() <= kStatementInLog ? statement : statement.substr(0, kStatementInLog) + "...";
+}
+
+} // namespace
+
+std::string SQLStorage::keyFromSettings()
 {
     auto text = platform::storage::Settings::get(SQLStorage::KEY_SETTING);
     if (!text || text->size() < platform::storage::SqlDatabase::keySize)
@@ -25,13 +30,6 @@ std::string keyFromSettings()
         std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? key : std::string();
 }
-
-std::string shortened(const std::string& statement)
-{
-    return statement.size() <= kStatementInLog ? statement : statement.substr(0, kStatementInLog) + "...";
-}
-
-} // namespace
 
 SQLStorage::SQLStorage() : _key(keyFromSettings()) {}
 

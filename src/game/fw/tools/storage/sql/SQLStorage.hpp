@@ -13,6 +13,10 @@ class SQLStorage : public ISQLStorage {
 public:
     static constexpr const char* KEY_SETTING = "db.key";
 
+    // The first 16 characters of the setting, when they are plain ASCII (so exactly 16 bytes);
+    // empty otherwise.
+    static std::string keyFromSettings();
+
     SQLStorage();
     ~SQLStorage() override;
     SQLStorage(const SQLStorage&) = delete;
