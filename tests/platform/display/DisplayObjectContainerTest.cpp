@@ -215,7 +215,7 @@ TEST_F(StageTest, LeavingTheDisplayListEndsTweensAndDelayedCallsOfTheSubtree)
     j.tween(leaf, 1, {{"x", 10}});
     j.tween(holder, 1, {{"alpha", 0}});
     bool called = false;
-    j.delayCall([&] { called = true; }, 0.5, Juggler::keyOf(inner.get()));
+    j.delayCall([&] { called = true; }, 0.5, inner->lifetime());
     j.tween(other, 1, {{"x", 5}});
 
     // A move to another parent is not a removal.

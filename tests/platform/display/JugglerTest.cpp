@@ -110,7 +110,7 @@ TEST(Juggler, RemoveTweensOfOneTargetOnly)
     j.tween(a, 1, {{"y", 10}});
     j.tween(b, 1, {{"x", 10}});
     bool called = false;
-    j.delayCall([&] { called = true; }, 0.5, Juggler::keyOf(a.get()));
+    j.delayCall([&] { called = true; }, 0.5, a->lifetime());
     EXPECT_TRUE(j.containsTweens(a.get()));
     j.removeTweens(a.get());
     EXPECT_FALSE(j.containsTweens(a.get()));
@@ -120,10 +120,6 @@ TEST(Juggler, RemoveTweensOfOneTargetOnly)
     EXPECT_TRUE(called);
     EXPECT_EQ(a->x(), 0);
     EXPECT_EQ(b->x(), 10);
-    // The same object seen through another of its bases is the same target.
-    const ITweenTarget* asTarget = b.get();
-    const DisplayObject* asObject = b.get();
-    EXPECT_EQ(Juggler::keyOf(asTarget), Juggler::keyOf(static_cast<const ITweenTarget*>(asObject)));
 }
 
 TEST(Juggler, ManyRemovalsOneByOneStayCheap)

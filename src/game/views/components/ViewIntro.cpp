@@ -123,7 +123,8 @@ void ViewIntro::wait(bool connect)
         _layout->loading()->setVisible(true);
         _layout->points()->setVisible(true);
     }
-    _retry = std::make_shared<display::DelayedCall>([this, connect] { wait(connect); }, RETRY_SECONDS, this);
+    _retry =
+        std::make_shared<display::DelayedCall>([this, connect] { wait(connect); }, RETRY_SECONDS, lifetime());
     addDelayVantel(_retry);
 }
 
