@@ -122,6 +122,55 @@ TEST(Juggler, RemoveTweensOfOneTargetOnly)
     EXPECT_EQ(b->x(), 10);
 }
 
+TEST(Juggler, WhatAnOwnerHasGoesWhenTheOwnerEnds)
+{
+    Juggler j;
+    auto quad = std::make_shared<Quad>(1, 1);
+    auto kept = std::make_shared<Quad>(1, 1);
+    auto model = std::make_unique<platform::Lifetime>();
+    int ran = 0;
+    j.tween(quad, 1, {{"x", 10}});
+    j.delayCall([&] { ++ran; }, 0.5, quad->lifetime());
+    j.delayCall([&] { ++ran; }, 0.5, *model);
+    j.tween(kept, 1, {{"x", 10}});
+    ASSERT_EQ(j.size(), 4u);
+
+    quad.reset();
+    EXPECT_EQ(j.size(), 2u) << "a display object's tweens and calls leave with it, at once";
+    model.reset();
+    EXPECT_EQ(j.size(), 1u);
+    j.advanceTime(1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(kept->x(), 10);
+}
+
+TEST(Juggler, ACallWhoseOwnerHasEndedNeverRuns)
+{
+    struct Owner {
+        int ran = 0;
+        platform::Lifetime life;
+    };
+    Juggler j;
+    // Freed by a call of the same frame, before its own call's turn.
+    auto owner = std::make_unique<Owner>();
+    Owner* raw = owner.get();
+    j.delayCall([&] { owner.reset(); }, 0.5);
+    j.delayCall([raw] { ++raw->ran; }, 0.5, raw->life);
+    j.advanceTime(1);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(j.size(), 0u);
+
+    // Made for an owner that ends before it is scheduled: refused, and it does nothing by hand.
+    auto early = std::make_unique<Owner>();
+    int ran = 0;
+    auto call = std::make_shared<DelayedCall>([&] { ++ran; }, 0.1, early->life);
+    early.reset();
+    j.add(call);
+    EXPECT_EQ(j.size(), 0u);
+    call->advanceTime(1);
+    EXPECT_EQ(ran, 0);
+}
+
 TEST(Juggler, ManyRemovalsOneByOneStayCheap)
 {
     Juggler j;

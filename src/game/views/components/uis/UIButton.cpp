@@ -79,6 +79,21 @@ void UIButton::raise(const std::string& type, const std::any& data)
     dispatch(event);
 }
 
+void UIButton::showListening(bool shown)
+{
+    const platform::Lifetime::Ref alive = lifetime();
+    if (shown)
+        BasicUI::show();
+    else
+        BasicUI::hide();
+    if (!alive.alive() || destroyed())
+        return;
+    if (shown)
+        enable();
+    else
+        disable();
+}
+
 void UIButton::beforeFocus(FocusCallback callback)
 {
     _focus.remember(*this, std::move(callback));

@@ -52,6 +52,9 @@ protected:
     virtual void onClick();
     // Raises a widget event of that type carrying the button's data.
     void raise(const std::string& type, const std::any& data);
+    // The plain show or hide, then listening to match, unless a listener of its event has
+    // destroyed or freed the button.
+    void showListening(bool shown);
 
 private:
     void onTouch(platform::Event& event);
