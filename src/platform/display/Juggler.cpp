@@ -149,11 +149,15 @@ void Juggler::advanceTime(double seconds)
     ++_advancing;
     // Only those present at the start; later additions wait for the next frame.
     const std::size_t count = _objects.size();
+    const Lifetime::Ref alive = _lifetime;
     for (std::size_t i = 0; i < count; ++i) {
         // A copy: the animatable may remove itself and must survive its own call.
         std::shared_ptr<IAnimatable> object = _objects[i];
         if (object)
             object->advanceTime(seconds);
+        // What it called may have freed this juggler (with the stage or the object that held it).
+        if (!alive.alive())
+            return;
     }
     --_advancing;
     if (_advancing == 0)

@@ -11,7 +11,7 @@ using platform::Lifetime;
 namespace {
 
 // Notes each owner it is told to drop, and whether that owner still lived then.
-class Recorder : public Lifetime::Observer {
+class Recorder final : public Lifetime::Observer {
 public:
     void dropOwned(const Lifetime::Ref& owner) override
     {

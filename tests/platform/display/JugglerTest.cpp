@@ -171,6 +171,21 @@ TEST(Juggler, ACallWhoseOwnerHasEndedNeverRuns)
     EXPECT_EQ(ran, 0);
 }
 
+TEST(Juggler, AJugglerFreedByOneOfItsAnimatablesStopsThere)
+{
+    auto juggler = std::make_unique<Juggler>();
+    auto first = std::make_shared<Counter>();
+    auto second = std::make_shared<Counter>();
+    first->onAdvance = [&] { juggler.reset(); };
+    juggler->add(first);
+    juggler->add(second);
+    Juggler* raw = juggler.get();
+    raw->advanceTime(0.1);
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 0);
+    EXPECT_EQ(second->juggler(), nullptr);
+}
+
 TEST(Juggler, ManyRemovalsOneByOneStayCheap)
 {
     Juggler j;
