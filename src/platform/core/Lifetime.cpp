@@ -10,12 +10,12 @@ struct Lifetime::State {
     std::vector<std::pair<std::weak_ptr<State>, Observer*>> observers;
 };
 
-// make_shared keeps the state's memory until the last weak reference goes: that is what makes
-// its address an identity no other life can take while a Ref names it.
-Lifetime::Lifetime() : _state(std::make_shared<State>()) {}
+Lifetime::Lifetime() = default;
 
 Lifetime::~Lifetime()
 {
+    if (!_state)
+        return;
     auto observers = std::exchange(_state->observers, {});
     const Ref self(*this);
     // Ended before anyone is told: what they drop sees a dead owner.
@@ -23,9 +23,18 @@ Lifetime::~Lifetime()
     tell(std::move(observers), self);
 }
 
+// make_shared keeps the state's memory until the last weak reference goes: that is what makes
+// its address an identity no other life can take while a Ref names it.
+const std::shared_ptr<Lifetime::State>& Lifetime::state() const
+{
+    if (!_state)
+        _state = std::make_shared<State>();
+    return _state;
+}
+
 void Lifetime::dropDeferred() const
 {
-    if (_state->observers.empty())
+    if (!_state || _state->observers.empty())
         return;
     tell(std::exchange(_state->observers, {}), Ref(*this));
 }

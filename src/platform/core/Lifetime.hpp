@@ -11,7 +11,9 @@ namespace platform {
 // and names it by an identity that is never reused, unlike its address. When the object ends, the
 // observers that hold work for it are told to drop that work.
 //
-// A copy of the holder is another object: a copied Lifetime is a new life.
+// A copy of the holder is another object: a copied Lifetime is a new life. Nothing is allocated
+// until the first Ref is made, so the many objects nobody refers to cost nothing. For the loop's
+// thread only.
 class Lifetime {
 public:
     class Ref;
@@ -39,8 +41,9 @@ private:
     friend class Ref;
 
     static void tell(std::vector<std::pair<std::weak_ptr<State>, Observer*>> observers, const Ref& owner);
+    const std::shared_ptr<State>& state() const;
 
-    std::shared_ptr<State> _state;
+    mutable std::shared_ptr<State> _state;
 };
 
 // A weak reference to a Lifetime. An empty Ref belongs to nobody; a Ref whose life ended stays
@@ -48,7 +51,7 @@ private:
 class Lifetime::Ref {
 public:
     Ref() = default;
-    Ref(const Lifetime& life) : _state(life._state), _key(life._state.get()) {}
+    Ref(const Lifetime& life) : _state(life.state()), _key(life.state().get()) {}
 
     bool empty() const { return _key == nullptr; }
     // False once the life ended, and for an empty Ref.
