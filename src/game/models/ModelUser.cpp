@@ -48,11 +48,7 @@ std::optional<std::int32_t> levelId(const VOUser& user)
 
 ModelUser::ModelUser() : ModelStorage(SQLConsts::TABLE_USERS, SQLConsts::ROWS_USERS) {}
 
-ModelUser::~ModelUser()
-{
-    if (_delayedCredit)
-        removeDelayVantel(_delayedCredit);
-}
+ModelUser::~ModelUser() = default;
 
 void ModelUser::inject(platform::mvc::Injector& injector)
 {
@@ -266,7 +262,7 @@ void ModelUser::armDelayedCredit()
     if (_delayedCredit)
         removeDelayVantel(_delayedCredit);
     _delayedCredit = std::make_shared<platform::display::DelayedCall>([this] { onDelayedCredit(); },
-                                                                      delayToNextTicket(), this);
+                                                                      delayToNextTicket(), _lifetime);
     addDelayVantel(_delayedCredit);
 }
 

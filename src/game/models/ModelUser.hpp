@@ -71,6 +71,8 @@ private:
     std::shared_ptr<VOUser> _user;
     std::shared_ptr<ModelLevels> _levels;
     std::shared_ptr<platform::display::DelayedCall> _delayedCredit;
+    // The credit's delayed call goes with the model.
+    platform::Lifetime _lifetime;
 };
 
 } // namespace bramble

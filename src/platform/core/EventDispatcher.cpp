@@ -75,6 +75,19 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventLi
         _table->byType.erase(found);
 }
 
+ListenerHandle EventDispatcher::listen(const std::string& type, EventListener listener, bool useCapture,
+                                       int priority)
+{
+    if (!listener)
+        return {};
+    addEventListener(type, listener, useCapture, priority);
+    return ListenerHandle(
+        [table = std::weak_ptr<Table>(_table), type, listener = std::move(listener), useCapture] {
+            if (auto alive = table.lock(); alive && alive->owner)
+                alive->owner->removeEventListener(type, listener, useCapture);
+        });
+}
+
 bool EventDispatcher::runListeners(const std::shared_ptr<Table>& table, bool useCapture, EventPhase phase,
                                    Event& event, const std::shared_ptr<Table>& targetTable)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.hpp"
 #include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 
 #include <map>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     void addEventListener(const std::string& type, EventListener listener, bool useCapture = false,
                           int priority = 0, bool useWeakReference = false);
     void removeEventListener(const std::string& type, const EventListener& listener, bool useCapture = false);
+    // Adds the listener for as long as the handle lives. The handle may outlive this dispatcher.
+    [[nodiscard]] ListenerHandle listen(const std::string& type, EventListener listener,
+                                        bool useCapture = false, int priority = 0);
 
     // Sends the event through its path: capture (outermost ancestor first), target, then bubble
     // when the event bubbles. False when a listener prevented the default of a cancelable

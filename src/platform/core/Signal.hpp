@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/Lifetime.hpp"
+#include "platform/core/ListenerHandle.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +29,17 @@ public:
 
     Id add(Listener fn) { return insert(std::move(fn), false); }
     Id addOnce(Listener fn) { return insert(std::move(fn), true); }
+    // Adds the listener for as long as the handle lives; the handle may outlive the signal.
+    [[nodiscard]] ListenerHandle connect(Listener fn)
+    {
+        const Id id = add(std::move(fn));
+        if (id == 0)
+            return {};
+        return ListenerHandle([this, id, alive = Lifetime::Ref(_lifetime)] {
+            if (alive.alive())
+                remove(id);
+        });
+    }
 
     // False when no such listener is attached.
     bool remove(Id id)
@@ -95,6 +109,7 @@ private:
 
     std::shared_ptr<List> _list = std::make_shared<List>();
     Id _lastId = 0;
+    Lifetime _lifetime;
 };
 
 } // namespace platform

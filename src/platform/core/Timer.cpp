@@ -79,7 +79,7 @@ void Timer::arm()
 
 void Timer::tick()
 {
-    const std::weak_ptr<char> alive = _alive;
+    const Lifetime::Ref alive = _lifetime;
     ++_currentCount;
     // Stopped before "timer" goes out, so its listeners already see the final state.
     const bool complete = _repeatCount > 0 && _currentCount >= _repeatCount;
@@ -87,7 +87,7 @@ void Timer::tick()
         stop();
     TimerEvent timer(TimerEvent::TIMER);
     dispatchEvent(timer);
-    if (complete && !alive.expired()) {
+    if (complete && alive.alive()) {
         TimerEvent done(TimerEvent::TIMER_COMPLETE);
         dispatchEvent(done);
     }

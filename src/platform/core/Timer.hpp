@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/core/Lifetime.hpp"
 #include "platform/core/Scheduler.hpp"
 
 #include <memory>
@@ -46,7 +47,7 @@ private:
     bool _running = false;
     ScheduledCall _call;
     // Lets tick() notice that a listener destroyed the timer.
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    Lifetime _lifetime;
 };
 
 } // namespace platform

@@ -4,8 +4,8 @@
 
 namespace platform::display {
 
-DelayedCall::DelayedCall(std::function<void()> fn, double delay, const void* owner)
-    : _fn(std::move(fn)), _owner(owner), _totalTime(std::max(0.0, delay))
+DelayedCall::DelayedCall(std::function<void()> fn, double delay, Lifetime::Ref owner)
+    : _fn(std::move(fn)), _owner(std::move(owner)), _totalTime(std::max(0.0, delay))
 {
 }
 
@@ -20,6 +20,11 @@ void DelayedCall::advanceTime(double seconds)
 {
     if (seconds < 0 || isComplete())
         return;
+    if (!_owner.empty() && !_owner.alive()) {
+        // Its owner has gone without taking it along: the function may point at it.
+        removeFromJuggler();
+        return;
+    }
     _currentTime = std::min(_totalTime, _currentTime + seconds);
     if (_currentTime < _totalTime)
         return;

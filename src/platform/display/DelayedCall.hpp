@@ -7,16 +7,18 @@
 namespace platform::display {
 
 // Calls a function once its delay has passed on the frame scheduler, repeatCount times
-// (0: for ever), a delay apart. Arguments are captured in the function.
+// (0: for ever), a delay apart. Arguments are captured in the function. A call with an owner
+// goes with it: it is dropped when the owner leaves the display list or ends, and never runs
+// once the owner has gone.
 class DelayedCall : public IAnimatable {
 public:
-    DelayedCall(std::function<void()> fn, double delay, const void* owner = nullptr);
+    DelayedCall(std::function<void()> fn, double delay, Lifetime::Ref owner = {});
 
     // Starts over with a new function and delay.
     void reset(std::function<void()> fn, double delay);
 
     void advanceTime(double seconds) override;
-    const void* owner() const override { return _owner; }
+    const Lifetime::Ref& owner() const override { return _owner; }
 
     double totalTime() const { return _totalTime; }
     double currentTime() const { return _currentTime; }
@@ -26,7 +28,7 @@ public:
 
 private:
     std::function<void()> _fn;
-    const void* _owner;
+    Lifetime::Ref _owner;
     double _totalTime;
     double _currentTime = 0;
     int _repeatCount = 1;

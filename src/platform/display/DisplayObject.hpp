@@ -100,8 +100,8 @@ public:
     DisplayObject* root() const;
     // Null when not on a stage.
     Stage* stage() const;
-    // Leaves the display list: the object's tweens and delayed calls on the stage's juggler
-    // end (those of its children too).
+    // Leaves the display list: the object's tweens and delayed calls end, on whichever juggler
+    // holds them (those of its children too).
     void removeFromParent(bool dispose = false);
     // Frees what the object holds (a container disposes its children). It stays usable.
     virtual void dispose();
@@ -115,6 +115,8 @@ public:
     // pivotX, pivotY, width, height. Subclasses add their own and fall back on these.
     std::optional<double> getProperty(std::string_view name) const override;
     bool setProperty(std::string_view name, double value) override;
+    // The owner of its tweens and of the delayed calls made for it: they end with it.
+    const Lifetime& lifetime() const override { return _lifetime; }
 
     // The shared owner of this object, or null when it has none.
     std::shared_ptr<DisplayObject> sharedSelf() { return weak_from_this().lock(); }
@@ -143,6 +145,7 @@ private:
     DisplayObjectContainer* _parent = nullptr;
     mutable Matrix _matrix;
     mutable bool _matrixDirty = true;
+    Lifetime _lifetime;
 };
 
 } // namespace platform::display

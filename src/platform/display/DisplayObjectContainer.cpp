@@ -1,7 +1,6 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include "platform/display/FragmentFilter.hpp"
-#include "platform/display/Juggler.hpp"
 #include "platform/display/RenderSupport.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -37,14 +36,14 @@ void dispatchTo(const std::vector<DisplayObject*>& objects, const std::string& t
     }
 }
 
-// The object and its descendants leave the display list: their animations on the stage's
-// juggler end.
-void endAnimations(const DisplayObject& object, Juggler& juggler)
+// The object and its descendants leave the display list: their tweens and delayed calls end on
+// every juggler that holds them, the stage's they leave included, whichever stage is current.
+void endAnimations(const DisplayObject& object)
 {
-    juggler.removeByOwner(Juggler::keyOf(&object));
+    object.lifetime().dropDeferred();
     if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
         for (const auto& child : container->children())
-            endAnimations(*child, juggler);
+            endAnimations(*child);
 }
 
 } // namespace
@@ -122,8 +121,7 @@ DisplayObjectContainer::Ptr DisplayObjectContainer::detachAt(int index, bool lea
         child->_parent = nullptr;
     }
     if (leaving)
-        if (Stage* current = Stage::current())
-            endAnimations(*child, current->juggler());
+        endAnimations(*child);
     return child;
 }
 

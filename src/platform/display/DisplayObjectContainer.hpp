@@ -35,7 +35,8 @@ public:
         addChildImpl(child, index);
         return child;
     }
-    // Leaves the display list (its tweens and delayed calls end); nothing when it is not a child.
+    // Leaves the display list (its tweens and delayed calls end, wherever they run); nothing when
+    // it is not a child.
     Ptr removeChild(const DisplayObject* child, bool dispose = false);
     Ptr removeChildAt(int index, bool dispose = false);
     // From begin to end inclusive; a negative or too large end means the last child.

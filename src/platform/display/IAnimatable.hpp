@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Lifetime.hpp"
+
 #include <cstddef>
 
 namespace platform::display {
@@ -20,9 +22,9 @@ public:
     // The juggler that holds it; null when none does.
     Juggler* juggler() const { return _juggler; }
 
-    // The identity of the object it animates or belongs to (for removeTweens and the clean-up of
-    // objects that leave the display list); null when it has none.
-    virtual const void* owner() const { return nullptr; }
+    // The life of the object it animates or belongs to: it goes when that object leaves the
+    // display list or ends, and removeTweens finds it by it. Empty when it has none.
+    virtual const Lifetime::Ref& owner() const;
 
 protected:
     // Takes it out of its juggler at once: it is not advanced again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Lifetime.hpp"
+
 #include <optional>
 #include <string_view>
 
@@ -14,6 +16,8 @@ public:
     virtual std::optional<double> getProperty(std::string_view name) const = 0;
     // False when the target has no such property.
     virtual bool setProperty(std::string_view name, double value) = 0;
+    // Its tweens go with it: when it ends they are dropped, and they are found by it.
+    virtual const Lifetime& lifetime() const = 0;
 };
 
 } // namespace platform::display

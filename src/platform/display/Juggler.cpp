@@ -14,14 +14,12 @@ Juggler::~Juggler()
             object->_juggler = nullptr;
 }
 
-const void* Juggler::keyOf(const ITweenTarget* target)
-{
-    return target ? dynamic_cast<const void*>(target) : nullptr;
-}
-
 void Juggler::add(const std::shared_ptr<IAnimatable>& animatable)
 {
     if (!animatable || animatable.get() == this || animatable->_juggler == this)
+        return;
+    const Lifetime::Ref& owner = animatable->owner();
+    if (!owner.empty() && !owner.alive())
         return;
     if (animatable->_juggler)
         animatable->_juggler->remove(animatable.get());
@@ -29,8 +27,10 @@ void Juggler::add(const std::shared_ptr<IAnimatable>& animatable)
     animatable->_slot = _objects.size();
     _objects.push_back(animatable);
     ++_count;
-    if (const void* owner = animatable->owner())
-        ++_ownedCounts[owner];
+    if (!owner.empty()) {
+        ++_ownedCounts[owner.key()];
+        owner.notify(*this, _lifetime);
+    }
 }
 
 void Juggler::remove(const IAnimatable* animatable)
@@ -45,8 +45,8 @@ void Juggler::removeAt(std::size_t slot)
     std::shared_ptr<IAnimatable> object = std::move(_objects[slot]);
     object->_juggler = nullptr;
     --_count;
-    if (const void* owner = object->owner()) {
-        auto found = _ownedCounts.find(owner);
+    if (const Lifetime::Ref& owner = object->owner(); !owner.empty()) {
+        auto found = _ownedCounts.find(owner.key());
         if (found != _ownedCounts.end() && --found->second <= 0)
             _ownedCounts.erase(found);
     }
@@ -93,20 +93,20 @@ std::shared_ptr<Tween> Juggler::tween(const std::shared_ptr<ITweenTarget>& targe
     return tween;
 }
 
-std::shared_ptr<DelayedCall> Juggler::delayCall(std::function<void()> fn, double seconds, const void* owner)
+std::shared_ptr<DelayedCall> Juggler::delayCall(std::function<void()> fn, double seconds, Lifetime::Ref owner)
 {
-    auto call = std::make_shared<DelayedCall>(std::move(fn), seconds, owner);
+    auto call = std::make_shared<DelayedCall>(std::move(fn), seconds, std::move(owner));
     add(call);
     return call;
 }
 
-template <class Pred> void Juggler::removeIf(const void* owner, Pred pred)
+template <class Pred> void Juggler::removeIf(const Lifetime::Ref& owner, Pred pred)
 {
     if (!hasOwned(owner))
         return;
     ++_advancing; // no compaction while the slots are walked
     for (std::size_t i = 0; i < _objects.size(); ++i)
-        if (_objects[i] && _objects[i]->owner() == owner && pred(*_objects[i]))
+        if (_objects[i] && _objects[i]->owner().key() == owner.key() && pred(*_objects[i]))
             removeAt(i);
     --_advancing;
     if (_advancing == 0)
@@ -115,27 +115,30 @@ template <class Pred> void Juggler::removeIf(const void* owner, Pred pred)
 
 void Juggler::removeTweens(const ITweenTarget* target)
 {
-    removeIf(keyOf(target), [](const IAnimatable& a) { return dynamic_cast<const Tween*>(&a) != nullptr; });
+    if (!target)
+        return;
+    removeIf(target->lifetime(),
+             [](const IAnimatable& a) { return dynamic_cast<const Tween*>(&a) != nullptr; });
 }
 
 bool Juggler::containsTweens(const ITweenTarget* target) const
 {
-    const void* key = keyOf(target);
-    if (!hasOwned(key))
+    if (!target)
         return false;
-    // A tween whose target is gone does not count: another object may live at its address now.
+    const Lifetime::Ref owner = target->lifetime();
+    if (!hasOwned(owner))
+        return false;
     return std::any_of(_objects.begin(), _objects.end(), [&](const auto& a) {
-        const auto* tween = a && a->owner() == key ? dynamic_cast<const Tween*>(a.get()) : nullptr;
-        return tween && tween->target().get() == target;
+        return a && a->owner() == owner && dynamic_cast<const Tween*>(a.get()) != nullptr;
     });
 }
 
-void Juggler::removeDelayedCalls(const void* owner)
+void Juggler::removeDelayedCalls(const Lifetime::Ref& owner)
 {
     removeIf(owner, [](const IAnimatable& a) { return dynamic_cast<const DelayedCall*>(&a) != nullptr; });
 }
 
-void Juggler::removeByOwner(const void* owner)
+void Juggler::removeByOwner(const Lifetime::Ref& owner)
 {
     removeIf(owner, [](const IAnimatable&) { return true; });
 }
@@ -146,11 +149,15 @@ void Juggler::advanceTime(double seconds)
     ++_advancing;
     // Only those present at the start; later additions wait for the next frame.
     const std::size_t count = _objects.size();
+    const Lifetime::Ref alive = _lifetime;
     for (std::size_t i = 0; i < count; ++i) {
         // A copy: the animatable may remove itself and must survive its own call.
         std::shared_ptr<IAnimatable> object = _objects[i];
         if (object)
             object->advanceTime(seconds);
+        // What it called may have freed this juggler (with the stage or the object that held it).
+        if (!alive.alive())
+            return;
     }
     --_advancing;
     if (_advancing == 0)

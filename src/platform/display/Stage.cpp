@@ -85,6 +85,8 @@ void Stage::detachFromRuntime()
 
 void Stage::advanceTime(double seconds)
 {
+    // A listener of this frame may let go of the stage's last owner.
+    const std::shared_ptr<DisplayObject> keep = sharedSelf();
     _touchProcessor->advanceTime(seconds);
     broadcastEnterFrame(seconds);
     _juggler->advanceTime(seconds);

@@ -33,8 +33,9 @@ double lerpColor(double from, double to, double t)
 } // namespace
 
 Tween::Tween(const std::shared_ptr<ITweenTarget>& target, double seconds, std::string transition)
-    : _target(target), _owner(Juggler::keyOf(target.get())), _transitionName(std::move(transition)),
-      _transition(Transitions::get(_transitionName)), _totalTime(seconds > 0 ? seconds : 0)
+    : _target(target), _owner(target ? Lifetime::Ref(target->lifetime()) : Lifetime::Ref()),
+      _transitionName(std::move(transition)), _transition(Transitions::get(_transitionName)),
+      _totalTime(seconds > 0 ? seconds : 0)
 {
 }
 

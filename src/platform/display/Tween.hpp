@@ -27,7 +27,7 @@ public:
     void fadeTo(double alpha);
 
     void advanceTime(double seconds) override;
-    const void* owner() const override { return _owner; }
+    const Lifetime::Ref& owner() const override { return _owner; }
 
     std::shared_ptr<ITweenTarget> target() const { return _target.lock(); }
     double totalTime() const { return _totalTime; }
@@ -66,7 +66,7 @@ private:
     void apply(ITweenTarget& target, double ratio);
 
     std::weak_ptr<ITweenTarget> _target;
-    const void* _owner;
+    Lifetime::Ref _owner;
     std::vector<Property> _properties;
     std::string _transitionName;
     Transitions::Curve _transition;

@@ -12,6 +12,7 @@ using platform::Event;
 using platform::EventDispatcher;
 using platform::EventListener;
 using platform::EventPhase;
+using platform::ListenerHandle;
 
 namespace {
 
@@ -204,6 +205,38 @@ TEST(EventDispatcher, SurvivesBeingDestroyedByItsOwnListener)
     EXPECT_EQ(ran, std::vector<int>{0});
     EXPECT_EQ(e.target(), nullptr) << "a destroyed target is not left dangling";
     EXPECT_EQ(e.currentTarget(), nullptr);
+}
+
+TEST(EventDispatcher, AHandleHoldsItsListenerUntilItGoesAndMayOutliveTheDispatcher)
+{
+    auto d = std::make_unique<EventDispatcher>();
+    int heard = 0;
+    Event e("go");
+    {
+        ListenerHandle handle = d->listen("go", [&](Event&) { ++heard; });
+        d->dispatchEvent(e);
+        ListenerHandle moved = std::move(handle);
+        EXPECT_FALSE(handle.connected());
+        EXPECT_TRUE(moved.connected());
+        d->dispatchEvent(e);
+        EXPECT_EQ(heard, 2);
+    }
+    EXPECT_FALSE(d->hasEventListener("go"));
+
+    // A listener that lets go of its own handle runs to its end and not again.
+    ListenerHandle once;
+    once = d->listen("go", [&](Event&) {
+        ++heard;
+        once.reset();
+    });
+    d->dispatchEvent(e);
+    d->dispatchEvent(e);
+    EXPECT_EQ(heard, 3);
+
+    ListenerHandle late = d->listen("go", [&](Event&) { ++heard; });
+    d.reset();
+    late.reset();
+    EXPECT_FALSE(late.connected());
 }
 
 TEST(EventDispatcher, PreventDefaultOnlyCancelsCancelableEvents)

@@ -8,6 +8,25 @@
 
 using platform::Signal;
 
+TEST(Signal, AHandleHoldsItsListenerUntilItGoesAndMayOutliveTheSignal)
+{
+    auto signal = std::make_unique<Signal<int>>();
+    std::vector<int> heard;
+    {
+        platform::ListenerHandle handle = signal->connect([&](int n) { heard.push_back(n); });
+        signal->dispatch(1);
+        EXPECT_EQ(signal->numListeners(), 1u);
+    }
+    EXPECT_EQ(signal->numListeners(), 0u);
+    signal->dispatch(2);
+    EXPECT_EQ(heard, std::vector<int>{1});
+
+    platform::ListenerHandle late = signal->connect([&](int n) { heard.push_back(n); });
+    signal.reset();
+    late.reset();
+    EXPECT_FALSE(late.connected());
+}
+
 TEST(Signal, TellsListenersInOrderAndForgetsRemovedOnes)
 {
     Signal<const std::string&, int> signal;

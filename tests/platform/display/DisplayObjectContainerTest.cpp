@@ -205,6 +205,30 @@ TEST_F(TreeEvents, ListenerThatRemovesADescendantDuringAddedToStage)
     EXPECT_EQ(twig->numChildren(), 0);
 }
 
+TEST_F(StageTest, LeavingAStageEndsTheAnimationsThereWhicheverStageIsCurrent)
+{
+    auto other = Stage::create(100, 100);
+    ASSERT_EQ(Stage::current(), stage.get());
+    auto leaving = other->addChild(std::make_shared<Sprite>());
+    auto leaf = leaving->addChild(std::make_shared<Quad>(1, 1));
+    auto staying = other->addChild(std::make_shared<Quad>(1, 1));
+    auto here = stage->addChild(std::make_shared<Quad>(1, 1));
+    bool called = false;
+    other->juggler().tween(leaf, 1, {{"x", 10}});
+    other->juggler().delayCall([&] { called = true; }, 0.5, leaving->lifetime());
+    other->juggler().tween(staying, 1, {{"x", 10}});
+    stage->juggler().tween(here, 1, {{"x", 10}});
+
+    leaving->removeFromParent();
+    EXPECT_EQ(other->juggler().size(), 1u);
+    EXPECT_TRUE(other->juggler().containsTweens(staying.get()));
+    EXPECT_TRUE(stage->juggler().containsTweens(here.get()));
+    other->advanceTime(1);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(leaf->x(), 0);
+    EXPECT_EQ(staying->x(), 10);
+}
+
 TEST_F(StageTest, LeavingTheDisplayListEndsTweensAndDelayedCallsOfTheSubtree)
 {
     auto holder = stage->addChild(std::make_shared<Sprite>());
@@ -215,7 +239,7 @@ TEST_F(StageTest, LeavingTheDisplayListEndsTweensAndDelayedCallsOfTheSubtree)
     j.tween(leaf, 1, {{"x", 10}});
     j.tween(holder, 1, {{"alpha", 0}});
     bool called = false;
-    j.delayCall([&] { called = true; }, 0.5, Juggler::keyOf(inner.get()));
+    j.delayCall([&] { called = true; }, 0.5, inner->lifetime());
     j.tween(other, 1, {{"x", 5}});
 
     // A move to another parent is not a removal.

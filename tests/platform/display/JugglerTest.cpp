@@ -110,7 +110,7 @@ TEST(Juggler, RemoveTweensOfOneTargetOnly)
     j.tween(a, 1, {{"y", 10}});
     j.tween(b, 1, {{"x", 10}});
     bool called = false;
-    j.delayCall([&] { called = true; }, 0.5, Juggler::keyOf(a.get()));
+    j.delayCall([&] { called = true; }, 0.5, a->lifetime());
     EXPECT_TRUE(j.containsTweens(a.get()));
     j.removeTweens(a.get());
     EXPECT_FALSE(j.containsTweens(a.get()));
@@ -120,10 +120,70 @@ TEST(Juggler, RemoveTweensOfOneTargetOnly)
     EXPECT_TRUE(called);
     EXPECT_EQ(a->x(), 0);
     EXPECT_EQ(b->x(), 10);
-    // The same object seen through another of its bases is the same target.
-    const ITweenTarget* asTarget = b.get();
-    const DisplayObject* asObject = b.get();
-    EXPECT_EQ(Juggler::keyOf(asTarget), Juggler::keyOf(static_cast<const ITweenTarget*>(asObject)));
+}
+
+TEST(Juggler, WhatAnOwnerHasGoesWhenTheOwnerEnds)
+{
+    Juggler j;
+    auto quad = std::make_shared<Quad>(1, 1);
+    auto kept = std::make_shared<Quad>(1, 1);
+    auto model = std::make_unique<platform::Lifetime>();
+    int ran = 0;
+    j.tween(quad, 1, {{"x", 10}});
+    j.delayCall([&] { ++ran; }, 0.5, quad->lifetime());
+    j.delayCall([&] { ++ran; }, 0.5, *model);
+    j.tween(kept, 1, {{"x", 10}});
+    ASSERT_EQ(j.size(), 4u);
+
+    quad.reset();
+    EXPECT_EQ(j.size(), 2u) << "a display object's tweens and calls leave with it, at once";
+    model.reset();
+    EXPECT_EQ(j.size(), 1u);
+    j.advanceTime(1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(kept->x(), 10);
+}
+
+TEST(Juggler, ACallWhoseOwnerHasEndedNeverRuns)
+{
+    struct Owner {
+        int ran = 0;
+        platform::Lifetime life;
+    };
+    Juggler j;
+    // Freed by a call of the same frame, before its own call's turn.
+    auto owner = std::make_unique<Owner>();
+    Owner* raw = owner.get();
+    j.delayCall([&] { owner.reset(); }, 0.5);
+    j.delayCall([raw] { ++raw->ran; }, 0.5, raw->life);
+    j.advanceTime(1);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(j.size(), 0u);
+
+    // Made for an owner that ends before it is scheduled: refused, and it does nothing by hand.
+    auto early = std::make_unique<Owner>();
+    int ran = 0;
+    auto call = std::make_shared<DelayedCall>([&] { ++ran; }, 0.1, early->life);
+    early.reset();
+    j.add(call);
+    EXPECT_EQ(j.size(), 0u);
+    call->advanceTime(1);
+    EXPECT_EQ(ran, 0);
+}
+
+TEST(Juggler, AJugglerFreedByOneOfItsAnimatablesStopsThere)
+{
+    auto juggler = std::make_unique<Juggler>();
+    auto first = std::make_shared<Counter>();
+    auto second = std::make_shared<Counter>();
+    first->onAdvance = [&] { juggler.reset(); };
+    juggler->add(first);
+    juggler->add(second);
+    Juggler* raw = juggler.get();
+    raw->advanceTime(0.1);
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 0);
+    EXPECT_EQ(second->juggler(), nullptr);
 }
 
 TEST(Juggler, ManyRemovalsOneByOneStayCheap)

@@ -98,6 +98,23 @@ TEST_F(StageOnRuntime, AStageGoneBeforeItsRuntimeTakesItsHookAlong)
     EXPECT_EQ(Stage::current(), nullptr);
 }
 
+TEST(StageFrame, AListenerOfTheFrameMayLetGoOfTheStage)
+{
+    Stage::setCurrent(nullptr);
+    auto stage = Stage::create(10, 10);
+    const std::weak_ptr<Stage> weak = stage;
+    auto child = stage->addChild(std::make_shared<Sprite>());
+    child->addEventListener(platform::Event::ENTER_FRAME, [&](platform::Event&) { stage.reset(); });
+    int ran = 0;
+    stage->juggler().delayCall([&] { ++ran; }, 0.05);
+    Stage* raw = stage.get();
+    // The frame ends whole; the stage goes after it.
+    raw->advanceTime(0.1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(weak.expired());
+    Stage::setCurrent(nullptr);
+}
+
 TEST_F(StageTest, HitTestFindsTheTopmostTouchableObject)
 {
     constexpr double pi = std::numbers::pi;

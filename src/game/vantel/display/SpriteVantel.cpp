@@ -70,6 +70,13 @@ SpriteVantel::SignalId SpriteVantel::removeSignal(SignalId listener)
     return listener;
 }
 
+platform::ListenerHandle SpriteVantel::listenSignal(SignalListener listener)
+{
+    if (!_signal)
+        return {};
+    return _signal->connect(std::move(listener));
+}
+
 void SpriteVantel::dispatchSignal(const std::string& type, const std::any& data)
 {
     if (_signal)

@@ -2,6 +2,7 @@
 
 #include "fw/tools/log/IPackaged.hpp"
 #include "vantel/IDestroy.hpp"
+#include "platform/core/ListenerHandle.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Sprite.hpp"
@@ -59,6 +60,8 @@ public:
     // 0 once destroyed.
     SignalId addSignal(SignalListener listener);
     SignalId removeSignal(SignalId listener);
+    // Subscribes for as long as the handle lives; empty once destroyed.
+    [[nodiscard]] platform::ListenerHandle listenSignal(SignalListener listener);
     // Nothing once destroyed.
     void dispatchSignal(const std::string& type, const std::any& data = {});
 

@@ -319,6 +319,13 @@ void BasicUI::addEventListener(const std::string& type, platform::EventListener 
     _hashListeners.put(type, std::move(records));
 }
 
+platform::ListenerHandle BasicUI::listen(const std::string& type, platform::EventListener listener)
+{
+    if (!_dispatcher)
+        return {};
+    return _dispatcher->listen(type, std::move(listener));
+}
+
 void BasicUI::removeEventListener(const std::string& type, const platform::EventListener& listener)
 {
     if (!_dispatcher)
@@ -347,10 +354,11 @@ void BasicUI::removeListeners()
 
 void BasicUI::dispatch(platform::Event& event)
 {
+    const platform::Lifetime::Ref alive = _lifetime;
     if (_signal)
         _signal->dispatch(event.type());
-    // A signal listener may have destroyed the widget.
-    if (_dispatcher)
+    // A signal listener may have destroyed the widget, or freed it.
+    if (alive.alive() && _dispatcher)
         _dispatcher->dispatchEvent(event);
 }
 

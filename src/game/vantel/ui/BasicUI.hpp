@@ -6,6 +6,8 @@
 #include "platform/core/Event.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/EventListener.hpp"
+#include "platform/core/Lifetime.hpp"
+#include "platform/core/ListenerHandle.hpp"
 #include "platform/core/Signal.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Point.hpp"
@@ -109,6 +111,9 @@ public:
     std::shared_ptr<platform::display::QuadBatch> contentAsQuadBatch() const;
 
     bool destroyed() const { return _destroyed; }
+    // Ends when the widget is freed: code that runs a listener keeps a Ref and checks it
+    // afterwards, since the listener may have let go of the widget.
+    const platform::Lifetime& lifetime() const { return _lifetime; }
 
     const std::any& data() const { return _data; }
     void setData(std::any data) { _data = std::move(data); }
@@ -141,12 +146,16 @@ public:
     SignalId removeSignal(SignalId listener);
 
     void addEventListener(const std::string& type, platform::EventListener listener);
+    // Adds the listener for as long as the handle lives; the handle may outlive the widget.
+    // Empty once destroyed.
+    [[nodiscard]] platform::ListenerHandle listen(const std::string& type, platform::EventListener listener);
     // Detaches that listener and forgets its record.
     void removeEventListener(const std::string& type, const platform::EventListener& listener);
     // Removes every listener of the signal and every listener added through the widget: all of
     // them are remembered, not only the last one of each type, as in BaseDispatcher.
     void removeListeners();
-    // Tells the signal the event's type first, then sends the event to the listeners.
+    // Tells the signal the event's type first, then sends the event to the listeners; a signal
+    // listener that destroyed or freed the widget ends it there.
     void dispatch(platform::Event& event);
     bool hasEventListener(const std::string& type) const;
 
@@ -190,6 +199,7 @@ private:
     platform::display::Point _defaultScale{1, 1};
     platform::display::Point _defaultPosition{0, 0};
     bool _destroyed = false;
+    platform::Lifetime _lifetime;
 };
 
 } // namespace bramble

@@ -25,27 +25,18 @@ KestrixUI::KestrixUI(std::shared_ptr<platform::display::DisplayObject> content, 
                      std::string animationName, SkeletonDataPtr skeletonData, bool autoPlay)
     : BasicUI(std::move(content)), _skeletonData(std::move(skeletonData)),
       _animationName(std::move(animationName)), _textureAtlasName(std::move(textureAtlasName)),
-      _autoPlay(autoPlay), _alive(std::make_shared<KestrixUI*>(this))
+      _autoPlay(autoPlay)
 {
-    _frameListener = [this](platform::Event& event) {
-        skeleton::WorldClock::clock().advanceTime(-1);
-        if (auto* frame = dynamic_cast<platform::display::EnterFrameEvent*>(&event))
-            onEnterFrame(*frame);
-    };
-    _completeListener = [this](platform::Event& event) {
-        if (auto* complete = dynamic_cast<skeleton::AnimationEvent*>(&event))
-            _onAnimChangeH(*complete);
-    };
-
     if (GetVantelAssets::existTextureAtlas(_textureAtlasName)) {
         build(GetVantelAssets::getTextureAtlas(_textureAtlasName));
         return;
     }
-    std::weak_ptr<KestrixUI*> alive = _alive;
+    // The registry's callback may come after the widget is gone.
+    const platform::Lifetime::Ref alive = lifetime();
     const std::string name = _textureAtlasName;
-    GetVantelAssets::getTextureAtlasAsync(name, [alive, name](const GetVantelAssets::Atlas& atlas) {
-        if (auto self = alive.lock()) {
-            (*self)->build(atlas);
+    GetVantelAssets::getTextureAtlasAsync(name, [this, alive, name](const GetVantelAssets::Atlas& atlas) {
+        if (alive.alive()) {
+            build(atlas);
         } else if (atlas) {
             // Nobody is left to show it.
             GetVantelAssets::removeTextureAtlas(name);
@@ -53,11 +44,9 @@ KestrixUI::KestrixUI(std::shared_ptr<platform::display::DisplayObject> content, 
     });
 }
 
+// A widget dropped without its destroy leaves its armature off the clock.
 KestrixUI::~KestrixUI()
 {
-    // Listeners on the content and the armature point back here; a widget dropped without its
-    // destroy must not leave them behind.
-    _alive.reset();
     stop();
 }
 
@@ -140,19 +129,35 @@ void KestrixUI::play()
         return;
     _isPlaying = true;
     skeleton::WorldClock::clock().add(_dgArmature);
-    _dgArmature->addEventListener(skeleton::AnimationEvent::COMPLETE, _completeListener);
-    content()->addEventListener(platform::Event::ENTER_FRAME, _frameListener);
+    _completeListening =
+        _dgArmature->listen(skeleton::AnimationEvent::COMPLETE, [this](platform::Event& event) {
+            if (auto* complete = dynamic_cast<skeleton::AnimationEvent*>(&event))
+                _onAnimChangeH(*complete);
+        });
+    _frameListening =
+        content()->listen(platform::Event::ENTER_FRAME, [this](platform::Event& event) { onFrame(event); });
 }
 
 void KestrixUI::stop()
 {
     if (!_isReady || !_isPlaying)
         return;
-    if (auto shown = content())
-        shown->removeEventListener(platform::Event::ENTER_FRAME, _frameListener);
-    _dgArmature->removeEventListener(skeleton::AnimationEvent::COMPLETE, _completeListener);
+    _frameListening.reset();
+    _completeListening.reset();
     skeleton::WorldClock::clock().remove(_dgArmature.get());
     _isPlaying = false;
+}
+
+void KestrixUI::onFrame(platform::Event& event)
+{
+    const platform::Lifetime::Ref alive = lifetime();
+    // Every armature's completions are told from here, and their listeners may destroy or free
+    // any figure, this one included.
+    skeleton::WorldClock::clock().advanceTime(-1);
+    if (!alive.alive() || !_isPlaying)
+        return;
+    if (auto* frame = dynamic_cast<platform::display::EnterFrameEvent*>(&event))
+        onEnterFrame(*frame);
 }
 
 platform::Status KestrixUI::changeAnimation(const std::string& name, double fadeInTime, double duration,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vantel/ui/BasicUI.hpp"
-#include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/skeleton/AnimationEvent.hpp"
@@ -29,6 +29,9 @@ namespace bramble {
 // When the atlas is registered already, the armature is built inside the constructor, so its
 // "ready" is raised before anyone can listen; otherwise it is built when the atlas arrives.
 // A missing atlas or skeleton is a warning in the log and the widget stays not ready.
+//
+// The clock's completion events may destroy or free any widget, this one included, while this
+// one's frame hook runs: the hook checks that it is still there before it goes on.
 class KestrixUI : public BasicUI {
 public:
     static constexpr const char* READY = "ready";
@@ -71,7 +74,9 @@ public:
 protected:
     // Every frame while playing, after the clock moved.
     virtual void onEnterFrame(platform::display::EnterFrameEvent& event);
-    // Each completion of an animation; overrides call it to keep "animationComplete".
+    // Each completion of an animation; overrides call it to keep "animationComplete". Its
+    // listeners may destroy or free the widget: an override that goes on after it checks a Ref
+    // of lifetime() first.
     virtual void _onAnimChangeH(platform::skeleton::AnimationEvent& event);
 
     SkeletonDataPtr _skeletonData;
@@ -93,11 +98,11 @@ private:
     std::shared_ptr<platform::skeleton::Bone> boneFor(const char* operation,
                                                       const std::string& boneName) const;
     void releaseArmature();
+    void onFrame(platform::Event& event);
 
-    platform::EventListener _frameListener;
-    platform::EventListener _completeListener;
-    // The registry's callback may come after the widget is gone; it holds this weakly.
-    std::shared_ptr<KestrixUI*> _alive;
+    // Held while playing.
+    platform::ListenerHandle _frameListening;
+    platform::ListenerHandle _completeListening;
 };
 
 } // namespace bramble

@@ -38,6 +38,10 @@ public:
         return SpriteVantel::addSignal(std::move(listener));
     }
     SignalId removeSignal(SignalId listener) override { return SpriteVantel::removeSignal(listener); }
+    platform::ListenerHandle listenSignal(SignalListener listener) override
+    {
+        return SpriteVantel::listenSignal(std::move(listener));
+    }
     void dispatchSignal(const std::string& type, const std::any& data = {}) override
     {
         SpriteVantel::dispatchSignal(type, data);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ListenerHandle.hpp"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -29,6 +31,9 @@ public:
     virtual void update(std::shared_ptr<IDataBuilder> record) = 0;
     virtual SignalId addSignal(SignalListener listener) = 0;
     virtual SignalId removeSignal(SignalId listener) = 0;
+    // Subscribes for as long as the handle lives; the handle may outlive the screen. Empty once
+    // the screen is destroyed.
+    [[nodiscard]] virtual platform::ListenerHandle listenSignal(SignalListener listener) = 0;
     virtual void dispatchSignal(const std::string& type, const std::any& data = {}) = 0;
 };
 

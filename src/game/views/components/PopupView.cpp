@@ -28,12 +28,6 @@ PopupView::PopupView(std::string title, std::string uiBuilderName, std::any data
 {
 }
 
-PopupView::~PopupView()
-{
-    if (_btnClose && !_btnClose->destroyed())
-        _btnClose->removeEventListener(UIButton::CLICKED, _closeListener);
-}
-
 display::Point PopupView::stageSize() const
 {
     const display::Stage* stage = this->stage() ? this->stage() : display::Stage::current();
@@ -81,8 +75,7 @@ void PopupView::registerView()
     }
 
     if (_btnClose) {
-        _closeListener = platform::EventListener([this](platform::Event&) { close(); });
-        _btnClose->addEventListener(UIButton::CLICKED, _closeListener);
+        _closeClicked = _btnClose->listen(UIButton::CLICKED, [this](platform::Event&) { close(); });
         _btnClose->flatAndCenter();
         _btnClose->registerDefaultPosition();
         _btnClose->setVisible(_visibleClose);
@@ -174,10 +167,7 @@ void PopupView::remove()
 {
     if (destroyed())
         return;
-    if (_btnClose) {
-        _btnClose->removeEventListener(UIButton::CLICKED, _closeListener);
-        UtilsDisplay::destroy(_btnClose);
-    }
+    UtilsDisplay::destroy(_btnClose);
     UtilsDisplay::destroy(_txtTitle);
     UtilsDisplay::destroy(_content);
     UtilsDisplay::destroy(_background);

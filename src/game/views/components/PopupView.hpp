@@ -2,7 +2,7 @@
 
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
-#include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 #include "platform/display/Point.hpp"
 
 #include <any>
@@ -35,7 +35,6 @@ public:
 
     explicit PopupView(std::string title = "", std::string uiBuilderName = "none", std::any data = {},
                        bool visibleClose = true);
-    ~PopupView() override;
 
     // The class the pop-up's show and hide requests name.
     virtual ViewClass popupClass() const = 0;
@@ -77,7 +76,7 @@ private:
     std::shared_ptr<UIButton> _btnClose;
     std::shared_ptr<BasicUI> _txtTitle;
     std::shared_ptr<BasicUI> _content;
-    platform::EventListener _closeListener;
+    platform::ListenerHandle _closeClicked;
 };
 
 } // namespace bramble

@@ -28,10 +28,8 @@ ViewIntro::ViewIntro()
     setName(NAME);
 }
 
-ViewIntro::~ViewIntro()
-{
-    cancelRetry();
-}
+// A pending retry goes with the screen.
+ViewIntro::~ViewIntro() = default;
 
 void ViewIntro::registerView()
 {
@@ -44,10 +42,8 @@ void ViewIntro::registerView()
 
     buildConnectButton();
     buildPlayButton();
-    _onPlay = platform::EventListener([this](platform::Event&) { onPress(false); });
-    _onConnect = platform::EventListener([this](platform::Event&) { onPress(true); });
-    _play->addEventListener(UIButton::CLICKED, _onPlay);
-    _connect->addEventListener(UIButton::CLICKED, _onConnect);
+    _playClicked = _play->listen(UIButton::CLICKED, [this](platform::Event&) { onPress(false); });
+    _connectClicked = _connect->listen(UIButton::CLICKED, [this](platform::Event&) { onPress(true); });
 }
 
 void ViewIntro::buildConnectButton()
@@ -123,7 +119,8 @@ void ViewIntro::wait(bool connect)
         _layout->loading()->setVisible(true);
         _layout->points()->setVisible(true);
     }
-    _retry = std::make_shared<display::DelayedCall>([this, connect] { wait(connect); }, RETRY_SECONDS, this);
+    _retry =
+        std::make_shared<display::DelayedCall>([this, connect] { wait(connect); }, RETRY_SECONDS, lifetime());
     addDelayVantel(_retry);
 }
 
@@ -139,14 +136,10 @@ void ViewIntro::cancelRetry()
 void ViewIntro::onPreDestroy()
 {
     cancelRetry();
-    if (_play) {
-        _play->removeEventListener(UIButton::CLICKED, _onPlay);
+    if (_play)
         _play->destroy();
-    }
-    if (_connect) {
-        _connect->removeEventListener(UIButton::CLICKED, _onConnect);
+    if (_connect)
         _connect->destroy();
-    }
     _play.reset();
     _connect.reset();
     _layout.reset();

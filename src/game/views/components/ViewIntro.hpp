@@ -2,7 +2,7 @@
 
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
-#include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
 #include <string>
@@ -65,8 +65,8 @@ private:
     std::unique_ptr<SplashLayout> _layout;
     std::unique_ptr<UIButton> _connect;
     std::unique_ptr<UIBigButton> _play;
-    platform::EventListener _onPlay;
-    platform::EventListener _onConnect;
+    platform::ListenerHandle _playClicked;
+    platform::ListenerHandle _connectClicked;
     std::shared_ptr<platform::display::DelayedCall> _retry;
     std::string _connectLabel;
     bool _pressed = false;

@@ -29,11 +29,10 @@ void ViewMediator::onRegister()
     if (std::shared_ptr<IView> screen = view()) {
         // Weak: the screen's signal must not keep its mediator, nor call one that is gone.
         std::weak_ptr<platform::mvc::Mediator> self = weak_from_this();
-        _signalId = screen->addSignal([self](const std::string& type, const std::any& data) {
+        _signalListening = screen->listenSignal([self](const std::string& type, const std::any& data) {
             if (auto alive = std::static_pointer_cast<ViewMediator>(self.lock()))
                 alive->onSignal(type, data);
         });
-        _signalView = screen;
     }
     const auto& bus = eventDispatcher();
     eventMap().mapListener<EventUI>(bus, EventUI::SHOW, [this](EventUI& event) { onViewShow(event); });
@@ -44,11 +43,7 @@ void ViewMediator::onRegister()
 void ViewMediator::onRemove()
 {
     eventMap().unmapListeners();
-    // A destroyed screen has no signal any more; removing from it does nothing.
-    if (std::shared_ptr<IView> screen = _signalView.lock(); screen && _signalId)
-        screen->removeSignal(_signalId);
-    _signalView.reset();
-    _signalId = 0;
+    _signalListening.reset();
 }
 
 void ViewMediator::onSignal(const std::string& type, const std::any& data)

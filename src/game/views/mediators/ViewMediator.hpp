@@ -2,6 +2,7 @@
 
 #include "fw/tools/log/IPackaged.hpp"
 #include "vantel/view/IView.hpp"
+#include "platform/core/ListenerHandle.hpp"
 #include "platform/mvc/Mediator.hpp"
 
 #include <any>
@@ -38,10 +39,8 @@ public:
     std::string_view packageName() const override { return "views.mediators"; }
 
 private:
-    // The screen the signal listener was added to, so it can be taken off even when the
-    // mediator's weak view has expired by then.
-    std::weak_ptr<IView> _signalView;
-    IView::SignalId _signalId = 0;
+    // Taken off the screen when the mediator is removed or goes, even if the screen went first.
+    platform::ListenerHandle _signalListening;
 };
 
 } // namespace bramble

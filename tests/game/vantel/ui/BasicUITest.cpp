@@ -78,6 +78,70 @@ TEST_F(BasicUITest, ShowAndHideTellTheSignalThenTheListeners)
     EXPECT_EQ(std::any_cast<std::string>(given.data()), "payload");
 }
 
+TEST_F(BasicUITest, ADispatchEndsWhereAListenerDestroyedOrFreedTheWidget)
+{
+    struct Case {
+        const char* what;
+        bool bySignal;
+        bool free; // else destroy
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"a signal listener frees it", true, true, {"signal"}},
+        {"a signal listener destroys it", true, false, {"signal"}},
+        {"an event listener frees it", false, true, {"signal", "first"}},
+        {"an event listener destroys it", false, false, {"signal", "first"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto widget = std::make_unique<BasicUI>(placedSprite());
+        std::vector<std::string> heard;
+        auto end = [&] {
+            if (c.free)
+                widget.reset();
+            else
+                widget->destroy();
+        };
+        widget->addSignal([&](const std::string&) {
+            heard.push_back("signal");
+            if (c.bySignal)
+                end();
+        });
+        widget->addEventListener("go", [&](platform::Event&) {
+            heard.push_back("first");
+            if (!c.bySignal)
+                end();
+        });
+        widget->addEventListener("go", [&](platform::Event&) { heard.push_back("second"); });
+        BasicUI* raw = widget.get();
+        vantel::EventBasic event("go", raw);
+        raw->dispatch(event);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(widget == nullptr, c.free);
+    }
+}
+
+TEST_F(BasicUITest, AListenerHandleDetachesWhenItGoesAndMayOutliveTheWidget)
+{
+    auto widget = std::make_unique<BasicUI>(placedSprite());
+    int heard = 0;
+    vantel::EventBasic event("go", widget.get());
+    {
+        platform::ListenerHandle handle = widget->listen("go", [&](platform::Event&) { ++heard; });
+        widget->dispatch(event);
+        EXPECT_TRUE(widget->hasEventListener("go"));
+    }
+    EXPECT_FALSE(widget->hasEventListener("go"));
+    widget->dispatch(event);
+    EXPECT_EQ(heard, 1);
+
+    platform::ListenerHandle late = widget->listen("go", [&](platform::Event&) { ++heard; });
+    widget->destroy();
+    EXPECT_FALSE(widget->listen("go", [](platform::Event&) {}).connected());
+    widget.reset();
+    late.reset();
+}
+
 TEST_F(BasicUITest, RemoveListenersDetachesEveryListenerAdded)
 {
     BasicUI ui(placedSprite());

@@ -224,6 +224,59 @@ TEST_F(KestrixUITest, RaisesCompletionAfterTheLoopCount)
     }
 }
 
+// The animal figures chain their animations from the completion events, and a completion may
+// end a figure: its own, or another's while that one's frame hook moves the clock.
+TEST_F(KestrixUITest, FiguresTornDownFromInsideTheClocksCompletionsStopThere)
+{
+    struct Case {
+        const char* what;
+        bool byItsOwnCompletion; // else by the other figure's, while its own frame hook runs
+        bool destroyFirst;       // destroy() before the last owner lets go
+    };
+    const std::vector<Case> cases = {
+        {"destroyed and freed by its own listener", true, true},
+        {"freed by its own listener without destroy", true, false},
+        {"destroyed and freed by another's listener", false, true},
+        {"freed by another's listener without destroy", false, false},
+    };
+    loadFigure();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The figure whose frame hook moves the clock comes first on the stage.
+        auto firstShown = std::make_shared<SpriteVantel>();
+        auto secondShown = std::make_shared<SpriteVantel>();
+        stage->addChildAt(firstShown, 0);
+        stage->addChild(secondShown);
+        auto figure = std::make_unique<Probe>(firstShown, "figure");
+        auto other = std::make_unique<Probe>(secondShown, "figure");
+        runtime.step();
+        figure->frameTimes.clear();
+
+        Probe& speaker = c.byItsOwnCompletion ? *figure : *other;
+        int completions = 0;
+        speaker.addEventListener(KestrixUI::ANIMATION_COMPLETE, [&](platform::Event&) {
+            ++completions;
+            if (c.destroyFirst)
+                figure->destroy();
+            figure.reset();
+        });
+        ASSERT_TRUE(speaker.changeAnimation("wave", 0, 0.2, 1).ok());
+        runtime.advance(1);
+
+        EXPECT_EQ(figure, nullptr);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(firstShown->hasEventListener(platform::Event::ENTER_FRAME));
+        EXPECT_EQ(WorldClock::clock().size(), 1u) << "only the other figure plays on";
+        // The one left goes on playing.
+        ASSERT_TRUE(other->changeAnimation("wave").ok());
+        runtime.advance(0.5);
+        EXPECT_FALSE(other->frameTimes.empty());
+        other.reset();
+        stage->removeChild(firstShown.get());
+        stage->removeChild(secondShown.get());
+    }
+}
+
 TEST_F(KestrixUITest, StopTakesItOffTheClockAndTheFrames)
 {
     loadFigure();

@@ -25,7 +25,7 @@ void CmdReboot::execute()
     deactivateTouchable();
 
     addDelayVantel(std::make_shared<platform::display::DelayedCall>(
-        [this, alive = keepAlive()] { restart(); }, INTRO_DELAY_SECONDS, this));
+        [this, alive = keepAlive()] { restart(); }, INTRO_DELAY_SECONDS));
 }
 
 void CmdReboot::restart()

@@ -80,14 +80,12 @@ void UIBigButton::setActive(bool active)
 
 void UIBigButton::show()
 {
-    UIButton::show();
-    enable();
+    showListening(true);
 }
 
 void UIBigButton::hide()
 {
-    UIButton::hide();
-    disable();
+    showListening(false);
 }
 
 void UIBigButton::showWithAnim()

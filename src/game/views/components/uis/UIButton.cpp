@@ -16,16 +16,8 @@ UIButton::UIButton(std::shared_ptr<display::DisplayObject> content, std::string 
     : BasicUI(std::move(content), std::move(layoutName), std::move(data)), _sound(std::move(sound)),
       _debug(debug)
 {
-    _touchListener = platform::EventListener([this](platform::Event& event) { onTouch(event); });
     if (autoEnable)
         enable();
-}
-
-// The content may outlive the widget: its listener must not call back into a dead button.
-UIButton::~UIButton()
-{
-    if (!destroyed())
-        disable();
 }
 
 void UIButton::enable()
@@ -34,7 +26,8 @@ void UIButton::enable()
         return;
     _listening = true;
     content()->setTouchable(true);
-    content()->addEventListener(display::TouchEvent::TOUCH, _touchListener);
+    _touchListening =
+        content()->listen(display::TouchEvent::TOUCH, [this](platform::Event& event) { onTouch(event); });
 }
 
 void UIButton::disable()
@@ -43,7 +36,7 @@ void UIButton::disable()
         return;
     _listening = false;
     content()->setTouchable(false);
-    content()->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
+    _touchListening.reset();
 }
 
 void UIButton::onTouch(platform::Event& event)
@@ -72,10 +65,11 @@ void UIButton::onClick()
         raise(INACTIVE_CLICKED, data());
         return;
     }
+    const platform::Lifetime::Ref alive = lifetime();
     if (FocusCallback callback = _focus.take())
         callback();
-    // The callback may have torn the screen down.
-    if (!destroyed())
+    // The callback may have torn the screen down, and the button with it.
+    if (alive.alive() && !destroyed())
         raise(CLICKED, data());
 }
 
@@ -83,6 +77,21 @@ void UIButton::raise(const std::string& type, const std::any& data)
 {
     vantel::EventBasic event(type, this, data);
     dispatch(event);
+}
+
+void UIButton::showListening(bool shown)
+{
+    const platform::Lifetime::Ref alive = lifetime();
+    if (shown)
+        BasicUI::show();
+    else
+        BasicUI::hide();
+    if (!alive.alive() || destroyed())
+        return;
+    if (shown)
+        enable();
+    else
+        disable();
 }
 
 void UIButton::beforeFocus(FocusCallback callback)

@@ -4,7 +4,7 @@
 #include "vantel/ui/BasicUI.hpp"
 #include "views/components/IFocusButton.hpp"
 #include "views/components/uis/FocusMemory.hpp"
-#include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 
 #include <any>
 #include <memory>
@@ -24,7 +24,6 @@ public:
     explicit UIButton(std::shared_ptr<platform::display::DisplayObject> content,
                       std::string layoutName = "none", std::any data = {}, bool autoEnable = true,
                       std::string sound = SoundsList::PRESS, bool debug = false);
-    ~UIButton() override;
 
     // Each does nothing when already in that state.
     void enable();
@@ -53,11 +52,15 @@ protected:
     virtual void onClick();
     // Raises a widget event of that type carrying the button's data.
     void raise(const std::string& type, const std::any& data);
+    // The plain show or hide, then listening to match, unless a listener of its event has
+    // destroyed or freed the button.
+    void showListening(bool shown);
 
 private:
     void onTouch(platform::Event& event);
 
-    platform::EventListener _touchListener;
+    // Held while listening; the content may outlive the button.
+    platform::ListenerHandle _touchListening;
     FocusMemory _focus;
     std::string _sound;
     double _scaleRatioOnPress = DEFAULT_SCALE_RATIO;

@@ -39,14 +39,12 @@ void UIButtonOnOff::setState(bool state)
 
 void UIButtonOnOff::show()
 {
-    UIButton::show();
-    enable();
+    showListening(true);
 }
 
 void UIButtonOnOff::hide()
 {
-    UIButton::hide();
-    disable();
+    showListening(false);
 }
 
 void UIButtonOnOff::onClick()

@@ -31,22 +31,8 @@ UIScroller::UIScroller(std::shared_ptr<display::DisplayObject> content, std::str
 {
     _track = wrapPart(*this, "sJauge");
     _knob = wrapPart(*this, "sCursor");
-    _touchListener = platform::EventListener([this](platform::Event& event) { onTouch(event); });
-    this->content()->addEventListener(display::TouchEvent::TOUCH, _touchListener);
-    _listening = true;
-}
-
-// The content may outlive the widget: its listener must not call back into a dead scroller.
-UIScroller::~UIScroller()
-{
-    stopListening();
-}
-
-void UIScroller::stopListening()
-{
-    if (_listening && content())
-        content()->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
-    _listening = false;
+    _touchListening = this->content()->listen(display::TouchEvent::TOUCH,
+                                              [this](platform::Event& event) { onTouch(event); });
 }
 
 double UIScroller::trackLength() const
@@ -90,7 +76,7 @@ void UIScroller::onTouch(platform::Event& event)
 
 void UIScroller::onPreDestroy()
 {
-    stopListening();
+    _touchListening.reset();
     UtilsDisplay::destroy(_track);
     UtilsDisplay::destroy(_knob);
     _track.reset();

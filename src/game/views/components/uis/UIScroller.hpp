@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vantel/ui/BasicUI.hpp"
-#include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,6 @@ public:
 
     explicit UIScroller(std::shared_ptr<platform::display::DisplayObject> content,
                         std::string direction = HORIZONTAL);
-    ~UIScroller() override;
 
     // Places the knob at the clamped ratio without raising anything.
     void update(double ratio);
@@ -40,13 +39,12 @@ private:
     bool vertical() const { return _direction == VERTICAL; }
     double trackLength() const;
     void onTouch(platform::Event& event);
-    void stopListening();
 
     std::string _direction;
     std::shared_ptr<BasicUI> _track;
     std::shared_ptr<BasicUI> _knob;
-    platform::EventListener _touchListener;
-    bool _listening = false;
+    // The content may outlive the scroller.
+    platform::ListenerHandle _touchListening;
 };
 
 } // namespace bramble

@@ -42,8 +42,8 @@ UISelectFriend::UISelectFriend(std::shared_ptr<display::DisplayObject> container
     }
     if (backArea) {
         _back = std::make_shared<UIButton>(backArea);
-        _backListener = platform::EventListener([this](platform::Event& event) { onBackClicked(event); });
-        _back->addEventListener(UIButton::CLICKED, _backListener);
+        _backClicked =
+            _back->listen(UIButton::CLICKED, [this](platform::Event& event) { onBackClicked(event); });
     }
 }
 
@@ -76,9 +76,11 @@ void UISelectFriend::setChecked(bool checked)
 void UISelectFriend::onBackClicked(platform::Event&)
 {
     setChecked(!checked());
+    const platform::Lifetime::Ref alive = lifetime();
     if (FocusCallback callback = _focus.take())
         callback();
-    if (destroyed())
+    // The callback may have torn the row down, or freed it.
+    if (!alive.alive() || destroyed())
         return;
     const bool now = checked();
     vantel::EventBasic event(now ? SELECT : UNSELECT, this, now);
@@ -99,7 +101,6 @@ void UISelectFriend::onPreDestroy()
 {
     _focus.forget();
     if (_back) {
-        _back->removeEventListener(UIButton::CLICKED, _backListener);
         UtilsDisplay::destroy(_back);
         _back.reset();
     }

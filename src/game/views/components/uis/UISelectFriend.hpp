@@ -3,7 +3,7 @@
 #include "vantel/ui/BasicUI.hpp"
 #include "views/components/IFocusButton.hpp"
 #include "views/components/uis/FocusMemory.hpp"
-#include "platform/core/EventListener.hpp"
+#include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
 #include <string>
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<platform::display::TextField> _lastname;
     std::shared_ptr<UIButton> _back;
     std::shared_ptr<VOFriend> _friend;
-    platform::EventListener _backListener;
+    platform::ListenerHandle _backClicked;
     FocusMemory _focus;
 };
 

@@ -78,6 +78,7 @@ public:
             pose(*dot, value);
         return true;
     }
+    const platform::Lifetime& lifetime() const override { return _lifetime; }
 
 private:
     static void pose(display::Sprite& dot, double time)
@@ -101,6 +102,7 @@ private:
 
     std::weak_ptr<display::Sprite> _dot;
     double _time = 0;
+    platform::Lifetime _lifetime;
 };
 
 UIWaitingPoints::UIWaitingPoints(std::shared_ptr<display::DisplayObject> container, int count,
@@ -140,9 +142,7 @@ UIWaitingPoints::UIWaitingPoints(std::shared_ptr<display::DisplayObject> contain
 
 void UIWaitingPoints::onPreDestroy()
 {
-    if (display::Stage* stage = display::Stage::current())
-        for (const auto& bounce : _bounces)
-            stage->juggler().removeTweens(bounce.get());
+    // Their tweens end with them, on whichever juggler runs them.
     _bounces.clear();
     _points.clear();
 }
