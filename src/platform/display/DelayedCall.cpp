@@ -14,6 +14,7 @@ void DelayedCall::reset(std::function<void()> fn, double delay)
     _fn = std::move(fn);
     _totalTime = std::max(0.0, delay);
     _currentTime = 0;
+    _complete = false;
 }
 
 void DelayedCall::advanceTime(double seconds)
@@ -36,6 +37,7 @@ void DelayedCall::advanceTime(double seconds)
             --_repeatCount;
         _currentTime = 0;
     } else {
+        _complete = true;
         removeFromJuggler();
     }
     if (fn)

@@ -22,7 +22,8 @@ public:
 
     double totalTime() const { return _totalTime; }
     double currentTime() const { return _currentTime; }
-    bool isComplete() const { return _repeatCount == 1 && _currentTime >= _totalTime; }
+    // Once its last call has run (a call with no delay is not complete before it runs).
+    bool isComplete() const { return _complete; }
     int repeatCount() const { return _repeatCount; }
     void setRepeatCount(int count) { _repeatCount = count < 0 ? 1 : count; }
 
@@ -32,6 +33,7 @@ private:
     double _totalTime;
     double _currentTime = 0;
     int _repeatCount = 1;
+    bool _complete = false;
 };
 
 } // namespace platform::display

@@ -220,6 +220,22 @@ TEST(DelayedCall, FiresOnceAfterItsDelay)
     EXPECT_EQ(calls, 1);
 }
 
+// A call with no delay runs at the next advance and leaves; it used to count as complete before
+// it ran, so it never ran and stayed on the juggler.
+TEST(DelayedCall, ACallWithNoDelayRunsAtTheNextAdvanceAndLeaves)
+{
+    Juggler j;
+    int calls = 0;
+    auto call = j.delayCall([&] { ++calls; }, 0.0);
+    EXPECT_FALSE(call->isComplete());
+    j.advanceTime(1.0 / 30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(call->isComplete());
+    EXPECT_FALSE(j.contains(call.get()));
+    j.advanceTime(1.0 / 30);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(DelayedCall, RepeatsResetsAndCanBeCancelled)
 {
     Juggler j;
