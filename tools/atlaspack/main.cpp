@@ -1,10 +1,10 @@
 // Packs rasterised pictures into one texture atlas: a PNG sheet and its TextureAtlas layout.
 #include "AtlasPacker.hpp"
 #include "SkeletonScaler.hpp"
+#include "platform/display/PngEncoder.hpp"
 #include "platform/storage/Files.hpp"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <charconv>
 #include <exception>
@@ -120,13 +120,6 @@ platform::Result<Picture> readPicture(const std::string& name, const std::string
     return picture;
 }
 
-void appendBytes(void* context, void* data, int size)
-{
-    auto* out = static_cast<Bytes*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
 int fail(const std::string& message)
 {
     std::cerr << "atlaspack: " << message << "\n";
@@ -173,10 +166,10 @@ int run(const std::vector<std::string>& args)
     if (!sheet)
         return fail(options.layout + ": " + sheet.error());
 
-    Bytes png;
-    if (!stbi_write_png_to_func(appendBytes, &png, sheet.value().width, sheet.value().height, 4,
-                                sheet.value().rgba.data(), sheet.value().width * 4))
-        return fail(options.texture + ": cannot encode the sheet");
+    // No row filters and the strongest deflate: of the forms measured, the smallest sheet, and the
+    // pack's LZMA stream and every copy the game makes of the sheet's bytes shrink with it.
+    const Bytes png = platform::display::PngEncoder::encode(sheet.value().width, sheet.value().height,
+                                                            sheet.value().rgba, 9);
     if (auto written = Files::writeFileAtomic(options.texture, png); !written)
         return fail(written.error());
     if (auto written =
