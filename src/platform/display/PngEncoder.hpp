@@ -8,9 +8,8 @@
 namespace platform::display {
 
 // Writes straight RGBA, 8 bits a channel, as a PNG file: no interlace, no filter on any row,
-// the rows deflated at the zlib level given. Level 0 stores them as they are, for a file that
-// something else compresses better (an LZMA stream around it) and that decodes at the speed of
-// a copy.
+// the rows deflated at the zlib level given (0 stores them as they are). Without filters the
+// file decodes faster, and for the game's flat-coloured art it is no larger.
 class PngEncoder {
 public:
     // rgba holds width × height × 4 bytes, rows top first: std::invalid_argument otherwise, or
