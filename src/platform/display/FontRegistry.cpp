@@ -41,6 +41,8 @@ std::filesystem::path FontRegistry::systemDefaultBold()
 Result<std::shared_ptr<const Bytes>> FontRegistry::readFile(const std::filesystem::path& path)
 {
     using R = Result<std::shared_ptr<const Bytes>>;
+    if (auto read = _files.find(path); read != _files.end())
+        return read->second;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return R::failure("no font file " + path.string());
@@ -56,7 +58,9 @@ Result<std::shared_ptr<const Bytes>> FontRegistry::readFile(const std::filesyste
     in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size));
     if (in.gcount() != static_cast<std::streamsize>(size))
         return R::failure("cannot read " + path.string());
-    return std::shared_ptr<const Bytes>(std::move(bytes));
+    std::shared_ptr<const Bytes> shared = std::move(bytes);
+    _files[path] = shared;
+    return shared;
 }
 
 Result<FontRegistry::Face> FontRegistry::loadFace(const std::filesystem::path& regular,
@@ -194,6 +198,7 @@ std::shared_ptr<Font> FontRegistry::font(std::string_view name, int pixelSize, b
 void FontRegistry::reset()
 {
     _cache.clear();
+    _files.clear();
     _faces.clear();
     _default.reset();
     _defaultTried = false;
