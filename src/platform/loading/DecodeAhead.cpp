@@ -124,7 +124,7 @@ private:
         for (auto it = from; it != to; ++it) {
             const Entry& entry = it->second;
             if (entry.limit == limit && entry.input.size() == input.size() &&
-                std::memcmp(entry.input.data(), input.data(), input.size()) == 0)
+                (input.empty() || std::memcmp(entry.input.data(), input.data(), input.size()) == 0))
                 return it;
         }
         return _entries.end();

@@ -72,10 +72,13 @@ TEST_F(DecodeAheadTest, AnythingElseIsWorkedOutOnTheSpotWithTheCodecsOwnResult)
     damaged.resize(damaged.size() / 2);
     writeFile("textures/a.bin", file);
     writeFile("textures/damaged.bin", damaged);
-    DecodeAhead::packedFiles(
-        {"textures/damaged.bin", "textures/missing.bin", "../outside.bin", "https://example.invalid/a.bin"},
-        kMaxUnpacked, kMaxSide);
-    EXPECT_EQ(DecodeAhead::waiting(), 1u) << "missing, outside and remote files are left to their loads";
+    writeFile("textures/empty.bin", Bytes{});
+    DecodeAhead::packedFiles({"textures/damaged.bin", "textures/empty.bin", "textures/missing.bin",
+                              "../outside.bin", "https://example.invalid/a.bin"},
+                             kMaxUnpacked, kMaxSide);
+    EXPECT_EQ(DecodeAhead::waiting(), 2u) << "missing, outside and remote files are left to their loads";
+    EXPECT_EQ(DecodeAhead::lzmaUncompress(Bytes{}, kMaxUnpacked).error(),
+              platform::lzmaUncompress(Bytes{}, kMaxUnpacked).error());
 
     // Another limit is another question.
     auto small = DecodeAhead::lzmaUncompress(file, 16);
