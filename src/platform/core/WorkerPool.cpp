@@ -7,6 +7,7 @@
 #if defined(__linux__)
 #include <pthread.h>
 #endif
+#include <string>
 #include <system_error>
 #include <utility>
 

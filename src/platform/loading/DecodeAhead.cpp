@@ -8,13 +8,15 @@
 #include "platform/net/UrlLoader.hpp"
 #include "platform/storage/Files.hpp"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace platform::loading {
 
@@ -213,7 +215,8 @@ void expectPngsOf(const Bytes& unpacked, std::size_t maxUnpacked, int maxSide, s
     }
 }
 
-// The pool holds no task the loop cannot do without it.
+// Null without a runtime. A task given to the pool never depends on it: should the pool drop it,
+// the loop does the work when it asks.
 WorkerPool* workers()
 {
     Runtime* runtime = Runtime::current();
