@@ -30,6 +30,9 @@ struct Start {
     double introSeconds = 0;
     double loadedSeconds = 0;
     long peakKb = 0;
+    // Every thread's processor time, to the end of the loading and the exit after it: on a busy
+    // machine the wall times above grow, this much less.
+    double cpuMs = 0;
     bool complete = false;
 };
 
@@ -49,6 +52,7 @@ Start startOnce(const fs::path& storage)
             return start.introSeconds > 0 && start.loadedSeconds > 0;
         });
     start.peakKb = run.peakKb;
+    start.cpuMs = run.cpuMs;
     start.complete = run.exitCode == 0 && start.introSeconds > 0 && start.loadedSeconds > 0;
     return start;
 }
@@ -57,6 +61,7 @@ Start startOnce(const fs::path& storage)
 struct Totals {
     double intro = 0;
     double loaded = 0;
+    double cpuMs = 0;
     long peakKb = 0;
     int runs = 0;
 
@@ -70,6 +75,7 @@ struct Totals {
         state.SetIterationTime(start.introSeconds);
         intro += start.introSeconds;
         loaded += start.loadedSeconds;
+        cpuMs += start.cpuMs;
         peakKb = std::max(peakKb, start.peakKb);
         ++runs;
         return true;
@@ -81,6 +87,7 @@ struct Totals {
             return;
         state.counters["intro_ms"] = benchmark::Counter(intro * 1000 / runs);
         state.counters["loaded_ms"] = benchmark::Counter(loaded * 1000 / runs);
+        state.counters["cpu_ms"] = benchmark::Counter(cpuMs / runs);
         state.counters["peak_rss_MB"] = benchmark::Counter(static_cast<double>(peakKb) / 1024);
     }
 };

@@ -5,11 +5,13 @@
 #   db/DBBrambleSprint.db                           the empty saved game, with the settings' key
 #   sounds/<library>.lib                            synthesised sound libraries
 #   textures/<SD|HD|XHD>/<folder>/<name>.bin        texture packs from the SVG art
-#   splash.png                                      the packaged splash picture
+#   splash.png, splash-<W>x<H>.png                  the packaged splash picture, and smaller copies
 # Every file is its own custom command with its inputs as dependencies, so an unchanged tree
 # rebuilds nothing. New sources are found through CONFIGURE_DEPENDS globs.
 
 set(BRAMBLE_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
+# Rasterised art on its way into the application folder.
+set(_art ${CMAKE_BINARY_DIR}/art)
 set(_app ${BRAMBLE_APP_DIR})
 set(_appOutputs)
 file(MAKE_DIRECTORY ${_app})
@@ -115,16 +117,31 @@ if(_soundOutputs)
 endif()
 
 # --- splash picture -------------------------------------------------------------------------
-# Drawn at the design size; the entry object scales it to cover the device.
+# Drawn at the design size and at the two smaller texture sets' sizes; the entry object takes the
+# smallest that covers the device and scales it to cover.
 set(_splashSvg ${BRAMBLE_ASSETS_DIR}/art/splash/splash.svg)
 if(EXISTS ${_splashSvg})
-    add_custom_command(OUTPUT ${_app}/splash.png
-        COMMAND ${BRAMBLE_RSVG_CONVERT} --width 1920 --height 1280 --format png --output ${_app}/splash.png
-            ${_splashSvg}
-        DEPENDS ${_splashSvg}
-        COMMENT "Drawing splash.png"
-        VERBATIM)
-    list(APPEND _appOutputs ${_app}/splash.png)
+    foreach(size IN ITEMS 1920x1280 960x640 480x320)
+        string(REPLACE "x" ";" _sides ${size})
+        list(GET _sides 0 _width)
+        list(GET _sides 1 _height)
+        if(size STREQUAL "1920x1280")
+            set(_splash ${_app}/splash.png)
+        else()
+            set(_splash ${_app}/splash-${size}.png)
+        endif()
+        get_filename_component(_splashName ${_splash} NAME)
+        set(_drawn ${_art}/splash-${size}.png)
+        add_custom_command(OUTPUT ${_splash}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${_art}
+            COMMAND ${BRAMBLE_RSVG_CONVERT} --width ${_width} --height ${_height} --format png --output ${_drawn}
+                ${_splashSvg}
+            COMMAND $<TARGET_FILE:atlaspack> picture ${_drawn} ${_splash}
+            DEPENDS ${_splashSvg} atlaspack
+            COMMENT "Drawing ${_splashName}"
+            VERBATIM)
+        list(APPEND _appOutputs ${_splash})
+    endforeach()
 endif()
 
 # --- texture packs --------------------------------------------------------------------------
@@ -135,7 +152,6 @@ set(_textureSets XHD HD SD)
 set(_zoom_XHD 1)
 set(_zoom_HD 0.5)
 set(_zoom_SD 0.25)
-set(_art ${CMAKE_BINARY_DIR}/art)
 
 file(GLOB _atlasDirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${BRAMBLE_ASSETS_DIR}/art/*/*)
 foreach(dir IN LISTS _atlasDirs)

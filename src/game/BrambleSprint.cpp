@@ -2,6 +2,7 @@
 
 #include "BrambleSprintContext.hpp"
 #include "config/ConfigApplication.hpp"
+#include "controllers/commands/startUp/StartUpPacks.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/logger/ConsoleOrvix.hpp"
 #include "utils/logger/InAppLoggerOrvix.hpp"
@@ -63,6 +64,8 @@ void BrambleSprint::onAddedToStage()
     GetVantelAssets::setOffsetX(width - convertXHD(1920));
     GetVantelAssets::setOffsetY(height - convertXHD(1280));
     GetVantelAssets::setAssetManager(std::make_shared<platform::display::AssetManager>(1.0));
+    // With the texture set known, the start-up's packs can decode while the steps before them run.
+    StartUpPacks::decodeAhead();
 
     ConfigApplication::STAGE_WIDTH = width;
     ConfigApplication::STAGE_HEIGHT = height;

@@ -21,12 +21,14 @@
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/PngDecoder.hpp"
 #include "platform/display/RuntimeStage.hpp"
+#include "platform/loading/DecodeAhead.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,26 +42,55 @@ namespace {
 constexpr std::uintmax_t kMaxSplashFileBytes = 32u << 20;
 constexpr int kMaxSplashSide = 8192;
 
-std::shared_ptr<const platform::display::BitmapData> readSplashPicture(const ObjectRef& caller)
+struct SplashFile {
+    std::shared_ptr<const platform::Bytes> bytes;
+    platform::display::PngDecoder::Size size;
+};
+
+// A packaged picture and its size, or the reason it cannot be one.
+platform::Result<SplashFile> readSplashFile(const std::filesystem::path& path)
 {
-    const std::filesystem::path path = platform::storage::Folders::appDir() / Main::SPLASH_FILE;
     auto bytes = platform::storage::Files::readFile(path, kMaxSplashFileBytes);
-    if (!bytes) {
-        Log::w("Main :: no splash picture at " + path.string() + " (" + bytes.error() +
-                   "); the launch shows none",
-               caller);
-        return nullptr;
+    if (!bytes)
+        return platform::Result<SplashFile>::failure(bytes.error());
+    auto size = platform::display::PngDecoder::size(bytes.value(), kMaxSplashSide);
+    if (!size)
+        return platform::Result<SplashFile>::failure(size.error());
+    return SplashFile{std::make_shared<const platform::Bytes>(std::move(bytes).value()), size.value()};
+}
+
+// The smallest packaged picture that covers the rectangle without enlarging, else the design
+// one: a small device need not decode the design size only to shrink it.
+std::optional<SplashFile> chooseSplashFile(const platform::display::Rectangle& device,
+                                           const ObjectRef& caller)
+{
+    const std::filesystem::path folder = platform::storage::Folders::appDir();
+    for (const char* name : Main::SPLASH_SMALLER_FILES) {
+        std::error_code ec;
+        if (!std::filesystem::exists(folder / name, ec))
+            continue; // optional: the design picture stands in
+        auto smaller = readSplashFile(folder / name);
+        if (!smaller) {
+            Log::w("Main :: the splash picture " + (folder / name).string() +
+                       " cannot be read: " + smaller.error(),
+                   caller);
+            continue;
+        }
+        if (smaller.value().size.width >= device.width && smaller.value().size.height >= device.height)
+            return std::move(smaller).value();
     }
-    auto image = platform::display::PngDecoder::decode(bytes.value(), kMaxSplashSide);
-    if (!image) {
-        Log::w("Main :: the splash picture " + path.string() + " cannot be read: " + image.error(), caller);
-        return nullptr;
+    const std::filesystem::path path = folder / Main::SPLASH_FILE;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        Log::w("Main :: no splash picture at " + path.string() + "; the launch shows none", caller);
+        return std::nullopt;
     }
-    auto bitmap = std::make_shared<platform::display::BitmapData>();
-    bitmap->width = image.value().width;
-    bitmap->height = image.value().height;
-    bitmap->rgba = std::move(image.value().rgba);
-    return bitmap;
+    auto design = readSplashFile(path);
+    if (!design) {
+        Log::w("Main :: the splash picture " + path.string() + " cannot be read: " + design.error(), caller);
+        return std::nullopt;
+    }
+    return std::move(design).value();
 }
 
 } // namespace
@@ -105,9 +136,32 @@ void Main::showSplash()
 {
     _deviceRect = deviceRectangle(*_stage, ConfigApplication::PLATFORM_WEB, SystemProperties::dpi());
     _splashContainer = true;
-    _splashPicture = readSplashPicture(this);
-    if (_splashPicture)
-        _splashBitmap = coverPlacement(_splashPicture->width, _splashPicture->height, _deviceRect);
+    std::optional<SplashFile> file = chooseSplashFile(_deviceRect, this);
+    if (!file)
+        return;
+    _splashFile = file->bytes;
+    _splashBitmap = coverPlacement(file->size.width, file->size.height, _deviceRect);
+    // The pixels are needed only when the first step draws the splash: decode them meanwhile.
+    platform::loading::DecodeAhead::png(_splashFile, kMaxSplashSide);
+}
+
+const platform::display::BitmapData* Main::splashPicture()
+{
+    if (!_splashPicture && _splashFile) {
+        auto image = platform::loading::DecodeAhead::decodePng(*_splashFile, kMaxSplashSide);
+        _splashFile.reset();
+        if (!image) {
+            Log::w("Main :: the splash picture cannot be read: " + image.error(), this);
+            _splashBitmap.reset();
+            return nullptr;
+        }
+        auto bitmap = std::make_shared<platform::display::BitmapData>();
+        bitmap->width = image.value().width;
+        bitmap->height = image.value().height;
+        bitmap->rgba = std::move(image.value().rgba);
+        _splashPicture = std::move(bitmap);
+    }
+    return _splashPicture.get();
 }
 
 platform::display::Rectangle Main::deviceRectangle(const platform::display::RuntimeStage& stage, bool web,
@@ -153,7 +207,7 @@ GetVantelAssets::Bitmap Main::getSplash()
     return _instance ? _instance->drawSplash() : nullptr;
 }
 
-GetVantelAssets::Bitmap Main::drawSplash() const
+GetVantelAssets::Bitmap Main::drawSplash()
 {
     if (!_splashContainer)
         return nullptr;
@@ -164,17 +218,18 @@ GetVantelAssets::Bitmap Main::drawSplash() const
     out->width = size.width;
     out->height = size.height;
     out->rgba.assign(static_cast<std::size_t>(size.width) * size.height * 4, 0);
-    if (!_splashPicture || !_splashBitmap)
+    const platform::display::BitmapData* picture = splashPicture();
+    if (!picture || !_splashBitmap)
         return out;
 
     // Each output pixel's centre, back through the draw scale and the bitmap's placement, into
-    // the picture; sampled bilinearly, as the bitmap smooths.
-    const platform::display::BitmapData& picture = *_splashPicture;
+    // the picture; sampled bilinearly, as the bitmap smooths, with weights in 256ths.
     const Placement& at = *_splashBitmap;
+    constexpr int kOne = 256;
     struct Tap {
         int lo;
         int hi;
-        double weight;
+        int weight; // of hi
         bool inside;
     };
     auto taps = [&](int count, double offset, int side) {
@@ -185,29 +240,52 @@ GetVantelAssets::Bitmap Main::drawSplash() const
             Tap& tap = list[i];
             tap.inside = p >= -0.5 && p <= side - 0.5;
             const double floor = std::floor(p);
-            tap.weight = p - floor;
+            tap.weight = static_cast<int>(std::lround((p - floor) * kOne));
             tap.lo = std::clamp(static_cast<int>(floor), 0, side - 1);
             tap.hi = std::clamp(static_cast<int>(floor) + 1, 0, side - 1);
         }
         return list;
     };
-    const std::vector<Tap> columns = taps(size.width, at.x, picture.width);
-    const std::vector<Tap> rows = taps(size.height, at.y, picture.height);
-    const std::uint8_t* src = picture.rgba.data();
-    const std::size_t stride = static_cast<std::size_t>(picture.width) * 4;
+    // Pixel for pixel, as when the picture has the device's own size.
+    auto straight = [](const std::vector<Tap>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!list[i].inside || list[i].weight != 0 || list[i].lo != list[0].lo + static_cast<int>(i))
+                return false;
+        return true;
+    };
+    const std::vector<Tap> columns = taps(size.width, at.x, picture->width);
+    const std::vector<Tap> rows = taps(size.height, at.y, picture->height);
+    const std::uint8_t* src = picture->rgba.data();
+    const std::size_t stride = static_cast<std::size_t>(picture->width) * 4;
+    const std::size_t outStride = static_cast<std::size_t>(size.width) * 4;
     std::uint8_t* dst = out->rgba.data();
+    if (straight(columns) && straight(rows)) {
+        for (const Tap& row : rows) {
+            std::memcpy(dst, src + row.lo * stride + static_cast<std::size_t>(columns[0].lo) * 4, outStride);
+            dst += outStride;
+        }
+        return out;
+    }
     for (const Tap& row : rows) {
+        if (!row.inside) {
+            dst += outStride;
+            continue;
+        }
         const std::uint8_t* top = src + row.lo * stride;
         const std::uint8_t* bottom = src + row.hi * stride;
+        const int down = row.weight;
         for (const Tap& column : columns) {
-            if (row.inside && column.inside) {
-                const std::size_t left = static_cast<std::size_t>(column.lo) * 4;
-                const std::size_t right = static_cast<std::size_t>(column.hi) * 4;
-                for (int c = 0; c < 4; ++c) {
-                    const double upper = top[left + c] + (top[right + c] - top[left + c]) * column.weight;
-                    const double lower =
-                        bottom[left + c] + (bottom[right + c] - bottom[left + c]) * column.weight;
-                    dst[c] = static_cast<std::uint8_t>(std::lround(upper + (lower - upper) * row.weight));
+            if (column.inside) {
+                const std::uint8_t* a = top + static_cast<std::size_t>(column.lo) * 4;
+                const std::uint8_t* b = top + static_cast<std::size_t>(column.hi) * 4;
+                const std::uint8_t* c = bottom + static_cast<std::size_t>(column.lo) * 4;
+                const std::uint8_t* d = bottom + static_cast<std::size_t>(column.hi) * 4;
+                const int right = column.weight;
+                for (int k = 0; k < 4; ++k) {
+                    const int upper = a[k] * (kOne - right) + b[k] * right;
+                    const int lower = c[k] * (kOne - right) + d[k] * right;
+                    dst[k] = static_cast<std::uint8_t>(
+                        (upper * (kOne - down) + lower * down + kOne * kOne / 2) >> 16);
                 }
             }
             dst += 4;
@@ -221,6 +299,7 @@ void Main::removeSplash()
     if (!_instance)
         return;
     _instance->_splashBitmap.reset();
+    _instance->_splashFile.reset();
     _instance->_splashPicture.reset();
     _instance->_splashContainer = false;
 }

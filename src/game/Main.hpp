@@ -5,6 +5,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Rectangle.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,11 @@ class CustomVantel;
 // There is one per run. The static steps are public so that each can be checked alone.
 class Main {
 public:
+    // The packaged picture at the design size, and smaller copies of it, smallest first: the
+    // first that covers the device rectangle without enlarging is shown, else the design one.
     static constexpr const char* SPLASH_FILE = "splash.png";
+    static constexpr std::array<const char*, 2> SPLASH_SMALLER_FILES{"splash-480x320.png",
+                                                                     "splash-960x640.png"};
     static constexpr int SPLASH_MAX_WIDTH = 2048;
     // Screens this dense report a full-screen size that is not the drawable one.
     static constexpr double HIGH_DENSITY_DPI = 400;
@@ -86,15 +91,18 @@ private:
     void initSystem();
     void onSystemInitialized();
     void startVantel();
-    GetVantelAssets::Bitmap drawSplash() const;
+    GetVantelAssets::Bitmap drawSplash();
+    // The picture's pixels, decoded at the first draw (begun on a worker when it was read).
+    const platform::display::BitmapData* splashPicture();
 
     static inline Main* _instance = nullptr;
 
     std::shared_ptr<platform::display::RuntimeStage> _stage;
     bool _onStage = false;
     platform::display::Rectangle _deviceRect;
-    // The packaged picture, the bitmap made of it (its placement in the container) and the
-    // container clipped to the device rectangle.
+    // The packaged picture (its file, then its pixels), the bitmap made of it (its placement in
+    // the container) and the container clipped to the device rectangle.
+    std::shared_ptr<const platform::Bytes> _splashFile;
     std::shared_ptr<const platform::display::BitmapData> _splashPicture;
     std::optional<Placement> _splashBitmap;
     bool _splashContainer = false;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,29 @@ TEST_F(AtlaspackTest, ScalesASkeletonsLengthsAndPositionsOnly)
     EXPECT_NE(bad.err.find("not a number"), std::string::npos) << bad.err;
     EXPECT_FALSE(fs::exists(at("bad-out.xml")));
     EXPECT_EQ(atlaspack({"skeleton", at("skeleton.xml").string(), at("o.xml").string(), "0"}).exitCode, 2);
+}
+
+TEST_F(AtlaspackTest, RewritesAPictureWithTheSamePixelsInTheSheetsForm)
+{
+    const std::string drawn = draw({"splash", 30, 20, 0x3366CC});
+    const fs::path in = drawn.substr(drawn.find('=') + 1);
+    Outcome run = atlaspack({"picture", in.string(), at("out.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string before = slurp(in);
+    const std::string after = slurp(at("out.png"));
+    auto original = platform::display::PngDecoder::decode(
+        std::span(reinterpret_cast<const std::uint8_t*>(before.data()), before.size()), 64);
+    auto rewritten = platform::display::PngDecoder::decode(
+        std::span(reinterpret_cast<const std::uint8_t*>(after.data()), after.size()), 64);
+    ASSERT_TRUE(original && rewritten);
+    EXPECT_EQ(rewritten.value().rgba, original.value().rgba);
+    EXPECT_EQ(static_cast<int>(after[25]), 6) << "RGBA";
+
+    std::ofstream(at("bad.png")) << "not a picture";
+    Outcome bad = atlaspack({"picture", at("bad.png").string(), at("bad-out.png").string()});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_FALSE(fs::exists(at("bad-out.png")));
+    EXPECT_EQ(atlaspack({"picture", in.string()}).exitCode, 2);
 }
 
 } // namespace

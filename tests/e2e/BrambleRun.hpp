@@ -25,7 +25,8 @@ struct Outcome {
     int exitCode = -1; // -1 when killed by a signal or never started
     std::string out;
     std::string err;
-    long peakKb = 0; // the child's peak resident memory
+    long peakKb = 0;  // the child's peak resident memory
+    double cpuMs = 0; // the processor time the child used, on all its threads
 };
 
 // Told each whole line of output as it arrives, with the time since the start; true stops the run.
@@ -169,6 +170,8 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     wait4(pid, &status, 0, &usage);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.peakKb = usage.ru_maxrss;
+    outcome.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include "views/components/uis/UIBigButton.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/loading/DecodeAhead.hpp"
 #include "platform/text/MoCatalogue.hpp"
 
 #include "e2e/InProcessGame.hpp"
@@ -163,6 +164,9 @@ struct SwitchCase {
     found.require(InProcessGame::loadingFinished() == afterTheLoading,
                   afterTheLoading ? "the loading had not finished"
                                   : "the loading had finished before the intro took touch");
+    if (afterTheLoading)
+        found.expectEq(platform::loading::DecodeAhead::waiting(), std::size_t{0},
+                       "pictures decoded ahead and never asked for, after the loading");
     auto intro = game.intro();
     // The intro is gone once the views have started; what it showed is taken as they are asked for.
     bool loadingShown = false;

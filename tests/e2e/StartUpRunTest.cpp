@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -80,6 +82,58 @@ TEST(StartUpRun, TheTraceFollowsTheStartUpChainAsFarAsItReaches)
         EXPECT_LT(at[kLoadingBranch.front()], at[kIntroBranch.front()]);
     }
     std::cout << "the chain reached step " << reached << " of " << kChain.size() << " before the branches\n";
+}
+
+TEST(StartUpRun, DamagedTexturePacksAreSkippedWithAWarningAndTheLoadingStillEnds)
+{
+    namespace fs = std::filesystem;
+    // The game finds its application folder beside its own folder: a copy of both.
+    testing_support::TempDir copy;
+    fs::create_directories(copy.path() / "bin");
+    fs::copy_file(testing_support::binDir() / "bramble", copy.path() / "bin" / "bramble");
+    fs::copy(testing_support::appDir(), copy.path() / "app", fs::copy_options::recursive);
+    struct Damage {
+        const char* pack;
+        const char* step;
+        std::string bytes; // what the file holds instead
+    };
+    const std::vector<Damage> damages = {
+        {"views/hud", "CmdLoadTexturesBase", ""},
+        {"animals/lamb_farmer", "CmdLoadAnimals", std::string(5000, 'x')},
+        {"items/items_body", "CmdLoadItems", "half"},
+    };
+    for (const Damage& damage : damages) {
+        for (const char* set : {"SD", "HD", "XHD"}) {
+            const fs::path file =
+                copy.path() / "app" / "textures" / set / (std::string(damage.pack) + ".bin");
+            ASSERT_TRUE(fs::exists(file)) << file;
+            if (damage.bytes == "half")
+                fs::resize_file(file, fs::file_size(file) / 2);
+            else
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << damage.bytes;
+        }
+    }
+
+    testing_support::TempDir storage;
+    const Outcome run =
+        e2e::run(copy.path() / "bin" / "bramble", {"--headless", "--seconds", "3", "--log", "info",
+                                                   "--trace-events", "--storage", storage.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const Damage& damage : damages) {
+        const std::string name = fs::path(damage.pack).filename().string();
+        EXPECT_NE(run.err.find(std::string("[warning] [TexturePackLoader] ") + damage.step +
+                               " :: skipped the texture pack \"" + name + "\""),
+                  std::string::npos)
+            << name << "\n"
+            << run.err;
+    }
+    std::size_t skipped = 0;
+    for (const std::string& line : lines(run.err))
+        skipped += line.find("skipped the texture pack") != std::string::npos;
+    EXPECT_EQ(skipped, damages.size()) << run.err;
+    EXPECT_NE(run.err.find("ProcessTime : PRELOADER ->"), std::string::npos) << "the loading ended";
+    const std::vector<std::string> trace = lines(run.out);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "UIEvent.CMD_BUILD_INTRO"), trace.end());
 }
 
 TEST(StartUpRun, TapsAndTheLanguageAreTakenAndBadOnesRefused)

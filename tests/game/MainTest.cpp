@@ -6,6 +6,7 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/display/PngEncoder.hpp"
 #include "platform/display/RuntimeStage.hpp"
 #include "platform/display/Texture.hpp"
 #include "vantel/view/ViewClass.hpp"
@@ -30,6 +31,7 @@
 using bramble::ConfigApplication;
 using bramble::Consts;
 using bramble::Main;
+using platform::Bytes;
 using platform::Value;
 using testing_support::DeviceCase;
 
@@ -252,6 +254,14 @@ protected:
     {
         std::ofstream(_app.path() / Main::SPLASH_FILE, std::ios::binary) << twoColourPng(width, height);
     }
+    void writeFile(const char* name, const std::string& bytes)
+    {
+        std::ofstream(_app.path() / name, std::ios::binary) << bytes;
+    }
+    void writeFile(const char* name, const Bytes& bytes)
+    {
+        writeFile(name, std::string(bytes.begin(), bytes.end()));
+    }
     void launch(double width, double height)
     {
         entry = std::make_unique<Main>(std::make_shared<RuntimeStage>(width, height, width, height));
@@ -330,6 +340,51 @@ TEST_F(MainLaunch, AMissingOrBrokenPictureIsAWarningAndNoSplash)
     launch(960, 640);
     EXPECT_EQ(logger->count("w:Main :: the splash picture"), 1u);
     EXPECT_NE(entry->vantel(), nullptr);
+
+    // A sound header over damaged pixels shows only when they are decoded, for the first draw.
+    entry.reset();
+    resetLaunch();
+    bramble::Log::addLogger(logger);
+    std::string damaged = twoColourPng(40, 20);
+    damaged[damaged.size() - 20] ^= 0x5A;
+    writeFile(Main::SPLASH_FILE, damaged);
+    launch(960, 640);
+    blank = Main::getSplash();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(pixel(blank, 0, 0), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(logger->count("w:Main :: the splash picture cannot be read: PNG: "), 1u);
+    EXPECT_NE(entry->vantel(), nullptr);
+}
+
+TEST_F(MainLaunch, TheSmallestPictureThatCoversTheDeviceIsDrawnPixelForPixel)
+{
+    writeSplash(40, 20);
+    Bytes small(static_cast<std::size_t>(480) * 320 * 4);
+    for (std::size_t i = 0; i < small.size(); ++i)
+        small[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    writeFile(Main::SPLASH_SMALLER_FILES[0], platform::display::PngEncoder::encode(480, 320, small, 6));
+    writeFile(Main::SPLASH_SMALLER_FILES[1], "not a picture");
+    auto logger = std::make_shared<vantel_test::RecordingLogger>();
+    bramble::Log::addLogger(logger);
+
+    // The small copy covers a small device exactly: drawn as it is.
+    launch(480, 320);
+    auto splash = Main::getSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->rgba, small);
+    EXPECT_EQ(logger->count("w:"), 0u) << "the broken copy was not needed";
+
+    // A larger device passes over the small copy and the broken one (with a warning) to the
+    // design picture.
+    entry.reset();
+    resetLaunch();
+    bramble::Log::addLogger(logger);
+    launch(960, 640);
+    EXPECT_EQ(logger->count("w:Main :: the splash picture"), 1u);
+    splash = Main::getSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(pixel(splash, 0, 0), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(splash, 959, 639), (std::array<int, 4>{0, 0, 255, 255}));
 }
 
 TEST_F(MainLaunch, TheRootStoresTheFactorsBeforeItsContextShowsTheSplash)

@@ -1,10 +1,10 @@
 // Packs rasterised pictures into one texture atlas: a PNG sheet and its TextureAtlas layout.
 #include "AtlasPacker.hpp"
 #include "SkeletonScaler.hpp"
+#include "platform/display/PngEncoder.hpp"
 #include "platform/storage/Files.hpp"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <charconv>
 #include <exception>
@@ -28,12 +28,15 @@ const char* const kUsageText =
     "usage: atlaspack --layout OUT.xml --texture OUT.png --image-path NAME\n"
     "                 [--padding N] [--max-size N] NAME=PICTURE.png ...\n"
     "       atlaspack skeleton IN.xml OUT.xml FACTOR\n"
+    "       atlaspack picture IN.png OUT.png\n"
     "\n"
     "Places the pictures on the smallest power-of-two sheet that holds them (at most --max-size\n"
     "pixels a side, 2048 by default), --padding pixels apart (2 by default), and writes the\n"
     "sheet as PNG and the layout as a TextureAtlas whose SubTextures are named NAME.\n"
     "The skeleton form writes a figure's skeleton with its lengths and positions scaled by\n"
     "FACTOR, for a texture set drawn at that fraction of the XHD size.\n"
+    "The picture form writes a picture again as the sheets are written, the form the game\n"
+    "decodes fastest.\n"
     "Exit status: 0 done, 1 failed, 2 bad usage.\n";
 
 struct UsageError {
@@ -120,13 +123,6 @@ platform::Result<Picture> readPicture(const std::string& name, const std::string
     return picture;
 }
 
-void appendBytes(void* context, void* data, int size)
-{
-    auto* out = static_cast<Bytes*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
 int fail(const std::string& message)
 {
     std::cerr << "atlaspack: " << message << "\n";
@@ -152,6 +148,28 @@ int scaleSkeleton(const std::vector<std::string>& args)
     return 0;
 }
 
+// No row filters and the strongest deflate: of the forms measured, the smallest file and the
+// quickest to decode, so a sheet's pack and every copy the game makes of it shrink with it.
+Bytes gameForm(int width, int height, const Bytes& rgba)
+{
+    return platform::display::PngEncoder::encode(width, height, rgba, 9);
+}
+
+int rewritePicture(const std::vector<std::string>& args)
+{
+    if (args.size() != 3)
+        throw UsageError{"picture needs IN.png and OUT.png"};
+    constexpr int kMaxSide = 8192;
+    auto picture = readPicture(args[1], args[1], kMaxSide);
+    if (!picture)
+        return fail(picture.error());
+    const Picture& read = picture.value();
+    if (auto written = Files::writeFileAtomic(args[2], gameForm(read.width, read.height, read.rgba));
+        !written)
+        return fail(written.error());
+    return 0;
+}
+
 int run(const std::vector<std::string>& args)
 {
     if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
@@ -160,6 +178,8 @@ int run(const std::vector<std::string>& args)
     }
     if (!args.empty() && args[0] == "skeleton")
         return scaleSkeleton(args);
+    if (!args.empty() && args[0] == "picture")
+        return rewritePicture(args);
     const Options options = parse(args);
     std::vector<Picture> pictures;
     for (const auto& [name, file] : options.pictures) {
@@ -173,10 +193,7 @@ int run(const std::vector<std::string>& args)
     if (!sheet)
         return fail(options.layout + ": " + sheet.error());
 
-    Bytes png;
-    if (!stbi_write_png_to_func(appendBytes, &png, sheet.value().width, sheet.value().height, 4,
-                                sheet.value().rgba.data(), sheet.value().width * 4))
-        return fail(options.texture + ": cannot encode the sheet");
+    const Bytes png = gameForm(sheet.value().width, sheet.value().height, sheet.value().rgba);
     if (auto written = Files::writeFileAtomic(options.texture, png); !written)
         return fail(written.error());
     if (auto written =

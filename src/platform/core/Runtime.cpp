@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.hpp"
 #include "platform/core/Logger.hpp"
+#include "platform/core/WorkerPool.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,7 @@ Runtime::Runtime()
 
 Runtime::~Runtime()
 {
+    _workers.reset();
     Runtime* self = this;
     gCurrent.compare_exchange_strong(self, nullptr);
 }
@@ -75,6 +77,13 @@ ScheduledCall Runtime::callLater(double seconds, std::function<void()> fn)
 {
     const double delayMs = seconds > 0 ? seconds * 1000.0 : 0.0;
     return _scheduler.callAt(clock().sinceStartMs() + delayMs, std::move(fn));
+}
+
+WorkerPool& Runtime::workers()
+{
+    if (!_workers)
+        _workers = std::make_unique<WorkerPool>();
+    return *_workers;
 }
 
 void Runtime::anchorIfNeeded()

@@ -7,8 +7,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace platform {
+
+class WorkerPool;
 
 // The one loop of the application. Each frame runs, in this order: the input hook, the
 // pollers (network transfers, sound events), the due timers and delayed calls, the frame
@@ -21,6 +24,9 @@ namespace platform {
 // Time comes from the installed clock (install a test clock before creating the runtime or
 // starting timers). Only one runtime exists at a time; Runtime::current() finds it. A runtime
 // must not be destroyed from inside one of its own frames.
+//
+// Its worker threads do pure work ahead of the loop (decoding); they start at the first ask
+// and are joined first when the runtime goes, so no job outlives it.
 class Runtime : public EventDispatcher {
 public:
     using HookId = std::uint64_t;
@@ -51,6 +57,7 @@ public:
     // frame after that, or before it while the real-time loop waits. Never inside the call.
     ScheduledCall callLater(double seconds, std::function<void()> fn);
     Scheduler& scheduler() { return _scheduler; }
+    WorkerPool& workers();
 
     // One frame now, without waiting; the next frame is paced from it.
     void step();
@@ -87,6 +94,7 @@ private:
     Signal<> _pollers;
     Signal<double> _frameHooks;
     Scheduler _scheduler;
+    std::unique_ptr<WorkerPool> _workers;
 };
 
 } // namespace platform

@@ -41,12 +41,16 @@ std::filesystem::path FontRegistry::systemDefaultBold()
 Result<std::shared_ptr<const Bytes>> FontRegistry::readFile(const std::filesystem::path& path)
 {
     using R = Result<std::shared_ptr<const Bytes>>;
+    if (auto read = _files.find(path); read != _files.end())
+        return read->second;
     auto bytes = storage::Files::readFile(path, kMaxFileBytes);
     if (!bytes)
         return R::failure("no usable font file: " + bytes.error());
     if (bytes.value().empty())
         return R::failure("the font file " + path.string() + " is empty");
-    return std::shared_ptr<const Bytes>(std::make_shared<Bytes>(std::move(bytes).value()));
+    std::shared_ptr<const Bytes> shared = std::make_shared<Bytes>(std::move(bytes).value());
+    _files[path] = shared;
+    return shared;
 }
 
 Result<FontRegistry::Face> FontRegistry::loadFace(const std::filesystem::path& regular,
@@ -184,6 +188,7 @@ std::shared_ptr<Font> FontRegistry::font(std::string_view name, int pixelSize, b
 void FontRegistry::reset()
 {
     _cache.clear();
+    _files.clear();
     _faces.clear();
     _default.reset();
     _defaultTried = false;

@@ -72,11 +72,14 @@ private:
     };
     using CacheKey = std::tuple<const Bytes*, int, bool>;
 
-    static Result<std::shared_ptr<const Bytes>> readFile(const std::filesystem::path& path);
+    // Each file is read once: names (and weights) on the same file share its bytes, and so
+    // the faces opened from them.
+    Result<std::shared_ptr<const Bytes>> readFile(const std::filesystem::path& path);
     Result<Face> loadFace(const std::filesystem::path& regular, const std::filesystem::path& bold);
     std::shared_ptr<Font> open(const Face& face, int pixelSize, bool bold, const std::string& label);
     void warnOnce(const std::string& key, const std::string& text);
 
+    std::map<std::filesystem::path, std::shared_ptr<const Bytes>> _files;
     std::map<std::string, Face, std::less<>> _faces;
     std::optional<Face> _default;
     bool _defaultTried = false;

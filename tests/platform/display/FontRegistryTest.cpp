@@ -61,6 +61,26 @@ TEST_F(FontRegistryTest, EmbeddedFontsTakeTheFilesOfTheirSettings)
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
+TEST_F(FontRegistryTest, AFileUnderSeveralNamesOrWeightsIsOpenedOnceAtEachSize)
+{
+    const auto dejaVu = FontRegistry::systemDefaultRegular().string();
+    platform::storage::Settings::overrideForTest("font.MrBubbleFont.regular", dejaVu);
+    platform::storage::Settings::overrideForTest("font.MrBubbleFont.bold", dejaVu);
+    FontRegistry& fonts = FontRegistry::instance();
+    fonts.registerEmbeddedFonts();
+
+    auto regular = fonts.font("MrBubbleFont", 30, false);
+    ASSERT_NE(regular, nullptr);
+    EXPECT_EQ(fonts.font("MrBubbleFont", 30, true), regular) << "its bold is the same file";
+    EXPECT_NE(fonts.font("MrBubbleFont", 31, false), regular);
+    // The two names left on the casual fallback share its faces.
+    auto komika = fonts.font("KomikaAxis", 30, false);
+    ASSERT_NE(komika, nullptr);
+    EXPECT_EQ(fonts.font("SegoePrint", 30, false), komika);
+    EXPECT_EQ(fonts.font("SegoePrint", 30, true), fonts.font("KomikaAxis", 30, true));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
 TEST_F(FontRegistryTest, AnUnreadableSettingFallsBackWithAWarning)
 {
     platform::storage::Settings::overrideForTest("font.KomikaAxis.regular", "/nowhere/Missing.ttf");

@@ -9,6 +9,7 @@
 #include "platform/display/AssetManager.hpp"
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/loading/DecodeAhead.hpp"
 #include "platform/display/TextureAtlas.hpp"
 
 #include <any>
@@ -191,7 +192,14 @@ void GetVantelAssets::createFromBytes(const std::string& name, double scale, Asy
         afterUpload([name, async] { giveUp(name, "no texture bytes are held", async); });
         return;
     }
-    auto texture = platform::display::Texture::fromPngBytes(*bytes, textureScale);
+    // The texture entry holds a PNG file, perhaps decoded ahead already.
+    auto image = platform::loading::DecodeAhead::decodePng(*bytes, platform::display::Texture::kMaxSize);
+    if (!image) {
+        afterUpload([name, reason = image.error(), async] { giveUp(name, reason, async); });
+        return;
+    }
+    auto texture = platform::display::Texture::fromPixels(image.value().width, image.value().height,
+                                                          std::move(image.value().rgba), textureScale);
     if (!texture) {
         afterUpload([name, reason = texture.error(), async] { giveUp(name, reason, async); });
         return;

@@ -1,6 +1,6 @@
 #include "controllers/commands/startUp/CmdLoadTexturesStartUp.hpp"
 
-#include "consts/TexturesList.hpp"
+#include "controllers/commands/startUp/StartUpPacks.hpp"
 #include "controllers/commands/startUp/StartUpStep.hpp"
 #include "controllers/commands/startUp/TexturePackLoader.hpp"
 #include "controllers/events/EventStartUp.hpp"
@@ -10,8 +10,7 @@ namespace bramble {
 void CmdLoadTexturesStartUp::execute()
 {
     TexturePackLoader::load("CmdLoadTexturesStartUp", "views", TexturePackLoader::Kind::View,
-                            TexturePackLoader::lastFirst(TexturesList::STARTUP_LIST),
-                            [this, alive = keepAlive()] {
+                            StartUpPacks::startUp(), [this, alive = keepAlive()] {
                                 handOnStartUp(*this, "CMD_LOAD_TEXTURES_STARTUP", "CMD_LOAD_ANIMALS",
                                               EventStartUp::CMD_LOAD_ANIMALS);
                             });

@@ -2,7 +2,10 @@
 
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/loader/bin/BinManager.hpp"
+#include "vantel/loader/bin/PackedFile.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/loading/DecodeAhead.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
 #include <utility>
@@ -18,8 +21,19 @@ void TexturePackLoader::load(std::string caller, std::string folder, Kind kind,
     loader->_kind = kind;
     loader->_names = std::move(names);
     loader->_onDone = std::move(onDone);
+    decodeAhead(loader->_folder, loader->_names);
     // Each pending load holds the loader, so nobody else needs to.
     loader->next();
+}
+
+void TexturePackLoader::decodeAhead(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::vector<std::string> addresses;
+    addresses.reserve(names.size());
+    for (const std::string& name : names)
+        addresses.push_back(GetVantelAssets::texturePackUrl(folder, name));
+    platform::loading::DecodeAhead::packedFiles(addresses, PackedFile::kMaxUnpackedBytes,
+                                                platform::display::Texture::kMaxSize);
 }
 
 std::vector<std::string> TexturePackLoader::lastFirst(std::span<const std::string_view> list)

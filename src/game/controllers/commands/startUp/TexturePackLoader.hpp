@@ -31,6 +31,9 @@ public:
     static void load(std::string caller, std::string folder, Kind kind, std::vector<std::string> names,
                      Done onDone);
 
+    // The packs of the folder begin decoding on the runtime's workers, in the order given.
+    static void decodeAhead(const std::string& folder, const std::vector<std::string>& names);
+
     // The list taken from its last entry to its first.
     static std::vector<std::string> lastFirst(std::span<const std::string_view> list);
 

@@ -5,6 +5,7 @@
 #include "platform/core/Amf3Writer.hpp"
 #include "platform/core/AmfBudget.hpp"
 #include "platform/core/Compression.hpp"
+#include "platform/loading/DecodeAhead.hpp"
 
 #include <stdexcept>
 
@@ -44,7 +45,7 @@ bool PackedFile::isXmlName(std::string_view name)
 
 Result<Value> PackedFile::decode(const Bytes& file, bool secure, std::size_t maxUnpacked)
 {
-    auto unpacked = platform::lzmaUncompress(file, maxUnpacked);
+    auto unpacked = platform::loading::DecodeAhead::lzmaUncompress(file, maxUnpacked);
     if (!unpacked)
         return Result<Value>::failure("the stream does not unpack: " + unpacked.error());
     Bytes& bytes = unpacked.value();
