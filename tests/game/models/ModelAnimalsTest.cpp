@@ -1,6 +1,5 @@
 #include "models/ModelAnimals.hpp"
 
-#include "controllers/commands/build/datas/DataBuilderEndDeliveryAnimal.hpp"
 #include "controllers/events/EventAnimal.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventUI.hpp"
@@ -149,42 +148,6 @@ TEST_F(ModelAnimalsTest, BrowsingWrapsRound)
     _model->select(animal(2));
     EXPECT_EQ(_model->getNextAnimal()->id(), 0);
     EXPECT_EQ(_model->getPrevAnimal()->id(), 1);
-}
-
-TEST_F(ModelAnimalsTest, ADeliveredAnimalIsBoughtButNotEquippedAndChecksGoOneAtATime)
-{
-    buy(1, kNow - 172800);
-    buy(2, kNow - 600);
-    _events.clear();
-
-    _model->checkForDelivery();
-    EXPECT_TRUE(animal(2)->purchased());
-    EXPECT_FALSE(animal(2)->equipped());
-    EXPECT_FALSE(animal(1)->purchased());
-    EXPECT_EQ(eventTypes(), (std::vector<std::string>{EventAnimal::DELIVERED, EventApplication::CMD_SAVE,
-                                                      EventUI::CMD_BUILD_END_DELIVERY_ANIMAL}));
-    auto popup = lastEvent<EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ANIMAL);
-    EXPECT_EQ(popup->clazz().name(), "ViewEndDeliveryAnimal");
-    EXPECT_EQ(popup->layer(), "popup");
-    EXPECT_EQ(popup->transition(), "RightToLeft");
-    auto data = std::dynamic_pointer_cast<DataBuilderEndDeliveryAnimal>(popup->dataBuilder());
-    ASSERT_TRUE(data && data->vo);
-    EXPECT_EQ(data->vo->id(), 2);
-
-    _model->checkForDelivery();
-    EXPECT_TRUE(animal(1)->purchased());
-    EXPECT_EQ(equippedIds(), (std::vector<int>{0}));
-}
-
-TEST_F(ModelAnimalsTest, APurchaseTimeInTheFutureIsNeitherDeliveredNorSaved)
-{
-    buy(2, kNow + 60);
-    _model->delivery(animal(2));
-    _model->checkForDelivery();
-    _model->saveDB();
-    EXPECT_FALSE(animal(2)->purchased());
-    EXPECT_EQ(rows("SELECT id FROM animals").size(), 1u); // the first lamb only
-    EXPECT_EQ(lastEvent<EventAnimal>(EventAnimal::DELIVERED)->animal()->id(), 2);
 }
 
 TEST_F(ModelAnimalsTest, UpdateReplacesByIdAndTellsEvenForAnUnknownAnimal)

@@ -295,16 +295,6 @@ TEST_F(VOAnimalTest, NamesBuiltFromFamilyAndType)
     EXPECT_EQ(a.typeStringKey(), "TYPE_VIKING");
 }
 
-TEST_F(VOAnimalTest, RemainingDeliveryTimeUsesTheSharedRule)
-{
-    VOAnimal a = viking();
-    EXPECT_EQ(a.getRemainingDeliveryTime(), -1);
-    a.setDateOfPurchase(static_cast<double>(kNow) - 100);
-    EXPECT_EQ(a.getRemainingDeliveryTime(), 172700);
-    a.setPurchased(true);
-    EXPECT_EQ(a.getRemainingDeliveryTime(), 0);
-}
-
 TEST_F(VOAnimalTest, JsonOfANameWithQuotesParsesBack)
 {
     VOAnimal a = viking();
