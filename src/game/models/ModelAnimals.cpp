@@ -85,9 +85,15 @@ void ModelAnimals::createByXML(const std::string& family, const platform::xml::X
         animal->setEyesColor(animal->eyesColors().empty() ? 0 : animal->eyesColors().front());
         animal->setSkinColor(animal->skinColors().empty() ? 0 : animal->skinColors().front());
         std::vector<VOSkill> skills;
-        for (const auto& skill : node.children("skill"))
+        for (const auto& skill : node.children("skill")) {
             skills.emplace_back(skill.attribute("type"), finiteOrZero(skill.attributeNumber("min")),
                                 finiteOrZero(skill.attributeNumber("max")));
+            if (!(skills.back().max() > 0))
+                Log::w("ModelAnimals :: " + family + " animal " + node.attribute("id") + ": skill \"" +
+                           skills.back().type() + "\" has the maximum " + skill.attribute("max") +
+                           ", it counts no share and no points",
+                       this);
+        }
         animal->setSkills(std::move(skills));
         animal->setAnimalsItems(itemsOf(animal->id()));
         animal->setPriceSoft(node.attributeInt("priceSoft"));

@@ -5,6 +5,7 @@
 #include "controllers/events/EventUI.hpp"
 #include "game/models/AnimalsData.hpp"
 #include "game/models/PlayerModelsFixture.hpp"
+#include "game/utils/WarningLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,28 @@ TEST_F(ModelAnimalsTest, ReadsTheAnimalsAndOwnsTheFirstLamb)
     ASSERT_EQ(viking.animalsItems().size(), 5u);
     // The live items themselves.
     EXPECT_EQ(viking.animalsItems()[0].get(), _items->getAnimalItemById(10).get());
+}
+
+TEST_F(ModelAnimalsTest, ASkillMaximumOfZeroInTheFileIsAWarningAndCountsNothing)
+{
+    auto log = utils_test::WarningLog::listen();
+    ModelAnimals model;
+    model.createByXML("lamb", registerConfig("broken", R"(<root><animals>
+        <animal id="7" type="odd">
+            <skill type="attack" min="25" max="0"/>
+            <skill type="speed" min="25" max="300"/>
+        </animal>
+    </animals></root>)"));
+
+    ASSERT_EQ(model.animals().size(), 1u);
+    const VOAnimal& odd = *model.animals()[0];
+    EXPECT_EQ(odd.getPercentSkillAnimalByType("attack"), 0);
+    EXPECT_EQ(odd.getPercentSkillTotalByType("attack"), 0);
+    EXPECT_EQ(odd.getSkillValue("attack"), 0);
+    EXPECT_EQ(odd.getSkillValue("speed"), 25);
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_NE(log->lines[0].find("animal 7"), std::string::npos) << log->lines[0];
+    EXPECT_NE(log->lines[0].find("\"attack\""), std::string::npos) << log->lines[0];
 }
 
 TEST_F(ModelAnimalsTest, AFreshGameStoresOnlyTheFirstLambAtTheFirstSave)

@@ -125,6 +125,12 @@ const VOSkill* VOAnimal::skillByType(std::string_view type) const
     return nullptr;
 }
 
+const VOSkill* VOAnimal::countedSkillByType(std::string_view type) const
+{
+    const VOSkill* skill = skillByType(type);
+    return skill && skill->max() > 0 ? skill : nullptr;
+}
+
 std::optional<VOSkill> VOAnimal::getSkillAnimalByType(std::string_view type) const
 {
     if (const VOSkill* skill = skillByType(type))
@@ -134,7 +140,7 @@ std::optional<VOSkill> VOAnimal::getSkillAnimalByType(std::string_view type) con
 
 double VOAnimal::getPercentSkillAnimalByType(std::string_view type) const
 {
-    const VOSkill* skill = skillByType(type);
+    const VOSkill* skill = countedSkillByType(type);
     return skill ? skill->min() / skill->max() : 0;
 }
 
@@ -162,7 +168,7 @@ double VOAnimal::getPercentSkillTotalByType(std::string_view type) const
 
 std::int32_t VOAnimal::getSkillValue(std::string_view type) const
 {
-    const VOSkill* skill = skillByType(type);
+    const VOSkill* skill = countedSkillByType(type);
     if (!skill)
         return 0;
     // In this order and no other: 55 of 300 must come out as 54, as it always has.
@@ -178,7 +184,7 @@ std::int32_t VOAnimal::getSkillValue(std::string_view type) const
 
 std::int32_t VOAnimal::getSkillValueByPercent(std::string_view type, double percent) const
 {
-    const VOSkill* skill = skillByType(type);
+    const VOSkill* skill = countedSkillByType(type);
     return skill ? toInt(skill->max() * percent) : 0;
 }
 

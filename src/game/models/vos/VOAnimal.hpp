@@ -48,15 +48,15 @@ public:
 
     // A copy of the last skill of that type, or nothing.
     std::optional<VOSkill> getSkillAnimalByType(std::string_view type) const;
-    // min / max of the skill; 0 when the animal has no such skill.
+    // min / max of the skill; 0 when the animal has no such skill or its maximum is not above 0.
     double getPercentSkillAnimalByType(std::string_view type) const;
     // What the equipped items add, as a fraction of the skill's maximum.
     double getPercentSkillItemsByType(std::string_view type) const;
     // Base share plus items' share, within 0..1.
     double getPercentSkillTotalByType(std::string_view type) const;
-    // The skill points with the equipped items; 0 for a skill the animal lacks.
+    // The skill points with the equipped items; 0 for a skill the animal lacks or cannot count.
     std::int32_t getSkillValue(std::string_view type) const;
-    // max of the skill times percent, fraction cut; 0 for a skill the animal lacks.
+    // max of the skill times percent, fraction cut; 0 for a skill the animal lacks or cannot count.
     std::int32_t getSkillValueByPercent(std::string_view type, double percent) const;
 
     // Texture atlas and skeleton names ("lamb_viking", "lamb_viking_skeleton").
@@ -122,6 +122,9 @@ private:
     };
 
     const VOSkill* skillByType(std::string_view type) const;
+    // The skill as the shares and points count it: one whose maximum is not above 0 is bad data
+    // (the animals model warns as it reads the file) and counts as missing, so no share is NaN.
+    const VOSkill* countedSkillByType(std::string_view type) const;
 
     std::int32_t _world = 0;
     std::int32_t _trackId = 0;
