@@ -2,7 +2,7 @@
 #include "models/ModelStorage.hpp"
 #include "models/SQLConsts.hpp"
 #include "models/vos/VOBase.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -87,7 +87,7 @@ struct BenchDb {
     BenchDb()
     {
         std::filesystem::remove_all(dir);
-        platform::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "0123456789abcdef");
+        platform::storage::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "0123456789abcdef");
         storage = std::make_shared<CountingStorage>();
         storage->openDB("DBBrambleSprint", dir);
         if (storage->lastRequestFailed()) {
@@ -98,7 +98,7 @@ struct BenchDb {
     ~BenchDb()
     {
         storage.reset();
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         std::filesystem::remove_all(dir);
     }
 };

@@ -3,7 +3,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "models/ModelSave.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -26,7 +26,7 @@ struct PlayedGame {
         std::string pattern = (fs::temp_directory_path() / "bramble-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         platform::storage::Folders::setStorageDir(folder);
-        platform::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "k3yTextForBench!");
+        platform::storage::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "k3yTextForBench!");
         platform::display::Stage::setCurrent(nullptr);
         stage = platform::display::Stage::create(960, 640);
         platform::display::Stage::setCurrent(stage.get());
@@ -42,7 +42,7 @@ struct PlayedGame {
         game.reset();
         storage.reset();
         platform::display::Stage::setCurrent(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }

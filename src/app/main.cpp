@@ -6,6 +6,7 @@
 #include "BrambleSprintContext.hpp"
 #include "Main.hpp"
 #include "config/ConfigApplication.hpp"
+#include "config/applicationIdentity.hpp"
 #include "fw/tools/loggers/ConsoleLogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/CustomVantel.hpp"
@@ -98,6 +99,8 @@ void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& tap
 
 int main(int argc, char** argv)
 {
+    // Before anything logs or looks for a folder: both go by the game's name.
+    platform::AppIdentity::install(bramble::applicationIdentity());
     std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     auto parsed = app::parseOptions(args);
     if (!parsed) {

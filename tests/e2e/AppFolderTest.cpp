@@ -4,7 +4,7 @@
 #include "models/SQLConsts.hpp"
 #include "vantel/loader/bin/PackedFile.hpp"
 #include "platform/audio/SilentMixer.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Texture.hpp"
@@ -118,17 +118,17 @@ protected:
         _oldStorage = platform::storage::Folders::storageDir();
         platform::storage::Folders::setAppDir(app());
         platform::storage::Folders::setStorageDir(_temp.path());
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
         // A copy: a database the key cannot read is moved aside, and the build's must stay.
         fs::copy_file(app() / "db/DBBrambleSprint.db", _temp.path() / "DBBrambleSprint.db");
     }
 
     void TearDown() override
     {
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         platform::storage::Folders::setAppDir(_oldApp);
         platform::storage::Folders::setStorageDir(_oldStorage);
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
     }
 
     std::vector<Value> rows(bramble::SQLStorage& storage, const std::string& sql, const Value& values = {})
@@ -178,7 +178,7 @@ TEST_F(AppFolderDatabaseTest, OpensWithTheSettingsKeyAndHoldsTheNineTablesAndSav
 
 TEST_F(AppFolderDatabaseTest, IsEncrypted)
 {
-    platform::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "notTheShippedKey");
+    platform::storage::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "notTheShippedKey");
     bramble::SQLStorage storage;
     storage.openDB("DBBrambleSprint", _temp.path());
     // Another key finds no game tables.

@@ -38,6 +38,10 @@ struct Launch {
     // Sent as soon as the child exists. It starts with SIGINT and SIGTERM blocked (bramble
     // unblocks them once its handlers are in), so the signal is neither lost nor fatal.
     int signal = 0;
+    // A cap in bytes on every file the child writes, 0 for none: a write past it fails as on a
+    // full disk. It is lifted once a line of output holds `liftCapOn`.
+    rlim_t fileSizeCap = 0;
+    std::string liftCapOn;
 };
 
 // Runs a bramble program with every service address on loopback and no sound device, so nothing
@@ -87,10 +91,27 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
         posix_spawnattr_setsigmask(&attributes, &blocked);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     }
+    // The child inherits the cap, and writes past it fail instead of killing it.
+    rlimit ownLimit{};
+    struct sigaction ownXfsz {};
+    if (launch.fileSizeCap) {
+        getrlimit(RLIMIT_FSIZE, &ownLimit);
+        rlimit capped = ownLimit;
+        capped.rlim_cur = launch.fileSizeCap;
+        setrlimit(RLIMIT_FSIZE, &capped);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &ownXfsz);
+    }
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = (launch.searchPath ? posix_spawnp : posix_spawn)(&pid, argv[0], &files, &attributes,
                                                                          argv.data(), envp.data());
+    if (launch.fileSizeCap) {
+        setrlimit(RLIMIT_FSIZE, &ownLimit);
+        sigaction(SIGXFSZ, &ownXfsz, nullptr);
+    }
+    bool capped = launch.fileSizeCap != 0;
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     close(outPipe[1]);
@@ -129,6 +150,10 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
             for (std::size_t end; (end = texts[i]->find('\n', seen[i])) != std::string::npos;) {
                 const std::string line = texts[i]->substr(seen[i], end - seen[i]);
                 seen[i] = end + 1;
+                if (capped && !launch.liftCapOn.empty() && line.find(launch.liftCapOn) != std::string::npos) {
+                    capped = false;
+                    prlimit(pid, RLIMIT_FSIZE, &ownLimit, nullptr);
+                }
                 if (watch && !stopped && watch(line, i == 1, since)) {
                     stopped = true;
                     kill(pid, SIGTERM); // it stops at the end of its frame

@@ -3,7 +3,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "platform/core/Json.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TestPaths.hpp"
@@ -22,10 +22,10 @@ class CloudApplyKill : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        GTEST_FLAG_SET(death_test_style, "fast");
         _oldStorage = platform::storage::Folders::storageDir();
         platform::storage::Folders::setStorageDir(_dir.path());
-        platform::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "k3yTextForTests!");
+        platform::storage::Settings::overrideForTest(bramble::SQLStorage::KEY_SETTING, "k3yTextForTests!");
         platform::display::Stage::setCurrent(nullptr);
         _stage = platform::display::Stage::create(800, 600);
         platform::display::Stage::setCurrent(_stage.get());
@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         platform::display::Stage::setCurrent(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         platform::storage::Folders::setStorageDir(_oldStorage);
         bramble::XMLManager::reset();
         bramble::Log::reset();
@@ -57,8 +57,21 @@ protected:
     std::shared_ptr<platform::display::Stage> _stage;
 };
 
-// A process that applies the cloud's data and is killed before its next save leaves the old
-// game on disk for the next start.
+// Once armed, the process dies at the moment a transaction would become final.
+class DyingOnCommit : public bramble::SQLStorage {
+public:
+    bool armed = false;
+
+    platform::Status commit() override
+    {
+        if (armed)
+            std::raise(SIGKILL);
+        return SQLStorage::commit();
+    }
+};
+
+// A process that applies the cloud's data and is killed before its next save has committed
+// leaves the old game on disk for the next start.
 TEST_F(CloudApplyKill, AKilledApplyLeavesTheOldGame)
 {
     Value before;
@@ -74,25 +87,41 @@ TEST_F(CloudApplyKill, AKilledApplyLeavesTheOldGame)
         ASSERT_GT(itemsBefore, 0);
     }
 
-    EXPECT_EXIT(
-        {
-            auto storage = open();
-            GameState game(storage);
-            game.save->pullDB();
-            // A fresh start from the cloud: every table is emptied, nothing saved yet.
-            game.save->setCloudData(Value());
-            if (rowCount(*storage, "animalsItems") != 0)
-                std::_Exit(3);
-            std::raise(SIGKILL);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
+    struct Case {
+        const char* when;
+        bool saveAfterApply;
+    };
+    for (const Case& c : {Case{"before the next save", false}, Case{"inside the next save", true}}) {
+        EXPECT_EXIT(
+            {
+                auto storage = std::make_shared<DyingOnCommit>();
+                storage->openDB("DBBrambleSprint");
+                GameState game(storage);
+                game.save->pullDB();
+                // A fresh start from the cloud: the run believes every table empty, the disk
+                // still holds the old game.
+                game.save->setCloudData(Value());
+                if (!game.save->getCloudObject().get("animalsItems").items().empty())
+                    std::_Exit(3);
+                if (rowCount(*storage, "animalsItems") != itemsBefore)
+                    std::_Exit(4);
+                if (c.saveAfterApply) {
+                    storage->armed = true;
+                    game.save->saveDB(false);
+                    std::_Exit(5);
+                }
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << c.when;
 
-    auto storage = open();
-    EXPECT_EQ(rowCount(*storage, "animalsItems"), itemsBefore);
-    GameState next(storage);
-    next.knowFriends(20);
-    next.save->pullDB();
-    EXPECT_EQ(GameState::differenceBetween(next.save->getCloudObject(), before), "");
+        auto storage = open();
+        EXPECT_EQ(rowCount(*storage, "animalsItems"), itemsBefore) << c.when;
+        GameState next(storage);
+        next.knowFriends(20);
+        next.save->pullDB();
+        EXPECT_EQ(GameState::differenceBetween(next.save->getCloudObject(), before), "") << c.when;
+    }
 }
 
 } // namespace

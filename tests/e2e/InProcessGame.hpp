@@ -16,7 +16,7 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/core/Runtime.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/DisplayObject.hpp"
@@ -83,7 +83,7 @@ public:
             ::setenv(name, value, 1);
         platform::storage::Folders::setAppDir(testing_support::appDir());
         platform::storage::Folders::setStorageDir(_storage.path());
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
         writeStore(options.stored);
         // Warnings reach standard error, which a failing death test shows.
         bramble::Log::addLogger(std::make_shared<bramble::ConsoleLogger>());

@@ -6,7 +6,7 @@
 #include "platform/core/Amf3Writer.hpp"
 #include "platform/core/Base64.hpp"
 #include "platform/core/Json.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "utils/cloud/decodeCloudData.hpp"
 #include "utils/cloud/encodeCloudData.hpp"
 #include "utils/cloud/verifyCloudData.hpp"
@@ -26,7 +26,7 @@ void useKnownSalts()
         const char* salts[] = {"Salt#Zero-0000", "Salt#One-1111",  "Salt#Two-2222", "Salt#Three-333",
                                "Salt#Four-4444", "Salt#Five-5555", "Salt#Six-66666"};
         for (int n = 0; n < 7; ++n)
-            platform::Settings::overrideForTest("cloud.salt." + std::to_string(n), salts[n]);
+            platform::storage::Settings::overrideForTest("cloud.salt." + std::to_string(n), salts[n]);
         return true;
     }();
     (void)done;

@@ -9,7 +9,7 @@
 #include "platform/display/Stage.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "support/TestPaths.hpp"
 
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
@@ -47,7 +47,7 @@ protected:
         platform::storage::Folders::setAppDir(_oldApp);
         platform::storage::Folders::setStorageDir(_oldStorage);
         // The start-up read the settings and defined screens over the scratch folders.
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
         bramble::ViewClass::resetDefinitions();
         StageFixture::TearDown();
     }

@@ -10,7 +10,7 @@
 #include "platform/display/Texture.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "utils/storage/LocalStorage.hpp"
 #include "vantel/CustomVantel.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
@@ -235,7 +235,7 @@ protected:
         platform::storage::Folders::setAppDir(_oldApp);
         platform::storage::Folders::setStorageDir(_oldStorage);
         // The launch read the settings and defined screens over the scratch folders.
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
         bramble::ViewClass::resetDefinitions();
         ConfigFixture::TearDown();
     }

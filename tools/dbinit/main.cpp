@@ -1,12 +1,13 @@
 // Writes the database the game ships: the nine tables and the save row 0, encrypted with the
 // key of the application folder's settings, as the game's own storage writes it.
 #include "config/ConfigApplication.hpp"
+#include "config/applicationIdentity.hpp"
 #include "fw/tools/loggers/ILogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "models/ModelStorage.hpp"
 #include "models/SQLConsts.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include <unistd.h>
@@ -104,7 +105,7 @@ int run(const fs::path& appDir)
     // The key as the game reads it; the build machine's own storage folder plays no part.
     platform::storage::Folders::setAppDir(appDir);
     platform::storage::Folders::setStorageDir(scratch);
-    platform::Settings::reload();
+    platform::storage::Settings::reload();
     bramble::Log::addLogger(std::make_shared<ErrorPrinter>());
 
     const bool built = build(scratch);
@@ -127,6 +128,8 @@ int main(int argc, char** argv)
         std::cerr << kUsageText;
         return 2;
     }
+    // The key's environment override is the game's own variable.
+    platform::AppIdentity::install(bramble::applicationIdentity());
     try {
         return run(fs::path(argv[1]));
     } catch (const std::exception& error) {

@@ -6,7 +6,7 @@
 namespace bramble {
 
 // Reads the outside-service values of the configuration classes from the settings
-// (platform::Settings; keys in assets/SETTINGS.md). A missing key reads as "" with a warning
+// (platform::storage::Settings; keys in assets/SETTINGS.md). A missing key reads as "" with a warning
 // that names the key, never a value.
 class ConfigSettings {
 public:

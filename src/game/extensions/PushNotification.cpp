@@ -40,7 +40,7 @@ void PushNotification::setString(const std::string& name, const std::string& val
     call("setString", {name, value});
 }
 
-void PushNotification::setDate(const std::string& name, int timestampInSeconds)
+void PushNotification::setDate(const std::string& name, std::int64_t timestampInSeconds)
 {
     call("setDate", {name, timestampInSeconds});
 }

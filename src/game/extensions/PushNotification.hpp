@@ -3,6 +3,7 @@
 #include "extensions/PushNotificationContext.hpp"
 #include "fw/tools/utils/SingleInstance.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
 
     void setInteger(const std::string& name, int value);
     void setString(const std::string& name, const std::string& value);
-    void setDate(const std::string& name, int timestampInSeconds);
+    void setDate(const std::string& name, std::int64_t timestampInSeconds);
     // The native side takes the fire time (now + delay, whole Unix seconds), message before title.
     void sendLocalNotification(const std::string& title, const std::string& message, int sendingDelayInSec,
                                const std::string& utm = "", int recurrenceType = RECURRENCE_NONE,

@@ -13,6 +13,7 @@ namespace bramble {
 class PushNotificationContext : public platform::device::NativeExtension {
 public:
     static constexpr const char* NAME = "com.quorvel.LumoPushNotification";
+    static std::string name() { return NAME; }
 
     virtual platform::Value call(const std::string& name, const std::vector<platform::Value>& arguments) = 0;
 };

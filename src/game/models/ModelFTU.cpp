@@ -153,7 +153,7 @@ bool ModelFTU::_canSave(const IVOBase& record) const
 void ModelFTU::pullDB()
 {
     _clearSnapshot();
-    Rows rows = request(getSQLSelect(_getHashSQL(VOFTU())));
+    Rows rows = _pullRows(getSQLSelect(_getHashSQL(VOFTU())));
     for (std::size_t i = rows.size(); i-- > 0;) {
         const platform::Value& row = rows[i];
         if (!row.isObject() || !row.get("id").isNumber())
@@ -169,9 +169,7 @@ void ModelFTU::pullDB()
 
 void ModelFTU::setCloudData(const platform::Value& list)
 {
-    _write(getSQLDelete());
-    _write(getSQLReset());
-    _clearSnapshot();
+    _emptyTableAtNextSave();
     _restoreDefaults();
     const auto& records = list.items();
     for (std::size_t i = records.size(); i-- > 0;) {

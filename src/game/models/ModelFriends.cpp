@@ -257,7 +257,7 @@ void ModelFriends::pullDB()
     SQLStatement select = getSQLSelect(_getHashSQL(VOFriend()));
     // Several rows of one social id are applied earliest last.
     select.text += " ORDER BY id";
-    Rows rows = request(select);
+    Rows rows = _pullRows(select);
     for (std::size_t i = rows.size(); i-- > 0;) {
         platform::Value& row = rows[i];
         const platform::Value& fbuid = row.get("fbuid");
@@ -282,7 +282,7 @@ void ModelFriends::pullDB()
     }
 }
 
-void ModelFriends::saveDB()
+void ModelFriends::_saveRecords()
 {
     for (std::size_t i = _friends.size(); i-- > 0;) {
         const auto& vo = _friends[i];
@@ -311,9 +311,7 @@ void ModelFriends::saveDB()
 
 void ModelFriends::setCloudData(const platform::Value& list)
 {
-    _write(getSQLDelete());
-    _write(getSQLReset());
-    _clearSnapshot();
+    _emptyTableAtNextSave();
     _friends.clear();
     const auto& elements = list.items();
     for (std::size_t i = elements.size(); i-- > 0;) {

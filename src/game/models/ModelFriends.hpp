@@ -70,7 +70,6 @@ public:
     static FriendList getFakeFriends(int value = 20);
 
     void pullDB() override;
-    void saveDB() override;
     // Replaces the friends by the cloud part, then merges the default list in: a default's fields
     // win, its worlds join those of the cloud part. Writes nothing.
     void setCloudData(const platform::Value& list) override;
@@ -80,6 +79,7 @@ protected:
     void _restoreDefaults() override;
     Record _emptyRecord() const override { return std::make_shared<VOFriend>(); }
     platform::Value _getHashSQL(const IVOBase& record) const override;
+    void _saveRecords() override;
     bool _canSave(const IVOBase& record) const override;
     std::string _keyColumn() const override { return "fbuid"; }
     std::vector<std::string> _comparedFields() const override { return {"aid", "fName", "lName", "worlds"}; }

@@ -21,19 +21,31 @@
 #include "vantel/utils/ProcessTime.hpp"
 #include "platform/mvc/Injector.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace bramble {
 
 using platform::Value;
 
-// The statement builders of the table-model base over table "save". The row is handled by
-// ModelSave itself, so the record hooks stay empty.
+namespace {
+
+const ModelStorage::KeyCondition kRowZero{"id", Value(0)};
+
+} // namespace
+
+// The statement builders of the table-model base over table "save". The row is ModelSave's
+// own: a save writes the column map it is given, as an update of row 0.
 class ModelSave::SaveTable : public ModelStorage {
 public:
     SaveTable() : ModelStorage(SQLConsts::TABLE_SAVE, SQLConsts::ROWS_SAVE) {}
 
     using ModelStorage::_write;
 
+    Value row = Value::object();
+
 protected:
+    void _saveRecords() override { _write(getSQLUpdate(row, kRowZero)); }
     Records _records() const override { return {}; }
     void _restoreDefaults() override {}
     Record _emptyRecord() const override { return nullptr; }
@@ -54,8 +66,6 @@ Value rowMap(const ModelSave& save)
                           {"uiServer", save.uiServer},
                           {"vServer", save.vServer}});
 }
-
-const ModelStorage::KeyCondition kRowZero{"id", Value(0)};
 
 } // namespace
 
@@ -134,36 +144,52 @@ void ModelSave::pullDB()
     startTicketTimer();
 }
 
-void ModelSave::saveDB(bool updateV)
+platform::Status ModelSave::saveDB(bool updateV)
 {
     log(std::string("ModelSave :: saveDB -> ") + (updateV ? "true" : "false"));
     ProcessTime::start("Models :: saveDB");
-    const auto& storage = _table->storage();
-    // One transaction for the whole save; a pending cloud apply already opened it.
-    bool inTransaction = _applyPending;
-    if (!inTransaction && storage) {
-        platform::Status begun = storage->begin();
-        inTransaction = begun.ok();
-        if (!begun.ok())
-            Log::w("ModelSave :: saveDB -> no transaction, each row is written on its own", this);
-    }
     if (updateV)
         ++v;
-    _table->_write(_table->getSQLUpdate(rowMap(*this), kRowZero));
-    for (const auto& model : ordered())
-        if (model && model != _models.transactions)
-            model->saveDB();
-    if (inTransaction && storage) {
-        platform::Status committed = storage->commit();
-        if (!committed.ok()) {
-            Log::w("ModelSave :: saveDB -> the save could not be committed: " + committed.error(), this);
-            storage->rollback();
-        } else {
-            _applyPending = false;
-        }
-    }
+    platform::Status saved = writeAll();
     ProcessTime::stop("Models :: saveDB");
-    parseSetDate(ParseList::LAST_CONNECTION, static_cast<int>(ts));
+    if (!saved)
+        Log::w("ModelSave :: saveDB -> nothing was saved, the next save writes it all again: " +
+                   saved.error(),
+               this);
+    parseSetDate(ParseList::LAST_CONNECTION, ts);
+    return saved;
+}
+
+platform::Status ModelSave::writeAll()
+{
+    const auto& storage = _table->storage();
+    if (!storage)
+        return platform::Status::failure("no storage");
+    if (platform::Status begun = storage->begin(); !begun)
+        return platform::Status::failure("no transaction: " + begun.error());
+
+    // What each model believes is on disk, put back unless the transaction commits.
+    std::vector<std::pair<std::shared_ptr<ModelStorage>, ModelStorage::Snapshot>> kept;
+    _table->row = rowMap(*this);
+    platform::Status status = _table->saveDB();
+    for (const auto& model : ordered()) {
+        if (!status)
+            break;
+        if (!model || model == _models.transactions)
+            continue;
+        kept.emplace_back(model, model->snapshot());
+        status = model->saveDB();
+    }
+    if (status) {
+        status = storage->commit();
+        if (status)
+            return status;
+        status = platform::Status::failure("the commit failed: " + status.error());
+    }
+    storage->rollback();
+    for (auto& [model, snapshot] : kept)
+        model->restore(std::move(snapshot));
+    return status;
 }
 
 Value ModelSave::getCloudObject() const
@@ -189,20 +215,13 @@ void ModelSave::resetRow()
     ts = getTimeStamp();
 }
 
-bool ModelSave::beginApply()
+bool ModelSave::applyPending() const
 {
-    if (_applyPending)
-        return true;
-    const auto& storage = _table->storage();
-    if (!storage)
-        return false;
-    platform::Status begun = storage->begin();
-    if (!begun.ok()) {
-        Log::w("ModelSave :: setCloudData -> no transaction, the tables are emptied at once", this);
-        return false;
-    }
-    _applyPending = true;
-    return true;
+    // The transactions write through: they never wait for a save.
+    for (const auto& model : ordered())
+        if (model && model != _models.transactions && model->emptiesAtNextSave())
+            return true;
+    return false;
 }
 
 void ModelSave::applyCloudObject(const Value* object)
@@ -212,7 +231,6 @@ void ModelSave::applyCloudObject(const Value* object)
         object = &kEmpty;
         resetRow();
     }
-    beginApply();
     const auto models = ordered();
     for (std::size_t i = 0; i < models.size(); ++i) {
         if (!models[i])

@@ -3,6 +3,7 @@
 #include "fw/tools/storage/sql/ISQLStorage.hpp"
 #include "models/ModelStorage.hpp"
 #include "models/vos/SaveModel.hpp"
+#include "platform/core/Result.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/mvc/Actor.hpp"
 
@@ -21,9 +22,11 @@ class ModelUser;
 // rebuilt from the items; sponsors come before races because their availability reads the race
 // counters as they were.
 //
-// Every save runs in one database transaction, so a save is whole or not at all. A cloud apply
-// empties the tables inside a transaction that only the next save commits: a run that stops in
-// between finds its old data again.
+// Every save runs in one database transaction, opened and closed within the call, so a save is
+// whole or not at all: when it does not commit, every model believes again what it believed
+// before. A cloud apply writes nothing but the pending purchases; the next save empties the
+// tables and writes the applied game in its one transaction, so a run that stops in between
+// finds its old data again.
 class ModelSave : public platform::mvc::Actor {
 public:
     // The table models in the fixed order; a missing one is skipped.
@@ -56,8 +59,9 @@ public:
     void buildDB();
     void pullDB();
     // Counts the version up when asked, updates the save row and saves every model but the
-    // transactions, which write through.
-    void saveDB(bool updateV = true);
+    // transactions, which write through. A failure is logged and answered; the version stays
+    // counted and the next save writes everything this one did not.
+    platform::Status saveDB(bool updateV = true);
 
     // The cloud-save object of the whole game, as the tables hold it.
     platform::Value getCloudObject() const;
@@ -71,20 +75,19 @@ public:
     void applyCloudObject(const platform::Value* object);
 
     // True while a cloud apply waits for the save that makes it final.
-    bool applyPending() const { return _applyPending; }
+    bool applyPending() const;
 
 private:
     class SaveTable;
 
     std::array<std::shared_ptr<ModelStorage>, 8> ordered() const;
     void resetRow();
-    bool beginApply();
+    platform::Status writeAll();
     void startTicketTimer();
 
     std::unique_ptr<SaveTable> _table;
     Models _models;
     std::shared_ptr<ModelUser> _user;
-    bool _applyPending = false;
 };
 
 } // namespace bramble

@@ -150,12 +150,24 @@ ModelStorage::Rows ModelStorage::request(const SQLStatement& statement)
 
 bool ModelStorage::_write(const SQLStatement& statement)
 {
-    if (!_storage) {
-        Log::w("ModelStorage :: " + _table + " has no storage, nothing written", this);
+    // A database may roll a transaction back by itself on a failed statement (a full disk):
+    // what would follow must not land on disk one statement at a time.
+    if (_saving && _saveFailure)
         return false;
+    std::string failure;
+    if (!_storage) {
+        failure = "no storage";
+        Log::w("ModelStorage :: " + _table + " has no storage, nothing written", this);
+    } else {
+        // The storage logs the reason of a failure.
+        platform::storage::SqlResult result = _storage->execute(statement.text, statement.values);
+        if (result.ok)
+            return true;
+        failure = result.error.empty() ? "a statement failed" : result.error;
     }
-    // The storage logs the reason of a failure.
-    return _storage->execute(statement.text, statement.values).ok;
+    if (_saving)
+        _saveFailure = std::move(failure);
+    return false;
 }
 
 platform::Value ModelStorage::_keyOf(const IVOBase& record) const
@@ -200,20 +212,52 @@ void ModelStorage::_clearSnapshot()
     _returnIdsFromDB.clear();
 }
 
+void ModelStorage::_emptyTableAtNextSave()
+{
+    _clearSnapshot();
+    _emptyAtNextSave = true;
+}
+
+ModelStorage::Rows ModelStorage::_pullRows(const SQLStatement& select)
+{
+    return _emptyAtNextSave ? Rows{} : request(select);
+}
+
+void ModelStorage::restore(Snapshot kept)
+{
+    _returnFromDB = std::move(kept.entries);
+    _returnIdsFromDB = std::move(kept.keys);
+    _emptyAtNextSave = kept.emptyAtNextSave;
+}
+
 void ModelStorage::buildDB()
 {
     _write(getSQLCreate());
 }
 
-void ModelStorage::saveDB()
+platform::Status ModelStorage::saveDB()
+{
+    _saving = true;
+    _saveFailure.reset();
+    if (_emptyAtNextSave && _write(getSQLDelete()) && _write(getSQLReset()))
+        _emptyAtNextSave = false;
+    if (!_saveFailure)
+        _saveRecords();
+    _saving = false;
+    std::optional<std::string> failure = std::move(_saveFailure);
+    _saveFailure.reset();
+    return failure ? platform::Status::failure(_table + ": " + *failure) : platform::Status();
+}
+
+void ModelStorage::_saveRecords()
 {
     Records live = _records();
     for (std::size_t i = live.size(); i-- > 0;) {
         const Record& record = live[i];
         if (!record || !_canSave(*record))
             continue;
-        // The snapshot follows a write only once it succeeded, so a failed write is tried again
-        // at the next save and the cloud form never claims a row the table does not hold.
+        // The snapshot follows a write only once it succeeded; the caller puts the old one back
+        // when the transaction does not commit.
         if (!_existInDB(*record)) {
             if (_write(getSQLInsert(_getHashSQL(*record)))) {
                 _returnIdsFromDB.push_back(_keyOf(*record));
@@ -238,7 +282,7 @@ void ModelStorage::pullDB()
     std::optional<KeyCondition> key;
     if (auto only = _pullKey())
         key = KeyCondition{_keyColumn(), *only};
-    Rows rows = request(getSQLSelect(columns, key));
+    Rows rows = _pullRows(getSQLSelect(columns, key));
     Records live = _records();
     for (std::size_t i = rows.size(); i-- > 0;) {
         platform::Value row = std::move(rows[i]);
@@ -284,9 +328,7 @@ platform::Value ModelStorage::getCloudData() const
 
 void ModelStorage::setCloudData(const platform::Value& list)
 {
-    _write(getSQLDelete());
-    _write(getSQLReset());
-    _clearSnapshot();
+    _emptyTableAtNextSave();
     _restoreDefaults();
     Records live = _records();
     const auto& items = list.items();

@@ -2,6 +2,7 @@
 
 #include "fw/tools/storage/sql/ISQLStorage.hpp"
 #include "models/vos/IVOBase.hpp"
+#include "platform/core/Result.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/mvc/Actor.hpp"
 
@@ -65,12 +66,27 @@ public:
     // The five hooks the save orchestration drives.
     virtual void buildDB();
     virtual void pullDB();
-    virtual void saveDB();
+    // Writes what changed since the snapshot. It stops at the first write that fails and
+    // answers why: the caller's transaction is then rolled back, or may already be gone.
+    platform::Status saveDB();
     // The plain forms of what the table holds (the snapshot), last entry first.
     virtual platform::Value getCloudData() const;
-    // Empties the table and the snapshot and rebuilds the live records from the defaults with
-    // the list applied; writes nothing more, so the next save inserts everything.
+    // Forgets the snapshot and rebuilds the live records from the defaults with the list
+    // applied. The table itself is emptied by the next save, inside that save's transaction,
+    // which then inserts everything: a run that stops before it keeps the old rows.
     virtual void setCloudData(const platform::Value& list);
+
+    // What the model believes the table holds. A save's caller keeps it aside and puts it back
+    // when the save's transaction does not commit.
+    struct Snapshot {
+        Records entries;
+        std::vector<platform::Value> keys;
+        bool emptyAtNextSave = false;
+    };
+    Snapshot snapshot() const { return {_returnFromDB, _returnIdsFromDB, _emptyAtNextSave}; }
+    void restore(Snapshot kept);
+    // True from a cloud apply until a save has emptied the table.
+    bool emptiesAtNextSave() const { return _emptyAtNextSave; }
 
 protected:
     // Seconds as an INTEGER column takes them: whole, and 0 for what is not a finite number.
@@ -95,6 +111,8 @@ protected:
     virtual std::vector<std::string> _comparedFields() const { return {}; }
     // Columns holding the JSON text of a list, turned back into arrays before a row is applied.
     virtual std::vector<std::string> _listColumns() const { return {}; }
+    // The per-record save; the base writes what differs from the snapshot.
+    virtual void _saveRecords();
     // Single-record tables pull only the row with this key.
     virtual std::optional<platform::Value> _pullKey() const { return std::nullopt; }
     // The model's follow-up after a row was applied on pull, and after a cloud apply.
@@ -105,7 +123,12 @@ protected:
     // Index of the snapshot entry with the record's key that differs in a compared field, or -1.
     int _needUpdateDB(const IVOBase& record) const;
     void _clearSnapshot();
-    // Runs one write and tells whether it succeeded.
+    // The cloud apply's part on the table: forget the snapshot, empty the table at the next save.
+    void _emptyTableAtNextSave();
+    // The rows a pull applies: none while the table waits to be emptied, as it will be.
+    Rows _pullRows(const SQLStatement& select);
+    // Runs one write and tells whether it succeeded. Within a save, nothing more is run once a
+    // write has failed.
     bool _write(const SQLStatement& statement);
 
     // What the table holds: clones of the records as last written or read, and their keys.
@@ -118,6 +141,9 @@ private:
     std::string _table;
     std::string _rows;
     std::shared_ptr<ISQLStorage> _storage;
+    bool _emptyAtNextSave = false;
+    bool _saving = false;
+    std::optional<std::string> _saveFailure;
 };
 
 } // namespace bramble

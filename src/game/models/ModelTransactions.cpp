@@ -135,21 +135,40 @@ platform::Value ModelTransactions::getCloudData() const
 
 void ModelTransactions::setCloudData(const platform::Value& list)
 {
-    _write(getSQLDelete());
-    _write(getSQLReset());
+    // Pending purchases are written at once, not with the next save, and in a short transaction
+    // of their own: a crash never leaves the table half replaced.
+    const bool own = storage() && storage()->begin().ok();
+    bool written = _write(getSQLDelete()) && _write(getSQLReset());
     _restoreDefaults();
     const auto& records = list.items();
     for (std::size_t i = records.size(); i-- > 0;) {
+        // Within the transaction, a failed statement undoes the whole replacement below.
+        if (own && !written)
+            break;
         if (!records[i].isObject())
             continue;
         auto transaction = std::make_shared<VOTransaction>();
         transaction->setObject(records[i]);
         // The row number the table gave, not the one the record came with: a later update or
         // removal addresses the row by it.
-        if (auto rowId = insert(*transaction); rowId && *rowId > 0)
+        auto rowId = insert(*transaction);
+        written = written && rowId.has_value();
+        if (rowId && *rowId > 0)
             transaction->setId(static_cast<std::int32_t>(*rowId));
         _transactions.push_back(transaction);
     }
+    if (!own)
+        return;
+    platform::Status committed =
+        written ? storage()->commit() : platform::Status::failure(storage()->lastError());
+    if (committed.ok())
+        return;
+    storage()->rollback();
+    Log::w("ModelTransactions :: setCloudData -> the cloud's purchases could not be written, the stored "
+           "ones are kept: " +
+               committed.error(),
+           this);
+    readTable();
 }
 
 } // namespace bramble

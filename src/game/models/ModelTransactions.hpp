@@ -34,8 +34,6 @@ public:
     TransactionList getClonedTransaction() const;
 
     void pullDB() override;
-    // Every change is written at once: a batch save has nothing left to write.
-    void saveDB() override {}
     // The listed purchases' plain forms, last first.
     platform::Value getCloudData() const override;
     // Replaces the whole table by a cloud save's records and writes them at once.
@@ -47,6 +45,8 @@ protected:
     Record _emptyRecord() const override { return std::make_shared<VOTransaction>(); }
     // Every column but "ts", "id" included: what the re-read selects.
     platform::Value _getHashSQL(const IVOBase& record) const override;
+    // Every change is written at once: a batch save has nothing left to write.
+    void _saveRecords() override {}
 
 private:
     // The columns an insert or an update writes; the table numbers the rows.

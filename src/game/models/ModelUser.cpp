@@ -337,9 +337,7 @@ platform::Value ModelUser::getCloudData() const
 
 void ModelUser::setCloudData(const platform::Value& list)
 {
-    _write(getSQLDelete());
-    _write(getSQLReset());
-    _clearSnapshot();
+    _emptyTableAtNextSave();
 
     std::shared_ptr<VOUser> previous = _user;
     _user = std::make_shared<VOUser>();

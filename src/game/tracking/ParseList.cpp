@@ -20,7 +20,7 @@ void parseSetInteger(const std::string& name, int value)
         PushNotification::getInstance().setInteger(name, value);
 }
 
-void parseSetDate(const std::string& name, int timestampInSeconds)
+void parseSetDate(const std::string& name, std::int64_t timestampInSeconds)
 {
     if (propertiesOn(name))
         PushNotification::getInstance().setDate(name, timestampInSeconds);

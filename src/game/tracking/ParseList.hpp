@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace bramble {
@@ -29,7 +30,7 @@ public:
 // Callers call these unconditionally: they do nothing until the push service is supported, when
 // the properties are switched off, or for an empty name. Writes made before then are dropped.
 void parseSetInteger(const std::string& name, int value);
-void parseSetDate(const std::string& name, int timestampInSeconds);
+void parseSetDate(const std::string& name, std::int64_t timestampInSeconds);
 // An empty text is not written, so a property is never cleared.
 void parseSetString(const std::string& name, const std::string& value);
 

@@ -21,7 +21,7 @@ struct RuntimeClass {
 // Looks a service of the installed-application runtime up by its qualified name, so that the
 // web build, which has none of them, runs on. C++ has no class lookup by name, so the lookup
 // goes through the device layer's table of what this build has: NATIVE_APPLICATION_CLASS is
-// the native application object, any other name a native extension (NetworkInfoExtension::NAME
+// the native application object, any other name a native extension (NetworkInfoExtension::name()
 // and the like). A name this build does not have raises std::runtime_error with the runtime's
 // "ReferenceError: Variable <name> is not defined."; callers catch it where a build may lack it.
 RuntimeClass getClass(std::string_view qualifiedName);

@@ -2,9 +2,8 @@
 
 #include "platform/audio/SdlMixer.hpp"
 #include "platform/audio/SilentMixer.hpp"
+#include "platform/core/AppIdentity.hpp"
 #include "platform/core/Logger.hpp"
-
-#include <cstdlib>
 
 namespace platform::audio {
 
@@ -12,10 +11,8 @@ OpenedMixer openMixer(std::string_view option, MixerKind defaultKind)
 {
     OpenedMixer out;
     std::string choice(option);
-    if (choice.empty()) {
-        const char* env = std::getenv("BRAMBLE_AUDIO");
-        choice = env ? env : "";
-    }
+    if (choice.empty())
+        choice = AppIdentity::variable("AUDIO").value_or("");
     MixerKind kind = defaultKind;
     if (choice == "sdl") {
         kind = MixerKind::Sdl;

@@ -16,8 +16,8 @@ struct OpenedMixer {
     std::string warning;
 };
 
-// Picks the mixer at start-up: the option ("sdl" or "silent"), or when it is empty the
-// BRAMBLE_AUDIO environment variable, or else the default. An unknown name, or an SDL device
+// Picks the mixer at start-up: the option ("sdl" or "silent"), or when it is empty the AUDIO
+// environment variable under the application's prefix, or else the default. An unknown name, or an SDL device
 // that does not open, gives the silent mixer and a warning, which is also logged.
 OpenedMixer openMixer(std::string_view option = {}, MixerKind defaultKind = MixerKind::Sdl);
 

@@ -1,7 +1,8 @@
 #include "platform/core/Logger.hpp"
 
+#include "platform/core/AppIdentity.hpp"
+
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,16 +34,16 @@ const char* prefix(LogLevel level)
     return "";
 }
 
-// Called with the lock held. An unknown BRAMBLE_LOG is said once, with the next message.
+// Called with the lock held. An unknown LOG variable is said once, with the next message.
 LogLevel thresholdLocked()
 {
     if (!gThreshold) {
         gThreshold = LogLevel::Warning;
-        if (const char* env = std::getenv("BRAMBLE_LOG"); env && *env) {
-            if (auto level = parseLogLevel(env))
+        if (auto env = AppIdentity::variable("LOG"); env && !env->empty()) {
+            if (auto level = parseLogLevel(*env))
                 gThreshold = level;
             else
-                gComplaint = "BRAMBLE_LOG=\"" + std::string(env) +
+                gComplaint = AppIdentity::variableName("LOG") + "=\"" + *env +
                              "\" not understood (debug, info, warning, error or off); using warning";
         }
     }

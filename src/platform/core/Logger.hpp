@@ -12,8 +12,9 @@ namespace platform {
 // text on standard error and anyone with the terminal or a bug report can read it.
 //
 // By default warnings and errors go to standard error, one line each with a level prefix
-// ("[warning] ..."); info and debug are dropped. The environment variable BRAMBLE_LOG
-// (debug, info, warning, error or off) sets the threshold, read at the first message.
+// ("[warning] ..."); info and debug are dropped. The environment variable LOG under the
+// application's prefix (debug, info, warning, error or off) sets the threshold, read at the
+// first message.
 // Control characters in a message are escaped on standard error, so outside text cannot
 // forge lines or drive the terminal.
 enum class LogLevel { Debug, Info, Warning, Error, Off };
@@ -29,7 +30,7 @@ void logMessage(LogLevel level, std::string_view text);
 std::optional<LogLevel> parseLogLevel(std::string_view text);
 LogLevel logThreshold();
 void setLogThreshold(LogLevel level);
-// Back to what BRAMBLE_LOG says (warning when unset or not understood).
+// Back to what the LOG variable says (warning when unset or not understood).
 void resetLogThreshold();
 
 // A sink replaces the standard error output (a test captures with it) and receives every

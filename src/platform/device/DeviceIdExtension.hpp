@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/AppIdentity.hpp"
 #include "platform/device/NativeExtension.hpp"
 
 #include <optional>
@@ -10,7 +11,8 @@ namespace platform::device {
 // The phone's identifiers. None on the desktop; a test installs a fake.
 class DeviceIdExtension : public NativeExtension {
 public:
-    static constexpr const char* NAME = "bramble.device.id";
+    // Found under the application's name: <name>.device.id.
+    static std::string name() { return AppIdentity::extensionName("device.id"); }
 
     // None when the device does not give one.
     virtual std::optional<std::string> getDeviceId(const std::string& salt) = 0;

@@ -15,10 +15,10 @@ public:
 
     // None when no extension of that name is linked in.
     static std::shared_ptr<NativeExtension> find(std::string_view name);
-    // The extension of T's name, when it is a T.
+    // The extension of T's name (T::name()), when it is a T.
     template <class T> static std::shared_ptr<T> find()
     {
-        return std::dynamic_pointer_cast<T>(find(T::NAME));
+        return std::dynamic_pointer_cast<T>(find(T::name()));
     }
 
     // Adds or replaces (null removes) an extension: a test stands in for a phone with it.

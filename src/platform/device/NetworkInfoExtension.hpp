@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/AppIdentity.hpp"
 #include "platform/device/NativeExtension.hpp"
 #include "platform/device/NetworkInterface.hpp"
 
+#include <string>
 #include <vector>
 
 namespace platform::device {
@@ -11,7 +13,8 @@ namespace platform::device {
 // None on the desktop; a test installs a fake.
 class NetworkInfoExtension : public NativeExtension {
 public:
-    static constexpr const char* NAME = "bramble.device.networkInfo";
+    // Found under the application's name: <name>.device.networkInfo.
+    static std::string name() { return AppIdentity::extensionName("device.networkInfo"); }
 
     virtual std::vector<NetworkInterface> findInterfaces() = 0;
     virtual bool isConnected() = 0;

@@ -1,5 +1,6 @@
 #include "platform/display/DesktopWindow.hpp"
 
+#include "platform/core/AppIdentity.hpp"
 #include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
@@ -44,8 +45,9 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(Runtime& runtime, std
     Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    const std::string& title = options.title.empty() ? AppIdentity::current().title : options.title;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
     if (!window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -22,7 +22,8 @@ class Stage;
 struct WindowOptions {
     int width = 960;
     int height = 640;
-    std::string title = "Bramble Sprint";
+    // Empty: the application's title.
+    std::string title;
     // Off screen: SDL's dummy video driver (unless SDL_VIDEODRIVER names another) and the
     // software renderer, so that screenshots are the same on every machine.
     bool headless = false;

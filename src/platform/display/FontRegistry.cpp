@@ -1,10 +1,10 @@
 #include "platform/display/FontRegistry.hpp"
 
 #include "platform/core/Logger.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/storage/Settings.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -41,22 +41,12 @@ std::filesystem::path FontRegistry::systemDefaultBold()
 Result<std::shared_ptr<const Bytes>> FontRegistry::readFile(const std::filesystem::path& path)
 {
     using R = Result<std::shared_ptr<const Bytes>>;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return R::failure("no font file " + path.string());
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return R::failure("cannot read " + path.string() + ": " + ec.message());
-    if (size == 0 || size > kMaxFileBytes)
-        return R::failure("the font file " + path.string() + " is empty or too large");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return R::failure("cannot open " + path.string());
-    auto bytes = std::make_shared<Bytes>(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size))
-        return R::failure("cannot read " + path.string());
-    return std::shared_ptr<const Bytes>(std::move(bytes));
+    auto bytes = storage::Files::readFile(path, kMaxFileBytes);
+    if (!bytes)
+        return R::failure("no usable font file: " + bytes.error());
+    if (bytes.value().empty())
+        return R::failure("the font file " + path.string() + " is empty");
+    return std::shared_ptr<const Bytes>(std::make_shared<Bytes>(std::move(bytes).value()));
 }
 
 Result<FontRegistry::Face> FontRegistry::loadFace(const std::filesystem::path& regular,
@@ -102,8 +92,8 @@ void FontRegistry::registerEmbeddedFonts()
     for (const char* name : kEmbeddedNames) {
         // The files are settings so that a font can change without a new build.
         const std::string key = std::string("font.") + name;
-        const std::string regular = Settings::getString(key + ".regular");
-        const std::string bold = Settings::getString(key + ".bold");
+        const std::string regular = storage::Settings::getString(key + ".regular");
+        const std::string bold = storage::Settings::getString(key + ".bold");
         if (!regular.empty() && registerFont(name, regular, bold))
             continue;
         (void)registerFont(name, fallbackRegular, fallbackBold);

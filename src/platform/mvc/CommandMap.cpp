@@ -116,6 +116,12 @@ void CommandMap::route(const std::shared_ptr<Slot>& slot, Event& event)
         command->setContext(_eventDispatcher, _injector, copy);
         if (row->oneShot)
             removeRow(event.type(), row);
+        if (_observer) {
+            // A copy: the observer may replace itself.
+            const Observer observer = _observer;
+            if (!observer(event.type(), row->eventClass, command))
+                continue;
+        }
         command->execute();
     }
 }

@@ -26,6 +26,11 @@ namespace platform::mvc {
 class CommandMap {
 public:
     using Factory = std::function<std::shared_ptr<Command>()>;
+    // Hears each command the map makes, once the command has its event and just before it
+    // executes: the row's type text and event class, and the command. Answering false holds the
+    // execute back, so a check can run every row of a real wiring without the rows' work.
+    using Observer = std::function<bool(const std::string& type, std::type_index eventClass,
+                                        const std::shared_ptr<Command>& command)>;
 
     // The priority of the commands on the bus: above every listener the game adds.
     static constexpr int PRIORITY = 1'000'000;
@@ -68,6 +73,9 @@ public:
     bool hasEventCommand(const std::string& type, std::type_index eventClass,
                          std::type_index commandClass) const;
 
+    // One observer at a time; an empty one removes it.
+    void setObserver(Observer observer) { _observer = std::move(observer); }
+
 private:
     struct Row {
         std::type_index eventClass;
@@ -89,6 +97,7 @@ private:
     std::shared_ptr<EventDispatcher> _eventDispatcher;
     std::shared_ptr<Injector> _injector;
     std::unordered_map<std::string, std::shared_ptr<Slot>> _slots;
+    Observer _observer;
 };
 
 } // namespace platform::mvc

@@ -1,8 +1,7 @@
 #include "platform/mvc/Injector.hpp"
 
-#include <cxxabi.h>
+#include "platform/core/TypeName.hpp"
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace platform::mvc {
@@ -16,14 +15,14 @@ std::shared_ptr<void> Injector::resolve(const std::type_info& type)
 {
     auto found = _rules.find(type);
     if (found == _rules.end())
-        throw std::logic_error("Injector: nothing is mapped for " + nameOf(type));
+        throw std::logic_error("Injector: nothing is mapped for " + typeName(type));
     // Held: a factory may map or unmap other types meanwhile.
     const std::shared_ptr<Rule> rule = found->second;
     if (rule->instance)
         return rule->instance;
 
     if (!_resolving.insert(type).second)
-        throw std::logic_error("Injector: " + nameOf(type) + " depends on itself");
+        throw std::logic_error("Injector: " + typeName(type) + " depends on itself");
     struct Guard {
         std::unordered_set<std::type_index>& set;
         std::type_index type;
@@ -32,18 +31,18 @@ std::shared_ptr<void> Injector::resolve(const std::type_info& type)
 
     std::shared_ptr<void> made = rule->create(*this);
     if (!made)
-        throw std::logic_error("Injector: the factory of " + nameOf(type) + " made nothing");
+        throw std::logic_error("Injector: the factory of " + typeName(type) + " made nothing");
     rule->instance = made;
     return made;
 }
 
-std::string Injector::nameOf(const std::type_info& type)
+std::vector<std::type_index> Injector::mappedTypes() const
 {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    std::vector<std::type_index> types;
+    types.reserve(_rules.size());
+    for (const auto& [type, rule] : _rules)
+        types.push_back(type);
+    return types;
 }
 
 } // namespace platform::mvc

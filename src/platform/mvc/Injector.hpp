@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace platform::mvc {
 
@@ -92,6 +93,8 @@ public:
         return found != _rules.end() && found->second->instance != nullptr;
     }
     template <class T> void unmap() { _rules.erase(typeid(T)); }
+    // Every type with a rule, in no particular order (what a wiring check walks).
+    std::vector<std::type_index> mappedTypes() const;
 
 private:
     struct Rule {
@@ -101,7 +104,6 @@ private:
 
     void store(std::type_index type, std::shared_ptr<Rule> rule);
     std::shared_ptr<void> resolve(const std::type_info& type);
-    static std::string nameOf(const std::type_info& type);
 
     std::unordered_map<std::type_index, std::shared_ptr<Rule>> _rules;
     // Types whose single instance is being made, to report a cycle instead of recursing.

@@ -1,10 +1,10 @@
 #include "platform/storage/Files.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -20,7 +20,23 @@ std::string describe(const fs::path& path, const std::string& what)
     return what + ": " + path.string();
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText()
+{
+    return std::strerror(errno);
+}
+
+std::string kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "another kind of entry";
+}
 
 Status writeAll(int fd, const std::uint8_t* data, std::size_t size)
 {
@@ -48,7 +64,10 @@ Status writeAtomic(const fs::path& path, const std::uint8_t* data, std::size_t s
     }
     fs::path tmp = path;
     tmp += ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever a killed write left under this name goes first; a new file is made, never a FIFO
+    // or a link opened.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return Status::failure(describe(tmp, "cannot create (" + errnoText() + ")"));
     Status written = writeAll(fd, data, size);
@@ -78,21 +97,46 @@ Status writeAtomic(const fs::path& path, const std::uint8_t* data, std::size_t s
 
 Result<Bytes> Files::readFile(const fs::path& path, std::size_t maxBytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Result<Bytes>::failure(describe(path, "cannot open"));
-    std::error_code ec;
-    auto size = fs::file_size(path, ec);
-    if (ec)
-        return Result<Bytes>::failure(describe(path, "cannot read size (" + ec.message() + ")"));
-    if (size > maxBytes)
-        return Result<Bytes>::failure(describe(path, "file too large (" + std::to_string(size) + " bytes)"));
-    Bytes data(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
-        return Result<Bytes>::failure(describe(path, "cannot read"));
-    // A file that grew while reading is read to the cap only.
-    if (in.peek() != std::char_traits<char>::eof())
-        return Result<Bytes>::failure(describe(path, "file changed while reading"));
+    // Without blocking: a FIFO put where a file belongs would otherwise wait for a writer for ever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Result<Bytes>::failure(describe(path, "cannot open (" + errnoText() + ")"));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return Result<Bytes>::failure(describe(path, "cannot read size (" + errnoText() + ")"));
+    if (!S_ISREG(info.st_mode))
+        return Result<Bytes>::failure(describe(path, "not a regular file (" + kindOf(info.st_mode) + ")"));
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return Result<Bytes>::failure(
+            describe(path, "file too large (" + std::to_string(info.st_size) + " bytes)"));
+    const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+    // Read to the end rather than to the size: a file may hold less than it claims (the
+    // kernel's own files) or grow meanwhile; either way no more than maxBytes is taken.
+    Bytes data(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == data.size()) {
+            if (data.size() > maxBytes)
+                return Result<Bytes>::failure(describe(path, "file too large (grew while reading)"));
+            data.resize(std::min(std::max<std::size_t>(data.size() * 2, 4096), cap));
+        }
+        ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Result<Bytes>::failure(describe(path, "cannot read (" + errnoText() + ")"));
+        }
+        if (n == 0)
+            break;
+        filled += static_cast<std::size_t>(n);
+    }
+    if (filled > maxBytes)
+        return Result<Bytes>::failure(describe(path, "file too large (grew while reading)"));
+    data.resize(filled);
     return data;
 }
 

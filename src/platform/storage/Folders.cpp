@@ -1,5 +1,7 @@
 #include "platform/storage/Folders.hpp"
 
+#include "platform/core/AppIdentity.hpp"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -21,10 +23,22 @@ std::filesystem::path& storageDirSlot()
 
 } // namespace
 
-const std::filesystem::path& Folders::appDir() { return appDirSlot(); }
-void Folders::setAppDir(std::filesystem::path dir) { appDirSlot() = std::move(dir); }
-const std::filesystem::path& Folders::storageDir() { return storageDirSlot(); }
-void Folders::setStorageDir(std::filesystem::path dir) { storageDirSlot() = std::move(dir); }
+const std::filesystem::path& Folders::appDir()
+{
+    return appDirSlot();
+}
+void Folders::setAppDir(std::filesystem::path dir)
+{
+    appDirSlot() = std::move(dir);
+}
+const std::filesystem::path& Folders::storageDir()
+{
+    return storageDirSlot();
+}
+void Folders::setStorageDir(std::filesystem::path dir)
+{
+    storageDirSlot() = std::move(dir);
+}
 
 std::filesystem::path Folders::defaultAppDir()
 {
@@ -37,11 +51,15 @@ std::filesystem::path Folders::defaultAppDir()
 
 std::filesystem::path Folders::defaultStorageDir()
 {
+    const std::string& name = AppIdentity::current().name;
+    // Without a name there is no folder of ours to share with anyone: stay in the working folder.
+    if (name.empty())
+        return std::filesystem::path("storage");
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "bramble";
+        return std::filesystem::path(xdg) / name;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "bramble";
-    return std::filesystem::path("bramble-data");
+        return std::filesystem::path(home) / ".local" / "share" / name;
+    return std::filesystem::path(name + "-data");
 }
 
 } // namespace platform::storage

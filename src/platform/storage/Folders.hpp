@@ -16,7 +16,8 @@ public:
 
     // "../app" beside the running executable.
     static std::filesystem::path defaultAppDir();
-    // $XDG_DATA_HOME/bramble, else $HOME/.local/share/bramble, else ./bramble-data.
+    // $XDG_DATA_HOME/<name>, else $HOME/.local/share/<name>, else ./<name>-data, with the
+    // application's name; ./storage before an identity is installed.
     static std::filesystem::path defaultStorageDir();
 };
 

@@ -7,7 +7,7 @@
 // Opening a database by hand with the standard `sqlcipher` shell:
 //   1. Work out the raw key: HEX=$(printf '%s' 'THE16BYTEKEYTEXT' | sha256sum | cut -c1-64)
 //      (the 16 key characters exactly, no newline; the result is 64 hex digits).
-//   2. Run `sqlcipher path/to/DBBrambleSprint.db` and type, before anything else:
+//   2. Run `sqlcipher path/to/the.db` and type, before anything else:
 //        PRAGMA key = "x'HEX'";
 //        PRAGMA cipher_page_size = 1024;
 //      with HEX replaced by the 64 digits, inside x'...' and the double quotes as shown.

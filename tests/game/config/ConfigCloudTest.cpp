@@ -98,7 +98,7 @@ TEST_F(ConfigCloudTest, WebBuildRefillsAfterTheEnvironmentChanged)
 TEST_F(ConfigCloudTest, ValuesStandUntilTheEnvironmentChanges)
 {
     EXPECT_EQ(ConfigCloud::KEY(), "ProdKey0123456789abcdefX");
-    platform::Settings::overrideForTest("cloud.key.production", "OtherKey0123456789abcdef");
+    platform::storage::Settings::overrideForTest("cloud.key.production", "OtherKey0123456789abcdef");
     EXPECT_EQ(ConfigCloud::KEY(), "ProdKey0123456789abcdefX");
     ConfigApplication::ENVIRONMENT = bramble::EnvironmentTypes::PREPROD;
     EXPECT_EQ(ConfigCloud::KEY(), "OtherKey0123456789abcdef");
@@ -119,8 +119,8 @@ TEST_F(ConfigCloudTest, SaltsByPosition)
 
 TEST_F(ConfigCloudTest, HostFromTheEnvironmentVariableReachesTheGetter)
 {
-    platform::Settings::clearTestOverrides();
-    platform::Settings::overrideForTest("cloud.gateway.sharedPath", "/shared/amf/amf/appid/");
+    platform::storage::Settings::clearTestOverrides();
+    platform::storage::Settings::overrideForTest("cloud.gateway.sharedPath", "/shared/amf/amf/appid/");
     ::setenv("BRAMBLE_SETTING_CLOUD_HOST_PROD", "https://local.cloud.test:8443", 1);
     EXPECT_EQ(ConfigCloud::URL(), "https://local.cloud.test:8443/shared/amf/amf/appid/184/");
 }

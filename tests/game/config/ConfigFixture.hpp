@@ -12,7 +12,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeExtensions.hpp"
 
@@ -32,7 +32,7 @@ protected:
     {
         resetAll();
         for (const auto& [key, value] : testSettings())
-            platform::Settings::overrideForTest(key, value);
+            platform::storage::Settings::overrideForTest(key, value);
         useDevice(DeviceCase::Linux);
     }
     void TearDown() override { resetAll(); }
@@ -52,7 +52,7 @@ protected:
         bramble::Log::reset();
         platform::device::Device::reset();
         platform::device::NativeExtensions::reset();
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
     }
 
     // The device for the next fill: the kinds are read once, so the classes start over.

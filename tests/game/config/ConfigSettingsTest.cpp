@@ -56,8 +56,8 @@ TEST_F(ConfigSettingsTest, ShippedSettingsHaveTheFormsTheServicesExpect)
     platform::storage::Folders::setAppDir(testing_support::fixturesDir().parent_path().parent_path() /
                                           "assets");
     platform::storage::Folders::setStorageDir(storage.path());
-    platform::Settings::clearTestOverrides();
-    platform::Settings::reload();
+    platform::storage::Settings::clearTestOverrides();
+    platform::storage::Settings::reload();
     int warnings = 0;
     platform::setLogSink([&](platform::LogLevel level, std::string_view) {
         warnings += level == platform::LogLevel::Warning;
@@ -97,7 +97,7 @@ TEST_F(ConfigSettingsTest, ShippedSettingsHaveTheFormsTheServicesExpect)
     for (const std::string& address :
          {ConfigApplication::URL_STORE_WEB(), ConfigApplication::URL_STORE_IOS(),
           ConfigApplication::URL_STORE_IOS_NEW(), ConfigApplication::URL_STORE_ANDROID(),
-          platform::Settings::getString("net.probe.url")})
+          platform::storage::Settings::getString("net.probe.url")})
         EXPECT_TRUE(matches(address, web)) << address;
 
     for (DeviceCase device : {DeviceCase::IPhone, DeviceCase::IPad, DeviceCase::Android}) {
@@ -118,7 +118,7 @@ TEST_F(ConfigSettingsTest, ShippedSettingsHaveTheFormsTheServicesExpect)
 
     platform::storage::Folders::setAppDir(oldApp);
     platform::storage::Folders::setStorageDir(oldStorage);
-    platform::Settings::reload();
+    platform::storage::Settings::reload();
 }
 
 } // namespace

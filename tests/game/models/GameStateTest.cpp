@@ -4,6 +4,7 @@
 #include "platform/core/Json.hpp"
 
 #include "game/models/PlayerModelsFixture.hpp"
+#include "support/BreakableStorage.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 using platform::Value;
+using testing_support::BreakableStorage;
 using testing_support::GameState;
 
 namespace {
@@ -34,6 +36,17 @@ protected:
         state->playEverything();
         state->save->saveDB();
         return state;
+    }
+
+    // A new run over the database of the current storage folder, on a connection of its own.
+    std::unique_ptr<GameState> nextRun(int friends)
+    {
+        auto storage = std::make_shared<bramble::SQLStorage>();
+        storage->openDB("DBBrambleSprint");
+        auto run = std::make_unique<GameState>(storage);
+        run->knowFriends(friends);
+        run->save->pullDB();
+        return run;
     }
 
     // A second device: its own storage folder and database.
@@ -110,6 +123,76 @@ TEST_F(GameStateTest, ATamperedEnvelopeChangesNothing)
         EXPECT_EQ(platform::toJson(after.get("save")), platform::toJson(before.get("save"))) << field;
         EXPECT_FALSE(device.save->applyPending());
     }
+}
+
+// Every model of the game through a commit that fails: what they claim stays what the disk
+// holds, and the next save writes every change of the failed one.
+TEST_F(GameStateTest, AFailedCommitIsWrittenInFullByTheNextSave)
+{
+    auto storage = std::make_shared<BreakableStorage>();
+    storage->openDB("DBBrambleSprint");
+    GameState game(storage);
+    game.save->buildDB();
+    game.playEverything(30, 5);
+    ASSERT_TRUE(game.save->saveDB().ok());
+    const Value before = game.save->getCloudObject();
+
+    game.playEverything(60, 8);
+    storage->commitMode = BreakableStorage::Commit::FailsRolledBack;
+    EXPECT_FALSE(game.save->saveDB().ok());
+    EXPECT_EQ(GameState::differenceBetween(game.save->getCloudObject(), before), "");
+
+    storage->heal();
+    ASSERT_TRUE(game.save->saveDB().ok());
+    const Value after = game.save->getCloudObject();
+    EXPECT_NE(GameState::differenceBetween(after, before), "");
+    EXPECT_EQ(GameState::differenceBetween(nextRun(8)->save->getCloudObject(), after), "");
+}
+
+// The pending purchases of an applied cloud save are on disk at once; the other tables follow
+// whole with the next save, and nothing stays open in between.
+TEST_F(GameStateTest, ACloudApplyReachesTheDiskWithTheNextSaveAndItsPurchasesAtOnce)
+{
+    auto first = played();
+    bramble::VOTransaction purchase;
+    purchase.setProductId("pack1");
+    purchase.setReceipt("receipt");
+    purchase.setTransactionId("GPA.1");
+    first->get<bramble::ModelTransactions>()->add(purchase);
+    const Value before = first->save->getCloudObject();
+    ASSERT_EQ(before.get("transactions").size(), 1u);
+    const Value envelope = first->save->getCloudData();
+
+    otherDevice();
+    auto storage = std::make_shared<BreakableStorage>();
+    storage->openDB("DBBrambleSprint");
+    GameState device(storage);
+    device.save->buildDB();
+    device.playEverything(30, 2);
+    device.save->saveDB();
+    const Value local = device.save->getCloudObject();
+
+    ASSERT_TRUE(device.save->setCloudData(envelope));
+    EXPECT_FALSE(storage->transactionOpen());
+    const Value applied = device.save->getCloudObject();
+    for (const std::string& table : GameState::kTables)
+        EXPECT_EQ(applied.get(table).size(), table == "transactions" ? 1u : 0u) << table;
+    // What another run would find now: the old game, and the cloud's pending purchase.
+    const Value found = nextRun(2)->save->getCloudObject();
+    EXPECT_EQ(GameState::differenceBetween(found, local,
+                                           {"users", "animalsItems", "animals", "sponsors", "races", "ftu"}),
+              "");
+    EXPECT_EQ(GameState::differenceBetween(found, before, {"transactions"}), "");
+
+    ASSERT_TRUE(device.save->saveDB(false).ok());
+    EXPECT_FALSE(storage->transactionOpen());
+    // Sponsors aside: their availability is worked out from the races as they were before
+    // each apply or pull.
+    const std::vector<std::string> tables = {"users", "animalsItems", "animals", "friends",
+                                             "races", "transactions", "ftu"};
+    const Value saved = device.save->getCloudObject();
+    EXPECT_EQ(GameState::differenceBetween(saved, before, tables), "");
+    EXPECT_EQ(GameState::differenceBetween(nextRun(20)->save->getCloudObject(), saved, tables), "");
 }
 
 } // namespace

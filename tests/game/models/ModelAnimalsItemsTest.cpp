@@ -222,8 +222,10 @@ TEST_F(ModelAnimalsItemsTest, TheCloudFormAppliesBackOverTheDefaults)
     EXPECT_TRUE(other->getAnimalItemById(10)->equipped());
     EXPECT_EQ(other->getAnimalItemById(1001)->dateOfPurchase(), static_cast<double>(kNow - 5));
     EXPECT_FALSE(other->getAnimalItemById(11)->purchased());
-    EXPECT_TRUE(rows("SELECT id FROM animalsItems").empty());
+    EXPECT_TRUE(other->getCloudData().empty());
+    EXPECT_TRUE(other->emptiesAtNextSave());
     other->saveDB();
+    EXPECT_FALSE(other->emptiesAtNextSave());
     EXPECT_EQ(rows("SELECT id FROM animalsItems").size(), 2u);
 }
 

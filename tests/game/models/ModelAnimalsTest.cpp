@@ -246,7 +246,8 @@ TEST_F(ModelAnimalsTest, TheCloudFormAppliesBackOverTheDefaults)
     EXPECT_TRUE(animal(0)->purchased());
     EXPECT_EQ(animal(2)->animalsItems().size(), 1u);
     EXPECT_EQ(animal(2)->animalsItems()[0].get(), _items->getAnimalItemById(20).get());
-    EXPECT_TRUE(rows("SELECT id FROM animals").empty());
+    EXPECT_EQ(rows("SELECT id FROM animals").size(), 2u) << "the old rows stay until the next save";
+    EXPECT_TRUE(_model->getCloudData().empty());
 
     // No data: the catalogue as it was read, the first lamb owned.
     _model->setCloudData(Value());

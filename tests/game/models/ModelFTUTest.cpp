@@ -170,7 +170,7 @@ TEST_F(ModelFTUTest, TheCloudPartResetsTheChaptersAndMarksOnlyKnownOnes)
     EXPECT_FALSE(_model->getFTUById(1)->finished()) << "back to the defaults first";
     EXPECT_EQ(_model->getFTUById(0)->getCurrentAction()->id(), 0) << "each chapter at its first action";
     EXPECT_EQ(_model->getFTUById(2)->actions().size(), 2u) << "a cloud record cannot replace the script";
-    EXPECT_TRUE(storedIds().empty()) << "the table waits for the next save";
+    EXPECT_EQ(storedIds(), (std::vector<std::int64_t>{1})) << "the old rows stay until the next save";
     EXPECT_EQ(_model->getCloudData(), Value::array());
 
     _model->saveDB();
@@ -178,6 +178,7 @@ TEST_F(ModelFTUTest, TheCloudPartResetsTheChaptersAndMarksOnlyKnownOnes)
 
     _model->setCloudData(Value());
     EXPECT_EQ(_model->getFTU()->id(), 0);
+    _model->saveDB();
     EXPECT_TRUE(storedIds().empty());
 }
 

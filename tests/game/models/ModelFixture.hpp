@@ -3,7 +3,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "game/models/vos/RecordFixture.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TestPaths.hpp"
 
@@ -25,14 +25,14 @@ protected:
         RecordFixture::SetUp();
         _oldStorage = platform::storage::Folders::storageDir();
         platform::storage::Folders::setStorageDir(_dir.path());
-        platform::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
+        platform::storage::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
         reopen();
     }
 
     void TearDown() override
     {
         _storage.reset();
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         platform::storage::Folders::setStorageDir(_oldStorage);
         Log::reset();
         RecordFixture::TearDown();

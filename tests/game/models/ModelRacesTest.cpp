@@ -195,8 +195,7 @@ TEST_F(ModelRacesTest, CloudFormAppliesToAFreshGame)
     other->setCloudData(cloud);
     EXPECT_EQ(other->getRaceById(0)->win(), 2);
     EXPECT_EQ(other->getRaceById(10)->lose(), 1);
-    // The table waits for the next save, which writes every played race.
-    EXPECT_EQ(stored(), "[]");
+    // The table waits for the next save, which empties it and writes every played race.
     EXPECT_EQ(other->getCloudData().size(), 0u);
     other->saveDB();
     EXPECT_EQ(stored(), R"([{"id":0,"win":2,"lose":0,"draw":0},{"id":10,"win":0,"lose":1,"draw":0}])");
@@ -204,8 +203,9 @@ TEST_F(ModelRacesTest, CloudFormAppliesToAFreshGame)
     // An empty list puts every race back to its file state.
     other->setCloudData(platform::Value::array());
     EXPECT_EQ(other->getCountRacesPlaying(), 0);
-    EXPECT_EQ(stored(), "[]");
     EXPECT_EQ(other->getCloudData().size(), 0u);
+    other->saveDB();
+    EXPECT_EQ(stored(), "[]");
 }
 
 TEST_F(ModelRacesTest, CloudEntriesCarryOnlyCounters)

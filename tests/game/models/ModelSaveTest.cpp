@@ -6,10 +6,14 @@
 #include "utils/cloud/verifyCloudData.hpp"
 
 #include "game/models/ModelFixture.hpp"
+#include "game/tracking/RecordingPushContext.hpp"
 #include "game/vantel/VantelFixture.hpp"
+#include "platform/core/Json.hpp"
+#include "support/BreakableStorage.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@ using bramble::ModelSave;
 using bramble::ModelStorage;
 using bramble::SQLConsts;
 using platform::Value;
+using testing_support::BreakableStorage;
 
 namespace {
 
@@ -59,10 +64,10 @@ public:
         _journal.push_back(_label + ".pull");
         ModelStorage::pullDB();
     }
-    void saveDB() override
+    void _saveRecords() override
     {
         _journal.push_back(_label + ".save");
-        ModelStorage::saveDB();
+        ModelStorage::_saveRecords();
     }
     void setCloudData(const Value& list) override
     {
@@ -119,7 +124,16 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
+        openBreakable();
         build();
+    }
+
+    void openBreakable()
+    {
+        _storage.reset();
+        breakable = std::make_shared<BreakableStorage>();
+        breakable->openDB("DBBrambleSprint");
+        _storage = breakable;
     }
 
     // A fresh run over the same database file.
@@ -138,13 +152,16 @@ protected:
     }
     void restart()
     {
-        reopen();
+        openBreakable();
         build();
         journal.clear();
     }
     Value row0() { return rows("SELECT * FROM save WHERE id = 0").at(0); }
 
+    std::string stored(const char* table) { return platform::toJson(save->getCloudObject().get(table)); }
+
     Journal journal;
+    std::shared_ptr<BreakableStorage> breakable;
     std::unique_ptr<ModelSave> save;
     std::vector<std::shared_ptr<JournalModel>> models;
 };
@@ -273,24 +290,133 @@ TEST_F(ModelSaveTest, InterruptedApplyKeepsTheOldDataOnDisk)
     save->buildDB();
     models[2]->add(1, "Lamb");
     save->saveDB();
-    Value envelope = save->getCloudData();
 
     save->applyCloudObject(nullptr);
     EXPECT_TRUE(save->applyPending());
-    EXPECT_TRUE(rows("SELECT * FROM animals").empty()) << "the run sees the applied state";
+    EXPECT_EQ(rows("SELECT name FROM animals").size(), 1u) << "an apply writes nothing";
+    EXPECT_EQ(save->getCloudObject().get("animals"), Value::array()) << "but claims nothing either";
 
     // The run stops before its next save.
     restart();
     EXPECT_EQ(rows("SELECT name FROM animals").size(), 1u);
     save->pullDB();
     EXPECT_EQ(save->v, 1);
+    EXPECT_EQ(models[2]->names(), std::vector<std::string>{"Lamb"});
 
     // A completed apply is final once saved.
     save->applyCloudObject(nullptr);
-    save->saveDB(false);
+    EXPECT_TRUE(save->saveDB(false).ok());
     EXPECT_FALSE(save->applyPending());
+    EXPECT_TRUE(rows("SELECT * FROM animals").empty());
     restart();
     EXPECT_TRUE(rows("SELECT * FROM animals").empty());
+}
+
+// A full disk or an I/O error at any step of a save: nothing of it reaches the disk, every model
+// believes again what it did before, and the next save that can write writes all of it.
+TEST_F(ModelSaveTest, ASaveThatDoesNotCommitLeavesEverySnapshotAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::function<void(BreakableStorage&)> breakIt;
+        const char* reason;
+    };
+    using Commit = BreakableStorage::Commit;
+    const Case cases[] = {
+        {"no transaction begins", [](BreakableStorage& s) { s.failBegin = true; }, "no transaction"},
+        {"the save row is refused", [](BreakableStorage& s) { s.failStatement = "UPDATE save"; }, "save: "},
+        {"a later table is refused", [](BreakableStorage& s) { s.failStatement = "INSERT INTO races"; },
+         "races: database or disk is full"},
+        {"the commit fails and the database rolls back",
+         [](BreakableStorage& s) { s.commitMode = Commit::FailsRolledBack; }, "the commit failed"},
+        {"the commit fails and leaves the transaction open",
+         [](BreakableStorage& s) { s.commitMode = Commit::FailsLeftOpen; }, "the commit failed"},
+    };
+    auto logger = std::make_shared<vantel_test::RecordingLogger>();
+    bramble::Log::addLogger(logger);
+    save->buildDB();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        breakable->heal();
+        for (const char* table : kTables)
+            rows(std::string("DELETE FROM ") + table);
+        build();
+        models[2]->add(1, "Lamb");
+        ASSERT_TRUE(save->saveDB().ok());
+        const std::string animals = stored("animals");
+        const std::int64_t v = save->v;
+
+        models[2]->add(2, "Ewe");
+        models[2]->add(1, "Lamb renamed");
+        models[5]->add(4, "Meadow cup");
+        c.breakIt(*breakable);
+        logger->lines.clear();
+        platform::Status saved = save->saveDB();
+        EXPECT_FALSE(saved.ok());
+        EXPECT_NE(saved.error().find(c.reason), std::string::npos) << saved.error();
+        EXPECT_EQ(logger->count("w:ModelSave :: saveDB -> nothing was saved"), 1u);
+        EXPECT_EQ(save->v, v + 1) << "a counted request counts even when its save fails";
+        EXPECT_EQ(stored("animals"), animals);
+        EXPECT_EQ(stored("races"), "[]");
+        EXPECT_EQ(rows("SELECT name FROM animals").size(), 1u);
+        EXPECT_EQ(rows("SELECT name FROM animals").at(0).get("name").asString(), "Lamb");
+        EXPECT_TRUE(rows("SELECT name FROM races").empty());
+        EXPECT_EQ(row0().get("v").asInt(), v);
+        EXPECT_FALSE(breakable->transactionOpen());
+
+        breakable->heal();
+        ASSERT_TRUE(save->saveDB().ok());
+        EXPECT_EQ(rows("SELECT name FROM animals ORDER BY id").size(), 2u);
+        EXPECT_EQ(rows("SELECT name FROM animals WHERE id = 1").at(0).get("name").asString(), "Lamb renamed");
+        EXPECT_EQ(rows("SELECT name FROM races").size(), 1u);
+        EXPECT_EQ(row0().get("v").asInt(), v + 2);
+    }
+}
+
+// A cloud apply leaves no transaction open; when the save after it does not commit, the disk
+// keeps the old game, the run keeps the applied one, and the next save writes it whole.
+TEST_F(ModelSaveTest, AnApplyWhoseSaveFailsIsWrittenWholeByTheNextSave)
+{
+    save->buildDB();
+    models[2]->add(1, "Lamb");
+    models[5]->add(2, "Old cup");
+    save->saveDB();
+    const Value cloud =
+        Value::object({{"animals", Value::array({Value::object({{"id", 3}, {"name", "Cloud lamb"}})})}});
+    save->applyCloudObject(&cloud);
+    EXPECT_FALSE(breakable->transactionOpen()) << "nothing waits open for the next save";
+
+    breakable->commitMode = BreakableStorage::Commit::FailsRolledBack;
+    EXPECT_FALSE(save->saveDB(false).ok());
+    EXPECT_TRUE(save->applyPending()) << "the tables still have to be replaced";
+    EXPECT_FALSE(breakable->transactionOpen());
+    EXPECT_EQ(rows("SELECT name FROM animals").at(0).get("name").asString(), "Lamb");
+    EXPECT_EQ(rows("SELECT name FROM races").size(), 1u);
+    EXPECT_EQ(stored("animals"), "[]");
+    EXPECT_EQ(models[2]->names(), std::vector<std::string>{"Cloud lamb"});
+
+    breakable->heal();
+    EXPECT_TRUE(save->saveDB(false).ok());
+    EXPECT_FALSE(save->applyPending());
+    EXPECT_FALSE(breakable->transactionOpen());
+    EXPECT_EQ(rows("SELECT name FROM animals").size(), 1u);
+    EXPECT_TRUE(rows("SELECT name FROM races").empty());
+    restart();
+    save->pullDB();
+    EXPECT_EQ(models[2]->names(), std::vector<std::string>{"Cloud lamb"});
+}
+
+// The push back end is told the row's stamp after every save, in full: past 2038 too.
+TEST_F(ModelSaveTest, LastConnectionIsTheRowStampInFullSeconds)
+{
+    auto push = bramble::test::PushPhone().install();
+    save->buildDB();
+    save->ts = 4'102'444'800;
+    save->saveDB();
+    const auto dates = push->named("setDate");
+    bramble::test::PushPhone::undo();
+    ASSERT_EQ(dates.size(), 1u);
+    EXPECT_EQ(dates[0].arguments, (std::vector<Value>{"lastConnection", std::int64_t{4'102'444'800}}));
 }
 
 TEST_F(ModelSaveTest, SaveModelCarriesTheCounters)

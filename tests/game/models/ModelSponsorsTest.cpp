@@ -230,7 +230,6 @@ TEST_F(ModelSponsorsTest, CloudRecordsReplaceTheWholeState)
 
     // Back to the file: an empty table and every sponsor locked without friends.
     sponsors->setCloudData(nullptr);
-    EXPECT_EQ(stored(), "[]");
     EXPECT_EQ(sponsors->getCountSponsorsUnlocked(), 0);
     EXPECT_TRUE(sponsors->getSponsorById(0)->friends().empty());
     EXPECT_EQ(sponsors->getCloudData().size(), 0u);
@@ -242,7 +241,6 @@ TEST_F(ModelSponsorsTest, CloudRecordsReplaceTheWholeState)
     EXPECT_EQ(sponsors->getCountSponsorsUnlocked(), 1);
     EXPECT_EQ(sponsors->getSponsorById(0)->friends()[0]->fName(), "Ann");
     EXPECT_EQ(sponsors->getSponsorById(6), nullptr);
-    EXPECT_EQ(stored(), "[]");
     sponsors->saveDB();
     EXPECT_EQ(rows("SELECT id FROM sponsors").size(), 2u);
 }

@@ -7,7 +7,7 @@
 #include "models/vos/VOBase.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Json.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TestPaths.hpp"
 
@@ -142,7 +142,7 @@ protected:
     {
         _oldStorage = Folders::storageDir();
         Folders::setStorageDir(_dir.path());
-        platform::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
+        platform::storage::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
         platform::installClock(&_clock);
         _storage = std::make_shared<CountingStorage>();
         _storage->openDB("DBBrambleSprint");
@@ -153,7 +153,7 @@ protected:
     void TearDown() override
     {
         platform::installClock(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         Folders::setStorageDir(_oldStorage);
         bramble::Log::reset();
     }
@@ -386,7 +386,7 @@ TEST_F(ModelStorageTest, CloudFormComesFromTheSnapshot)
     EXPECT_EQ(cloud.at(1).get("id").asInt(), 3);
 }
 
-TEST_F(ModelStorageTest, CloudApplyEmptiesTheTableAndRebuildsFromDefaultsWithoutWriting)
+TEST_F(ModelStorageTest, CloudApplyRebuildsFromDefaultsAndTheNextSaveReplacesTheTable)
 {
     _model->saveDB();
     Value list = Value::array({
@@ -397,26 +397,38 @@ TEST_F(ModelStorageTest, CloudApplyEmptiesTheTableAndRebuildsFromDefaultsWithout
     });
     _storage->statements.clear();
     _model->setCloudData(list);
-    EXPECT_EQ(_storage->countStarting("INSERT"), 0);
-    EXPECT_EQ(_storage->countStarting("UPDATE"), 0);
-    EXPECT_TRUE(storedIds().empty());
-    EXPECT_TRUE(tableRows("SELECT * FROM sqlite_sequence WHERE name='animals'").empty());
+    EXPECT_TRUE(_storage->statements.empty()) << "an apply writes nothing";
+    EXPECT_EQ(storedIds(), (std::vector<std::int64_t>{1, 3}));
     EXPECT_EQ(_model->getCloudData(), Value::array());
+    EXPECT_TRUE(_model->emptiesAtNextSave());
 
     ASSERT_EQ(_model->live.size(), 3u);
     EXPECT_FALSE(_model->at(1).purchased); // back to its default
     EXPECT_EQ(_model->at(2).name, "Cloud Ewe");
     EXPECT_EQ(_model->at(2).items, (std::vector<std::int32_t>{4}));
 
-    // The next save inserts every record that passes the filter.
+    // A pull meanwhile finds the table as the save will leave it: empty.
+    _model->pullDB();
+    EXPECT_EQ(_model->at(2).name, "Cloud Ewe");
+    EXPECT_FALSE(_model->at(1).purchased);
+    EXPECT_TRUE(_model->emptiesAtNextSave());
+
+    // The next save empties the table, restarts its counter and inserts every record that
+    // passes the filter.
     _clock.advance(5);
-    _model->saveDB();
+    _storage->statements.clear();
+    ASSERT_TRUE(_model->saveDB().ok());
+    EXPECT_EQ(_storage->countStarting("DELETE FROM animals"), 1);
+    EXPECT_EQ(_storage->countStarting("DELETE FROM sqlite_sequence"), 1);
     EXPECT_EQ(storedIds(), (std::vector<std::int64_t>{2}));
     EXPECT_EQ(tableRows()[0].get("ts").asInt(), kStart + 5);
+    EXPECT_EQ(cloudIds(*_model), (std::vector<std::int64_t>{2}));
+    EXPECT_FALSE(_model->emptiesAtNextSave());
 
-    // No list at all: defaults only.
+    // No list at all: defaults only, and nothing bought left to store.
     _model->setCloudData(Value());
     EXPECT_FALSE(_model->at(2).purchased);
+    _model->saveDB();
     EXPECT_TRUE(storedIds().empty());
 }
 

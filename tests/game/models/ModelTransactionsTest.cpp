@@ -1,6 +1,8 @@
 #include "models/ModelTransactions.hpp"
 
 #include "ModelFixture.hpp"
+#include "support/BreakableStorage.hpp"
+#include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +158,35 @@ TEST_F(ModelTransactionsTest, ApplyingTheCloudPartRewritesTheTableAtOnce)
     _model->setCloudData(Value());
     EXPECT_TRUE(rows("SELECT id FROM transactions").empty());
     EXPECT_TRUE(_model->transactions().empty());
+}
+
+// The cloud's purchases replace the stored ones whole or not at all, and never wait in an open
+// transaction.
+TEST_F(ModelTransactionsTest, ACloudPartThatCannotBeWrittenKeepsTheStoredPurchases)
+{
+    auto storage = std::make_shared<testing_support::BreakableStorage>();
+    storage->openDB("DBBrambleSprint", _dir.path());
+    auto model = std::make_shared<ModelTransactions>();
+    model->setStorage(storage);
+    model->add(purchase("old", "GPA.9"));
+    const Value cloud = Value::array({Value::object({{"productId", "p"}, {"purchaseToken", "x"}}),
+                                      Value::object({{"productId", "p"}, {"purchaseToken", "y"}})});
+    auto logger = std::make_shared<testing_support::RecordingLogger>();
+    bramble::Log::addLogger(logger);
+
+    storage->failStatement = "INSERT INTO transactions";
+    model->setCloudData(cloud);
+    EXPECT_FALSE(storage->transactionOpen());
+    ASSERT_EQ(model->transactions().size(), 1u);
+    EXPECT_EQ(model->transactions()[0]->purchaseToken(), "old");
+    EXPECT_EQ(rows("SELECT purchaseToken FROM transactions").size(), 1u);
+    EXPECT_EQ(
+        logger->count("w:ModelTransactions :: setCloudData -> the cloud's purchases could not be written"),
+        1u);
+
+    storage->heal();
+    model->setCloudData(cloud);
+    EXPECT_FALSE(storage->transactionOpen());
+    EXPECT_EQ(model->transactions().size(), 2u);
+    EXPECT_EQ(rows("SELECT purchaseToken FROM transactions").size(), 2u) << "on disk at once";
 }

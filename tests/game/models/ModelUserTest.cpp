@@ -313,7 +313,6 @@ TEST_F(ModelUserTest, TheCloudFormAppliesBackAndKeepsTheLocalToken)
     EXPECT_EQ(applied.aid(), "cloud-7");
     EXPECT_EQ(applied.nid(), "fb-1");
     EXPECT_EQ(applied.fbToken(), "secret");
-    EXPECT_TRUE(rows("SELECT id FROM users").empty());
     EXPECT_TRUE(_model->getCloudData().empty());
     EXPECT_EQ(eventTypes().size(), 1u); // the update's notice only
     _model->saveDB();

@@ -53,9 +53,9 @@ TEST_F(GetClassTest, FindsTheNativeApplicationAndExtensionsByName)
     EXPECT_EQ(getClass<NativeApplication>(NATIVE_APPLICATION_CLASS), Device::nativeApplication());
 
     auto network = std::make_shared<FakeNetworkInfo>();
-    NativeExtensions::install(NetworkInfoExtension::NAME, network);
-    EXPECT_EQ(getClass(NetworkInfoExtension::NAME).extension, network);
-    EXPECT_EQ(getClass<NetworkInfoExtension>(NetworkInfoExtension::NAME), network);
+    NativeExtensions::install(NetworkInfoExtension::name(), network);
+    EXPECT_EQ(getClass(NetworkInfoExtension::name()).extension, network);
+    EXPECT_EQ(getClass<NetworkInfoExtension>(NetworkInfoExtension::name()), network);
 
     NativeExtensions::install("bramble.device.other", std::make_shared<OtherExtension>());
     EXPECT_EQ(getClass<NetworkInfoExtension>("bramble.device.other"), nullptr) << "another type";

@@ -24,17 +24,17 @@ TEST(NativeExtensionsTest, FoundByNameOnlyWhenInstalledAndOfTheAskedKind)
     EXPECT_EQ(NativeExtensions::find<NetworkInfoExtension>(), nullptr);
 
     auto ids = std::make_shared<FakeIds>();
-    NativeExtensions::install(DeviceIdExtension::NAME, ids);
+    NativeExtensions::install(DeviceIdExtension::name(), ids);
     EXPECT_EQ(NativeExtensions::find<DeviceIdExtension>(), ids);
-    EXPECT_EQ(NativeExtensions::find(DeviceIdExtension::NAME), ids);
+    EXPECT_EQ(NativeExtensions::find(DeviceIdExtension::name()), ids);
     // Under another extension's name it is not that extension.
-    NativeExtensions::install(NetworkInfoExtension::NAME, ids);
+    NativeExtensions::install(NetworkInfoExtension::name(), ids);
     EXPECT_EQ(NativeExtensions::find<NetworkInfoExtension>(), nullptr);
 
-    NativeExtensions::install(DeviceIdExtension::NAME, nullptr);
+    NativeExtensions::install(DeviceIdExtension::name(), nullptr);
     EXPECT_EQ(NativeExtensions::find<DeviceIdExtension>(), nullptr);
     NativeExtensions::reset();
-    EXPECT_EQ(NativeExtensions::find(NetworkInfoExtension::NAME), nullptr);
+    EXPECT_EQ(NativeExtensions::find(NetworkInfoExtension::name()), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/display/FontRegistry.hpp"
 
 #include "platform/core/Logger.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
         // Every font key blank unless a test sets it, whatever the settings files hold.
         for (const char* name : kNames)
             for (const char* weight : {".regular", ".bold"})
-                platform::Settings::overrideForTest(std::string("font.") + name + weight, "");
+                platform::storage::Settings::overrideForTest(std::string("font.") + name + weight, "");
         platform::setLogSink([this](platform::LogLevel level, std::string_view text) {
             if (level == platform::LogLevel::Warning)
                 warnings.emplace_back(text);
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         platform::setLogSink(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         FontRegistry::instance().reset();
     }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(FontRegistryTest, EmbeddedFontsTakeTheFilesOfTheirSettings)
 {
     const auto dejaVu = FontRegistry::systemDefaultRegular().string();
-    platform::Settings::overrideForTest("font.MrBubbleFont.regular", dejaVu);
+    platform::storage::Settings::overrideForTest("font.MrBubbleFont.regular", dejaVu);
     FontRegistry::instance().registerEmbeddedFonts();
 
     ASSERT_TRUE(FontRegistry::instance().registerFont("Reference", dejaVu));
@@ -63,7 +63,7 @@ TEST_F(FontRegistryTest, EmbeddedFontsTakeTheFilesOfTheirSettings)
 
 TEST_F(FontRegistryTest, AnUnreadableSettingFallsBackWithAWarning)
 {
-    platform::Settings::overrideForTest("font.KomikaAxis.regular", "/nowhere/Missing.ttf");
+    platform::storage::Settings::overrideForTest("font.KomikaAxis.regular", "/nowhere/Missing.ttf");
     FontRegistry::instance().registerEmbeddedFonts();
 
     EXPECT_TRUE(FontRegistry::instance().isRegistered("KomikaAxis"));

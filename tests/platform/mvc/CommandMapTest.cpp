@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 using mvc_test::Journal;
@@ -295,6 +296,49 @@ TEST_F(MvcCommandMap, EventClassThatCannotBeCopiedIsAProgrammingError)
     map.mapEvent<LogCommand, NoCloneEvent>("bare");
     NoCloneEvent bare("bare");
     EXPECT_THROW(bus->dispatchEvent(bare), std::logic_error);
+}
+
+TEST_F(MvcCommandMap, ObserverHearsEachCommandMadeAndCanHoldItsExecute)
+{
+    map.mapEvent<LogCommand, PingEvent>("ping", true);
+    map.mapEvent<SecondCommand, OtherEvent>("ping");
+    struct Heard {
+        std::string type;
+        std::type_index eventClass;
+        std::type_index commandClass;
+        bool hasEvent;
+    };
+    std::vector<Heard> heard;
+    bool run = false;
+    map.setObserver([&](const std::string& type, std::type_index eventClass,
+                        const std::shared_ptr<platform::mvc::Command>& command) {
+        const platform::mvc::Command& made = *command;
+        heard.push_back({type, eventClass, typeid(made), command->event() != nullptr});
+        return run;
+    });
+
+    PingEvent ping("ping", 1);
+    bus->dispatchEvent(ping);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].type, "ping");
+    EXPECT_EQ(heard[0].eventClass, std::type_index(typeid(PingEvent)));
+    EXPECT_EQ(heard[0].commandClass, std::type_index(typeid(LogCommand)));
+    EXPECT_TRUE(heard[0].hasEvent);
+    EXPECT_TRUE(journal.empty()) << "held back";
+    // A held one-shot row is spent all the same.
+    EXPECT_FALSE((map.hasEventCommand<LogCommand, PingEvent>("ping")));
+
+    run = true;
+    OtherEvent other("ping");
+    bus->dispatchEvent(other);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].commandClass, std::type_index(typeid(SecondCommand)));
+    EXPECT_EQ(journal, Journal{"command ping"});
+
+    map.setObserver(nullptr);
+    bus->dispatchEvent(other);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(journal.size(), 2u);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 using platform::mvc::Injector;
@@ -176,6 +178,19 @@ TEST(MvcInjector, ProgrammingErrorsAreReported)
     // The failed attempt leaves nothing half made behind.
     EXPECT_FALSE(injector.hasInstance<Hen>());
     EXPECT_THROW(injector.getInstance<Egg>(), std::logic_error);
+}
+
+TEST(MvcInjector, ListsTheTypesItHasRulesFor)
+{
+    Injector injector;
+    EXPECT_TRUE(injector.mappedTypes().empty());
+    injector.mapSingletonOf<IStorage, RealStorage>();
+    injector.mapValue(std::make_shared<Levels>());
+    auto types = injector.mappedTypes();
+    std::sort(types.begin(), types.end());
+    std::vector<std::type_index> expected = {typeid(IStorage), typeid(Levels)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(types, expected);
 }
 
 } // namespace

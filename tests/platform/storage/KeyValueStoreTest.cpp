@@ -2,11 +2,15 @@
 
 #include "platform/core/Logger.hpp"
 #include "platform/storage/Files.hpp"
+#include "support/NotAFile.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using platform::Value;
 using platform::storage::Files;
@@ -14,7 +18,8 @@ using platform::storage::KeyValueStore;
 
 namespace {
 
-std::unique_ptr<KeyValueStore> openStore(const std::filesystem::path& dir, const std::string& name = "com.test")
+std::unique_ptr<KeyValueStore> openStore(const std::filesystem::path& dir,
+                                         const std::string& name = "com.test")
 {
     auto store = KeyValueStore::open(name, dir);
     EXPECT_TRUE(store) << store.error();
@@ -69,23 +74,41 @@ TEST(KeyValueStore, RemoveAndClearReachTheDisk)
     EXPECT_TRUE(openStore(dir.path())->keys().empty());
 }
 
-TEST(KeyValueStore, DamagedFileIsMovedAsideWithAWarning)
+// Damaged text, or an entry that is no file at all (read without waiting on a FIFO): kept
+// aside, named in one warning, and the store starts empty and writes again.
+TEST(KeyValueStore, UnreadableFileIsMovedAsideWithAWarning)
 {
     testing_support::TempDir dir;
     auto file = dir.path() / "com.test.kv.json";
-    for (const char* damaged : {"{not json", "[1,2]", R"({"format":1,"values":{"a":[1]}})", ""}) {
+    struct Row {
+        std::string label;
+        std::function<bool()> place;
+    };
+    std::vector<Row> rows;
+    for (const char* damaged : {"{not json", "[1,2]", R"({"format":1,"values":{"a":[1]}})", ""})
+        rows.push_back({damaged, [&file, damaged] {
+                            return bool(Files::writeFileAtomic(file, std::string_view(damaged)));
+                        }});
+    for (auto kind : testing_support::allNotAFile())
+        rows.push_back({testing_support::nameOf(kind),
+                        [&file, kind] { return testing_support::placeNotAFile(kind, file); }});
+    for (const Row& row : rows) {
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());
-        ASSERT_TRUE(Files::writeFileAtomic(file, std::string_view(damaged)));
+        ASSERT_TRUE(row.place()) << row.label;
         std::vector<std::string> warnings;
         platform::setLogSink([&](platform::LogLevel level, std::string_view text) {
             if (level == platform::LogLevel::Warning)
                 warnings.emplace_back(text);
         });
-        auto store = openStore(dir.path());
+        std::unique_ptr<KeyValueStore> store;
+        EXPECT_TRUE(testing_support::returnsPromptly([&] { store = openStore(dir.path()); }, {file}))
+            << row.label;
         platform::setLogSink(nullptr);
-        EXPECT_TRUE(store->keys().empty()) << damaged;
-        ASSERT_EQ(warnings.size(), 1u) << damaged;
+        ASSERT_TRUE(store) << row.label;
+        EXPECT_TRUE(store->keys().empty()) << row.label;
+        ASSERT_EQ(warnings.size(), 1u) << row.label;
+        EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
         auto names = Files::list(dir.path());
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].rfind("com.test.kv.json.damaged-", 0), 0u) << names[0];

@@ -4,7 +4,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "game/utils/WarningLog.hpp"
 #include "platform/core/Clock.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/core/Value.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
         platform::installClock(&_clock);
         platform::installRandom(&_random);
         for (std::size_t n = 0; n < kSalts.size(); ++n)
-            platform::Settings::overrideForTest("cloud.salt." + std::to_string(n), kSalts[n]);
+            platform::storage::Settings::overrideForTest("cloud.salt." + std::to_string(n), kSalts[n]);
         bramble::ConfigCloud::reset();
         _log = utils_test::WarningLog::listen();
     }
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         bramble::Log::reset();
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         bramble::ConfigCloud::reset();
         platform::installRandom(nullptr);
         platform::installClock(nullptr);

@@ -35,7 +35,7 @@ protected:
 TEST_F(HasInternetTest, PhonesAskTheExtensionAtEveryCall)
 {
     auto extension = std::make_shared<FakeNetworkInfo>();
-    NativeExtensions::install(FakeNetworkInfo::NAME, extension);
+    NativeExtensions::install(FakeNetworkInfo::name(), extension);
     useDevice(DeviceCase::Android);
 
     EXPECT_TRUE(bramble::hasInternet());
@@ -48,7 +48,7 @@ TEST_F(HasInternetTest, EveryOtherBuildIsOnlineWithoutAsking)
 {
     auto extension = std::make_shared<FakeNetworkInfo>();
     extension->connected = false;
-    NativeExtensions::install(FakeNetworkInfo::NAME, extension);
+    NativeExtensions::install(FakeNetworkInfo::name(), extension);
     for (DeviceCase kind :
          {DeviceCase::Linux, DeviceCase::Windows, DeviceCase::WebPlugIn, DeviceCase::Other}) {
         useDevice(kind);

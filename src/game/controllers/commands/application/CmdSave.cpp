@@ -28,8 +28,9 @@ void CmdSave::execute()
         return;
     }
 
-    modelSave->saveDB(counted);
-    if (!counted || modelSave->saveType != SaveTypes::REMOTE)
+    // The cloud gets what the disk holds: after a failed save that is the last save's data, so
+    // it is not pushed again; the next counted save that reaches the disk pushes.
+    if (!modelSave->saveDB(counted).ok() || !counted || modelSave->saveType != SaveTypes::REMOTE)
         return;
 
     auto modelCloud = injector().getInstance<ModelCloud>();

@@ -5,7 +5,7 @@
 #include "fw/tools/net/NetworkType.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/EventListener.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/DeviceIdExtension.hpp"
 #include "platform/device/InvokeEvent.hpp"
@@ -497,7 +497,8 @@ void SystemProperties::isConnectedAsynch(ProbeCallback callback, const std::stri
     if (auto earlier = std::move(s.monitor))
         earlier->stop();
 
-    const std::string url = address.empty() ? platform::Settings::getString(kProbeAddressSetting) : address;
+    const std::string url =
+        address.empty() ? platform::storage::Settings::getString(kProbeAddressSetting) : address;
     auto monitor = Device::createReachabilityMonitor(url);
     if (!monitor) {
         failProbe("no reachability monitor could be made");

@@ -19,7 +19,8 @@
 namespace bramble::test {
 namespace {
 
-// A database that takes every write and keeps count of them.
+// A database that takes every write and keeps count of them; its commit can fail, as on a full
+// disk.
 class CountingStorage : public SQLStorageFake {
 public:
     platform::storage::SqlResult execute(const std::string& statement, const platform::Value& values) override
@@ -27,8 +28,13 @@ public:
         ++writes;
         return SQLStorageFake::execute(statement, values);
     }
+    platform::Status commit() override
+    {
+        return commitFails ? platform::Status::failure("database or disk is full") : platform::Status();
+    }
 
     int writes = 0;
+    bool commitFails = false;
 };
 
 // Notes each push in the fixture's list of what was heard, so its order shows.
@@ -118,6 +124,25 @@ TEST_F(CmdSaveTest, CountsWritesAndPushesAsTheRequestAndTheTutorialSay)
         EXPECT_EQ(storage->writes > 0, c.written) << storage->writes << " writes";
         EXPECT_EQ(heard, c.cloud);
     }
+}
+
+// A counted save that does not reach the disk still counts, and pushes nothing: the cloud would
+// only get the last save's data again. The next one that reaches the disk pushes.
+TEST_F(CmdSaveTest, ASaveThatFailsIsNotPushed)
+{
+    modelSave->saveType = SaveTypes::REMOTE;
+    modelSave->v = 4;
+    user->user()->setFtu(1);
+    storage->commitFails = true;
+
+    send(EventApplication::CMD_SAVE, true);
+    EXPECT_EQ(modelSave->v, 5);
+    EXPECT_TRUE(heard.empty());
+
+    storage->commitFails = false;
+    send(EventApplication::CMD_SAVE, true);
+    EXPECT_EQ(modelSave->v, 6);
+    EXPECT_EQ(heard.back(), "saveCloud");
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "platform/audio/SilentMixer.hpp"
 #include "platform/audio/SoundArchive.hpp"
 #include "platform/net/UrlLoader.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include "platform/audio/TestSounds.hpp"
@@ -37,7 +37,7 @@ protected:
         _savedAppDir = platform::storage::Folders::appDir();
         platform::storage::Folders::setAppDir(_temp.path());
         // Settings read from the temporary folder must not outlive it.
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
         bramble::Consts::reset();
         bramble::SWFManager::reset();
         bramble::AudioEngine::reset();
@@ -53,7 +53,7 @@ protected:
         bramble::Consts::reset();
         platform::net::UrlLoader::reset();
         platform::storage::Folders::setAppDir(_savedAppDir);
-        platform::Settings::reload();
+        platform::storage::Settings::reload();
     }
 
     void writeFile(const std::string& relative, const platform::Bytes& bytes)

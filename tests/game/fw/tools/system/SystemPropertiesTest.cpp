@@ -4,7 +4,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "platform/core/Clock.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/DeviceIdExtension.hpp"
 #include "platform/device/NativeExtensions.hpp"
@@ -128,7 +128,7 @@ protected:
         bramble::Log::addLogger(errors);
         bramble::Log::addLogger(others);
         Device::setReachabilityFactory([this](const std::string& url) { return probes.make(url); });
-        platform::Settings::overrideForTest("net.probe.url", "https://probe.test/ping");
+        platform::storage::Settings::overrideForTest("net.probe.url", "https://probe.test/ping");
     }
     void TearDown() override
     {
@@ -142,7 +142,7 @@ protected:
         NativeExtensions::reset();
         bramble::Log::reset();
         bramble::Consts::reset();
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
     }
 
     void useDevice(DeviceCase kind) { Device::setFacts(deviceFacts(kind)); }
@@ -246,7 +246,7 @@ TEST_F(SystemPropertiesTest, PhoneIdentifiersComeFromTheDeviceIdExtensionAndAreN
     ids->deviceId = "device-7f3a";
     ids->advertisingId = std::nullopt;
     ids->vendorId = "vendor-19c2";
-    NativeExtensions::install(platform::device::DeviceIdExtension::NAME, ids);
+    NativeExtensions::install(platform::device::DeviceIdExtension::name(), ids);
     useDevice(DeviceCase::IPhone);
 
     EXPECT_EQ(SystemProperties::deviceID(), "device-7f3a");
@@ -272,7 +272,7 @@ TEST_F(SystemPropertiesTest, IdentifiersAreEmptyWithoutTheExtensionOrOffMobile)
     errors->lines.clear();
     auto ids = std::make_shared<FakeDeviceIds>();
     ids->deviceId = "device-7f3a";
-    NativeExtensions::install(platform::device::DeviceIdExtension::NAME, ids);
+    NativeExtensions::install(platform::device::DeviceIdExtension::name(), ids);
     useDevice(DeviceCase::Linux);
     EXPECT_EQ(SystemProperties::deviceID(), "");
     EXPECT_TRUE(ids->salts.empty());
@@ -366,7 +366,7 @@ TEST_F(SystemPropertiesTest, UnsupportedNetworkInformationFallsBackToTheExtensio
     auto extension = std::make_shared<FakeNetworkInfo>();
     extension->interfaces = {{"rmnet0", true, "aa:10"}};
     extension->connected = true;
-    NativeExtensions::install(platform::device::NetworkInfoExtension::NAME, extension);
+    NativeExtensions::install(platform::device::NetworkInfoExtension::name(), extension);
     auto facts = deviceFacts(DeviceCase::Android);
     facts.networkInformationSupported = false;
     Device::setFacts(facts);
@@ -391,7 +391,7 @@ TEST_F(SystemPropertiesTest, FailingNetworkInformationIsLoggedAndTheExtensionTak
     auto extension = std::make_shared<FakeNetworkInfo>();
     extension->interfaces = {{"pdp_ip0", true, ""}};
     extension->connected = true;
-    NativeExtensions::install(platform::device::NetworkInfoExtension::NAME, extension);
+    NativeExtensions::install(platform::device::NetworkInfoExtension::name(), extension);
     auto facts = deviceFacts(DeviceCase::Android);
     facts.networkInformationError = "interfaces unavailable";
     Device::setFacts(facts);
@@ -404,7 +404,7 @@ TEST_F(SystemPropertiesTest, FailingNetworkInformationIsLoggedAndTheExtensionTak
 TEST_F(SystemPropertiesTest, OtherKindNeverAsksTheExtensionAndIsConnectedOverWifi)
 {
     auto extension = std::make_shared<FakeNetworkInfo>();
-    NativeExtensions::install(platform::device::NetworkInfoExtension::NAME, extension);
+    NativeExtensions::install(platform::device::NetworkInfoExtension::name(), extension);
     auto facts = deviceFacts(DeviceCase::Other);
     facts.networkInformationSupported = false;
     Device::setFacts(facts);
@@ -634,7 +634,7 @@ TEST_F(SystemPropertiesTest, ProbeAvailableKeepsAKnownConnectionType)
     auto extension = std::make_shared<FakeNetworkInfo>();
     extension->interfaces = {{"wifi", true, ""}};
     extension->connected = false;
-    NativeExtensions::install(platform::device::NetworkInfoExtension::NAME, extension);
+    NativeExtensions::install(platform::device::NetworkInfoExtension::name(), extension);
     auto facts = deviceFacts(DeviceCase::IPhone);
     facts.networkInformationSupported = false;
     Device::setFacts(facts);

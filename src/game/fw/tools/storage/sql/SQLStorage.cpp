@@ -1,7 +1,7 @@
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 
 #include "fw/tools/loggers/Log.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -17,7 +17,7 @@ constexpr std::size_t kStatementInLog = 200;
 // empty otherwise.
 std::string keyFromSettings()
 {
-    auto text = platform::Settings::get(SQLStorage::KEY_SETTING);
+    auto text = platform::storage::Settings::get(SQLStorage::KEY_SETTING);
     if (!text || text->size() < platform::storage::SqlDatabase::keySize)
         return {};
     std::string key = text->substr(0, platform::storage::SqlDatabase::keySize);
@@ -116,6 +116,9 @@ platform::Status SQLStorage::commit()
 
 platform::Status SQLStorage::rollback()
 {
+    // A failed statement (a full disk) can have rolled the transaction back already.
+    if (_db && !_db->inTransaction())
+        return {};
     return transactionStep("rollback", &platform::storage::SqlDatabase::rollback);
 }
 

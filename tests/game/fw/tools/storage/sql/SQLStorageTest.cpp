@@ -3,7 +3,7 @@
 #include "config/ConfigApplication.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "platform/core/Logger.hpp"
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/SqlDatabase.hpp"
@@ -37,7 +37,7 @@ protected:
     {
         _oldStorage = Folders::storageDir();
         Folders::setStorageDir(_dir.path());
-        platform::Settings::overrideForTest(SQLStorage::KEY_SETTING, kKeyText);
+        platform::storage::Settings::overrideForTest(SQLStorage::KEY_SETTING, kKeyText);
         Log::reset();
         Log::addLogger(_log);
         platform::setLogSink(
@@ -47,7 +47,7 @@ protected:
     {
         Log::reset();
         platform::setLogSink(nullptr);
-        platform::Settings::clearTestOverrides();
+        platform::storage::Settings::clearTestOverrides();
         Folders::setStorageDir(_oldStorage);
     }
 
@@ -233,8 +233,8 @@ TEST_F(SQLStorageTest, TheKeyIsTheFirstSixteenCharactersOfTheSetting)
 
 TEST_F(SQLStorageTest, ShippedSettingsHoldAUsableKey)
 {
-    platform::Settings::clearTestOverrides();
-    auto key = platform::Settings::get(SQLStorage::KEY_SETTING);
+    platform::storage::Settings::clearTestOverrides();
+    auto key = platform::storage::Settings::get(SQLStorage::KEY_SETTING);
     ASSERT_TRUE(key) << "the application settings lack " << SQLStorage::KEY_SETTING;
     SQLStorage storage;
     storage.openDB("shipped");
@@ -251,7 +251,7 @@ TEST_F(SQLStorageTest, AnUnusableKeySettingLeavesTheStorageClosedWithoutShowingI
     };
     for (const auto& [label, text] : keys) {
         _log->lines.clear();
-        platform::Settings::overrideForTest(SQLStorage::KEY_SETTING, text);
+        platform::storage::Settings::overrideForTest(SQLStorage::KEY_SETTING, text);
         SQLStorage storage;
         storage.openDB("game");
         ASSERT_EQ(errors().size(), 1u) << label;

@@ -1,5 +1,6 @@
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 
+#include "platform/core/AppIdentity.hpp"
 #include "platform/core/Logger.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
@@ -7,9 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
-#include <cstdlib>
 
-namespace platform {
+namespace platform::storage {
 
 namespace {
 
@@ -29,9 +29,9 @@ State& state()
 
 void loadFile(const std::filesystem::path& file, std::map<std::string, std::string, std::less<>>& into)
 {
-    if (!storage::Files::exists(file))
+    if (!Files::exists(file))
         return;
-    auto text = storage::Files::readText(file, kMaxSettingsBytes);
+    auto text = Files::readText(file, kMaxSettingsBytes);
     if (!text) {
         logWarning("settings: skipped " + file.string() + " (" + text.error() + ")");
         return;
@@ -52,7 +52,8 @@ void loadFile(const std::filesystem::path& file, std::map<std::string, std::stri
         else if (v.is_number())
             into[it.key()] = v.dump();
         else
-            logWarning("settings: " + file.string() + ": \"" + it.key() + "\" is not a text, number or boolean");
+            logWarning("settings: " + file.string() + ": \"" + it.key() +
+                       "\" is not a text, number or boolean");
     }
 }
 
@@ -62,20 +63,26 @@ void ensureLoaded()
     if (s.loaded)
         return;
     s.values.clear();
-    loadFile(storage::Folders::appDir() / "settings.json", s.values);
-    loadFile(storage::Folders::storageDir() / "settings.json", s.values);
+    loadFile(Folders::appDir() / "settings.json", s.values);
+    loadFile(Folders::storageDir() / "settings.json", s.values);
     s.loaded = true;
+}
+
+std::string variableSuffix(std::string_view key)
+{
+    std::string suffix = "SETTING_";
+    for (char c : key)
+        suffix += std::isalnum(static_cast<unsigned char>(c))
+                      ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                      : '_';
+    return suffix;
 }
 
 } // namespace
 
 std::string Settings::environmentName(std::string_view key)
 {
-    std::string name = "BRAMBLE_SETTING_";
-    for (char c : key)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                                                            : '_';
-    return name;
+    return AppIdentity::variableName(variableSuffix(key));
 }
 
 std::optional<std::string> Settings::get(std::string_view key)
@@ -83,8 +90,8 @@ std::optional<std::string> Settings::get(std::string_view key)
     State& s = state();
     if (auto it = s.overrides.find(key); it != s.overrides.end())
         return it->second;
-    if (const char* env = std::getenv(environmentName(key).c_str()))
-        return std::string(env);
+    if (auto env = AppIdentity::variable(variableSuffix(key)))
+        return env;
     ensureLoaded();
     if (auto it = s.values.find(key); it != s.values.end())
         return it->second;
@@ -119,10 +126,19 @@ bool Settings::getBool(std::string_view key, bool fallback)
     return fallback;
 }
 
-void Settings::reload() { state().loaded = false; }
+void Settings::reload()
+{
+    state().loaded = false;
+}
 
-void Settings::overrideForTest(std::string key, std::string value) { state().overrides[std::move(key)] = std::move(value); }
+void Settings::overrideForTest(std::string key, std::string value)
+{
+    state().overrides[std::move(key)] = std::move(value);
+}
 
-void Settings::clearTestOverrides() { state().overrides.clear(); }
+void Settings::clearTestOverrides()
+{
+    state().overrides.clear();
+}
 
-} // namespace platform
+} // namespace platform::storage

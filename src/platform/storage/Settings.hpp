@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::storage {
 
 // Keys, salts, tokens, identities and service addresses: never in code. They are read from
 // three layers, each overriding the one before:
 //   1. "settings.json" of the application folder (shipped with the game),
 //   2. "settings.json" of the storage folder (a user's or a tester's own values),
-//   3. environment variables: BRAMBLE_SETTING_ + the key upper-cased, every character other
-//      than a letter or a digit turned into "_" ("cloud.host.prod" → BRAMBLE_SETTING_CLOUD_HOST_PROD).
+//   3. environment variables: the application's prefix, "SETTING_" and the key upper-cased,
+//      every character other than a letter or a digit turned into "_" ("cloud.host.prod" →
+//      <prefix>SETTING_CLOUD_HOST_PROD). Without a prefix no variable is read.
 // A settings file is a JSON object of keys to texts, numbers or booleans. A damaged file is
 // skipped with a warning. Values are never logged.
 class Settings {
@@ -31,7 +32,8 @@ public:
     static void overrideForTest(std::string key, std::string value);
     static void clearTestOverrides();
 
+    // The variable that overrides a key; empty without a prefix.
     static std::string environmentName(std::string_view key);
 };
 
-} // namespace platform
+} // namespace platform::storage

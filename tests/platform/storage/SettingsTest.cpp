@@ -1,17 +1,20 @@
-#include "platform/core/Settings.hpp"
+#include "platform/storage/Settings.hpp"
 
 #include "platform/core/Logger.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/NotAFile.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-using platform::Settings;
 using platform::storage::Files;
 using platform::storage::Folders;
+using platform::storage::Settings;
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -39,7 +42,8 @@ TEST_F(SettingsTest, LayersOverrideInOrder)
 {
     Files::writeFileAtomic(_app.path() / "settings.json",
                            std::string_view(R"({"cloud.host.prod": "app", "only.app": 7, "flag": true})"));
-    Files::writeFileAtomic(_storage.path() / "settings.json", std::string_view(R"({"cloud.host.prod": "user"})"));
+    Files::writeFileAtomic(_storage.path() / "settings.json",
+                           std::string_view(R"({"cloud.host.prod": "user"})"));
     EXPECT_EQ(Settings::getString("cloud.host.prod"), "user");
     EXPECT_EQ(Settings::getInt("only.app"), 7);
     EXPECT_TRUE(Settings::getBool("flag"));
@@ -63,6 +67,30 @@ TEST_F(SettingsTest, DamagedFileIsSkippedWithAWarning)
     EXPECT_EQ(Settings::getString("a"), "app");
     platform::setLogSink(nullptr);
     EXPECT_EQ(warnings, 1);
+}
+
+// A user settings file that is no file is skipped, named in a warning, without waiting on a
+// FIFO; the shipped values stand.
+TEST_F(SettingsTest, AUserFileThatIsNoFileIsSkipped)
+{
+    Files::writeFileAtomic(_app.path() / "settings.json", std::string_view(R"({"a": "app"})"));
+    const auto user = _storage.path() / "settings.json";
+    for (auto kind : testing_support::allNotAFile()) {
+        ASSERT_TRUE(testing_support::placeNotAFile(kind, user));
+        Settings::reload();
+        std::vector<std::string> warnings;
+        platform::setLogSink([&](platform::LogLevel level, std::string_view text) {
+            if (level == platform::LogLevel::Warning)
+                warnings.emplace_back(text);
+        });
+        std::string a;
+        EXPECT_TRUE(testing_support::returnsPromptly([&] { a = Settings::getString("a"); }, {user}))
+            << testing_support::nameOf(kind);
+        platform::setLogSink(nullptr);
+        EXPECT_EQ(a, "app");
+        ASSERT_EQ(warnings.size(), 1u) << testing_support::nameOf(kind);
+        EXPECT_NE(warnings[0].find(user.string()), std::string::npos) << warnings[0];
+    }
 }
 
 TEST_F(SettingsTest, EnvironmentNames)

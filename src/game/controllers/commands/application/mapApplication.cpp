@@ -1,0 +1,56 @@
+#include "controllers/commands/application/mapApplication.hpp"
+
+#include "config/ConfigApplication.hpp"
+#include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/application/CmdActivate.hpp"
+#include "controllers/commands/application/CmdDeactivate.hpp"
+#include "controllers/commands/application/CmdReboot.hpp"
+#include "controllers/commands/application/CmdSave.hpp"
+#include "controllers/commands/application/CmdStartViews.hpp"
+#include "controllers/commands/build/CmdBuildViewIntro.hpp"
+#include "controllers/commands/build/CmdBuildViewSplash.hpp"
+#include "controllers/commands/build/CmdBuildWaiting.hpp"
+#include "controllers/events/EventApplication.hpp"
+#include "controllers/events/EventUI.hpp"
+#include "fw/tools/storage/sql/ISQLStorage.hpp"
+#include "fw/tools/storage/sql/SQLStorage.hpp"
+#include "fw/tools/storage/sql/SQLStorageFake.hpp"
+#include "models/ModelLevels.hpp"
+#include "models/ModelSave.hpp"
+#include "models/ModelUser.hpp"
+#include "views/components/ViewIntro.hpp"
+#include "views/components/ViewSplash.hpp"
+#include "views/components/ViewWaiting.hpp"
+#include "views/mediators/MediatorIntro.hpp"
+#include "views/mediators/MediatorSplash.hpp"
+#include "views/mediators/MediatorWaiting.hpp"
+
+namespace bramble {
+
+void mapApplication(Wiring& wiring)
+{
+    wiring.view<ViewSplash, MediatorSplash>();
+    wiring.view<ViewIntro, MediatorIntro>();
+    wiring.view<ViewWaiting, MediatorWaiting>();
+
+    wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
+    wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
+    wiring.command<CmdBuildWaiting, EventUI>(EventUI::CMD_BUILD_WAITING);
+
+    wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
+    wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);
+    wiring.command<CmdSave, EventApplication>(EventApplication::CMD_SAVE);
+    wiring.command<CmdActivate, EventApplication>(EventApplication::CMD_ACTIVATE);
+    wiring.command<CmdDeactivate, EventApplication>(EventApplication::CMD_DEACTIVATE);
+
+    // Chosen once: the web build has no database of its own.
+    if (ConfigApplication::PLATFORM_WEB)
+        wiring.singleton<ISQLStorage, SQLStorageFake>();
+    else
+        wiring.singleton<ISQLStorage, SQLStorage>();
+    wiring.singleton<ModelSave>();
+    wiring.singleton<ModelUser>();
+    wiring.singleton<ModelLevels>();
+}
+
+} // namespace bramble

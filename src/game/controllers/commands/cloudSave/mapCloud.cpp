@@ -1,0 +1,15 @@
+#include "controllers/commands/cloudSave/mapCloud.hpp"
+
+#include "controllers/commands/Wiring.hpp"
+#include "models/ModelCloud.hpp"
+#include "models/ModelCloudSave.hpp"
+
+namespace bramble {
+
+void mapCloud(Wiring& wiring)
+{
+    wiring.singleton<ModelCloud>();
+    wiring.singleton<ModelCloudSave>();
+}
+
+} // namespace bramble

@@ -1,0 +1,15 @@
+#include "controllers/commands/pack/mapEconomy.hpp"
+
+#include "controllers/commands/Wiring.hpp"
+#include "models/ModelInApp.hpp"
+#include "models/ModelTransactions.hpp"
+
+namespace bramble {
+
+void mapEconomy(Wiring& wiring)
+{
+    wiring.singleton<ModelTransactions>();
+    wiring.singleton<ModelInApp>();
+}
+
+} // namespace bramble
