@@ -334,8 +334,9 @@ void ModelFriends::setCloudData(const platform::Value& list)
                     worlds.push_back(world);
             listed->setObject(fallback->getObject());
             listed->setWorlds(std::move(worlds));
-        } else
+        } else {
             _friends.push_back(fallback->cloneFriend());
+        }
     }
 }
 
