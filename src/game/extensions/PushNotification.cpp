@@ -10,31 +10,9 @@
 
 namespace bramble {
 
-namespace {
-
-std::unique_ptr<PushNotification>& instance()
-{
-    static std::unique_ptr<PushNotification> theInstance;
-    return theInstance;
-}
-
-} // namespace
-
-PushNotification& PushNotification::getInstance()
-{
-    auto& held = instance();
-    if (!held)
-        held = std::make_unique<PushNotification>(Blocker{});
-    return *held;
-}
-
-void PushNotification::reset()
-{
-    instance().reset();
-}
-
-PushNotification::PushNotification(Blocker)
-    : _supported(SystemProperties::isDeviceIOS() || SystemProperties::isDeviceANDROID())
+PushNotification::PushNotification(Token token)
+    : SingleInstance(token, "This is a singleton, use getInstance, do not call the constructor directly"),
+      _supported(SystemProperties::isDeviceIOS() || SystemProperties::isDeviceANDROID())
 {
     if (_supported)
         _context = platform::device::NativeExtensions::find<PushNotificationContext>();

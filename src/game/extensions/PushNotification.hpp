@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extensions/PushNotificationContext.hpp"
+#include "fw/tools/utils/SingleInstance.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,7 @@ namespace bramble {
 
 // Push back-end properties, local notifications and the icon badge, turned into named native
 // calls. Off iOS and Android there is no context and every operation does nothing.
-class PushNotification {
+class PushNotification : public SingleInstance<PushNotification> {
 public:
     static constexpr int RECURRENCE_NONE = 0;
     static constexpr int RECURRENCE_DAY = 1;
@@ -18,12 +19,10 @@ public:
     static constexpr int RECURRENCE_MONTH = 3;
     static constexpr int RECURRENCE_YEAR = 4;
 
-    static PushNotification& getInstance();
     // Forgets the instance, so the next getInstance() looks for the context again (tests).
-    static void reset();
+    static void reset() { dropInstance(); }
 
-    PushNotification(const PushNotification&) = delete;
-    PushNotification& operator=(const PushNotification&) = delete;
+    explicit PushNotification(Token token);
 
     // The device is an iOS or Android phone.
     bool isPushNotificationSupported() const;
@@ -38,12 +37,6 @@ public:
     void cancelLocalNotification(int id);
     // iOS only.
     void setBadgeNb(int value, int sendingDelayInSec = 0, int recurrenceType = RECURRENCE_NONE, int id = -1);
-
-private:
-    struct Blocker {};
-
-public:
-    explicit PushNotification(Blocker);
 
 private:
     // Skipped when there is no context.

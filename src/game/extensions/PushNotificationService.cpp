@@ -8,31 +8,9 @@
 
 namespace bramble {
 
-namespace {
-
-std::unique_ptr<PushNotificationService>& instance()
-{
-    static std::unique_ptr<PushNotificationService> theInstance;
-    return theInstance;
-}
-
-} // namespace
-
-PushNotificationService& PushNotificationService::getInstance()
-{
-    auto& held = instance();
-    if (!held)
-        held = std::make_unique<PushNotificationService>(Blocker{});
-    return *held;
-}
-
-void PushNotificationService::reset()
-{
-    instance().reset();
-}
-
-PushNotificationService::PushNotificationService(Blocker)
-    : _supported(SystemProperties::isDeviceIOS() || SystemProperties::isDeviceANDROID())
+PushNotificationService::PushNotificationService(Token token)
+    : SingleInstance(token, "This is a singleton, use getInstance, do not call the constructor directly"),
+      _supported(SystemProperties::isDeviceIOS() || SystemProperties::isDeviceANDROID())
 {
     if (_supported)
         _context = platform::device::NativeExtensions::find<PushNotificationContext>();

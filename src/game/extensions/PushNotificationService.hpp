@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extensions/PushNotificationContext.hpp"
+#include "fw/tools/utils/SingleInstance.hpp"
 #include "platform/core/EventDispatcher.hpp"
 
 #include <memory>
@@ -11,17 +12,13 @@ namespace bramble {
 // The start-up side of the push service: registration, the foreground state and the launch
 // from a notification. The native side answers through this dispatcher with a
 // PushNotificationEvent. Off iOS and Android there is no context and every call does nothing.
-class PushNotificationService : public platform::EventDispatcher {
-    struct Blocker {
-        explicit Blocker() = default;
-    };
-
+class PushNotificationService : public platform::EventDispatcher,
+                                public SingleInstance<PushNotificationService> {
 public:
-    static PushNotificationService& getInstance();
     // Forgets the instance, so the next getInstance() looks for the context again (tests).
-    static void reset();
+    static void reset() { dropInstance(); }
 
-    explicit PushNotificationService(Blocker);
+    explicit PushNotificationService(Token token);
 
     bool isPushNotificationSupported() const { return _supported; }
 

@@ -1,10 +1,6 @@
 #include "models/ModelAnimals.hpp"
 
-#include "consts/LayersList.hpp"
-#include "consts/TransitionsList.hpp"
-#include "controllers/commands/build/datas/DataBuilderEndDeliveryAnimal.hpp"
 #include "controllers/events/EventAnimal.hpp"
-#include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "models/SQLConsts.hpp"
@@ -40,7 +36,11 @@ double finiteOrZero(double value)
 }
 } // namespace
 
-ModelAnimals::ModelAnimals() : ModelStorage(SQLConsts::TABLE_ANIMALS, SQLConsts::ROWS_ANIMALS) {}
+ModelAnimals::ModelAnimals()
+    : ModelShopStorage(SQLConsts::TABLE_ANIMALS, SQLConsts::ROWS_ANIMALS, "ModelAnimals",
+                       EventUI::CMD_BUILD_END_DELIVERY_ANIMAL, "ViewEndDeliveryAnimal")
+{
+}
 
 void ModelAnimals::inject(platform::mvc::Injector& injector)
 {
@@ -85,9 +85,15 @@ void ModelAnimals::createByXML(const std::string& family, const platform::xml::X
         animal->setEyesColor(animal->eyesColors().empty() ? 0 : animal->eyesColors().front());
         animal->setSkinColor(animal->skinColors().empty() ? 0 : animal->skinColors().front());
         std::vector<VOSkill> skills;
-        for (const auto& skill : node.children("skill"))
+        for (const auto& skill : node.children("skill")) {
             skills.emplace_back(skill.attribute("type"), finiteOrZero(skill.attributeNumber("min")),
                                 finiteOrZero(skill.attributeNumber("max")));
+            if (!(skills.back().max() > 0))
+                Log::w("ModelAnimals :: " + family + " animal " + node.attribute("id") + ": skill \"" +
+                           skills.back().type() + "\" has the maximum " + skill.attribute("max") +
+                           ", it counts no share and no points",
+                       this);
+        }
         animal->setSkills(std::move(skills));
         animal->setAnimalsItems(itemsOf(animal->id()));
         animal->setPriceSoft(node.attributeInt("priceSoft"));
@@ -152,7 +158,7 @@ ModelAnimals::AnimalPtr ModelAnimals::getPrevAnimal() const
     return _animals.back();
 }
 
-void ModelAnimals::replace(const AnimalPtr& animal)
+void ModelAnimals::_replace(const AnimalPtr& animal)
 {
     bool replaced = false;
     for (auto& entry : _animals) {
@@ -176,12 +182,6 @@ void ModelAnimals::replace(const AnimalPtr& animal)
     parseSetInteger(ParseList::UNLOCKED_SHEEPS, adopted);
 }
 
-void ModelAnimals::notify(const std::string& type, const AnimalPtr& animal)
-{
-    EventAnimal event(type, this, animal->cloneAnimal());
-    dispatch(event);
-}
-
 void ModelAnimals::select(const AnimalPtr& animal)
 {
     if (!animal) {
@@ -195,7 +195,7 @@ void ModelAnimals::select(const AnimalPtr& animal)
         animal->setEquipped(true);
     }
     _animal = animal;
-    replace(animal);
+    _replace(animal);
     notify(EventAnimal::SELECTED, animal);
 }
 
@@ -205,7 +205,7 @@ void ModelAnimals::update(const AnimalPtr& animal)
         Log::w("ModelAnimals :: update without an animal", this);
         return;
     }
-    replace(animal);
+    _replace(animal);
     notify(EventAnimal::UPDATED, animal);
 }
 
@@ -214,39 +214,7 @@ void ModelAnimals::adopt(const AnimalPtr& animal)
     if (!animal || !animal->purchased() || animal->adopted())
         return;
     animal->setAdopted(true);
-    replace(animal);
-}
-
-void ModelAnimals::delivery(const AnimalPtr& animal)
-{
-    if (!animal) {
-        Log::w("ModelAnimals :: delivery without an animal", this);
-        return;
-    }
-    if (!animal->purchased() && animal->getRemainingDeliveryTime() == 0) {
-        animal->setPurchased(true);
-        replace(animal);
-    }
-    notify(EventAnimal::DELIVERED, animal);
-}
-
-void ModelAnimals::checkForDelivery()
-{
-    for (auto it = _animals.rbegin(); it != _animals.rend(); ++it) {
-        // A copy: delivery replaces the entry.
-        AnimalPtr animal = *it;
-        if (!animal || animal->purchased() || animal->getRemainingDeliveryTime() != 0)
-            continue;
-        delivery(animal);
-        EventApplication save(EventApplication::CMD_SAVE, this, true);
-        dispatch(save);
-        auto data = std::make_shared<DataBuilderEndDeliveryAnimal>();
-        data->vo = animal->cloneAnimal();
-        EventUI popup(EventUI::CMD_BUILD_END_DELIVERY_ANIMAL, this, ViewClass("ViewEndDeliveryAnimal"), data,
-                      LayersList::POPUP, TransitionsList::RIGHT_TO_LEFT);
-        dispatch(popup);
-        return;
-    }
+    _replace(animal);
 }
 
 void ModelAnimals::_restoreDefaults()
@@ -264,25 +232,18 @@ platform::Value ModelAnimals::_getHashSQL(const IVOBase& record) const
     platform::Value ids = platform::Value::array();
     for (auto id : animal.animalsItemsIds())
         ids.push(id);
-    return platform::Value::object({{"id", animal.id()},
-                                    {"name", animal.name()},
-                                    {"coatColor", animal.coatColor()},
-                                    {"eyesColor", animal.eyesColor()},
-                                    {"skinColor", animal.skinColor()},
-                                    {"bodySize", animal.bodySize()},
-                                    {"headSize", animal.headSize()},
-                                    {"noseSize", animal.noseSize()},
-                                    {"animalsItemsIds", platform::toJson(ids)},
-                                    {"adopted", animal.adopted()},
-                                    {"purchased", animal.purchased()},
-                                    {"equipped", animal.equipped()},
-                                    {"dateOfPurchase", wholeSeconds(animal.dateOfPurchase())}});
-}
-
-bool ModelAnimals::_canSave(const IVOBase& record) const
-{
-    const auto& animal = static_cast<const VOAnimal&>(record);
-    return animal.purchased() || animal.getRemainingDeliveryTime() != -1;
+    platform::Value map = platform::Value::object({{"id", animal.id()},
+                                                   {"name", animal.name()},
+                                                   {"coatColor", animal.coatColor()},
+                                                   {"eyesColor", animal.eyesColor()},
+                                                   {"skinColor", animal.skinColor()},
+                                                   {"bodySize", animal.bodySize()},
+                                                   {"headSize", animal.headSize()},
+                                                   {"noseSize", animal.noseSize()},
+                                                   {"animalsItemsIds", platform::toJson(ids)},
+                                                   {"adopted", animal.adopted()}});
+    addPurchaseColumns(map, animal);
+    return map;
 }
 
 std::vector<std::string> ModelAnimals::_comparedFields() const

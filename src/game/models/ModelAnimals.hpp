@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controllers/commands/build/datas/DataBuilderEndDeliveryAnimal.hpp"
+#include "controllers/events/EventAnimal.hpp"
 #include "models/ModelAnimalsItems.hpp"
-#include "models/ModelStorage.hpp"
+#include "models/ModelShopStorage.hpp"
 #include "models/vos/VOAnimal.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
@@ -14,7 +16,7 @@ namespace bramble {
 // The catalogue of animals with the player's state of each, on the table "animals": which one
 // is current (shown and raced), bought, on delivery, adopted, equipped, customised. The player
 // always owns the first lamb; at most one animal is equipped.
-class ModelAnimals : public ModelStorage {
+class ModelAnimals : public ModelShopStorage<VOAnimal, EventAnimal, DataBuilderEndDeliveryAnimal> {
 public:
     using AnimalPtr = std::shared_ptr<VOAnimal>;
     using Animals = std::vector<AnimalPtr>;
@@ -47,11 +49,7 @@ public:
     void update(const AnimalPtr& animal);
     // A bought animal's first customisation.
     void adopt(const AnimalPtr& animal);
-    // Completes an elapsed delivery; the notice goes out in every case.
-    void delivery(const AnimalPtr& animal);
-    // Delivers at most one animal whose delivery has elapsed, the last in the list first, asks
-    // for a save and for its pop-up.
-    void checkForDelivery();
+    // delivery and checkForDelivery: the shop's, for animals.
 
     // Also gives every animal its item list again and makes the equipped one current.
     void setCloudData(const platform::Value& list) override;
@@ -61,18 +59,16 @@ protected:
     void _restoreDefaults() override;
     Record _emptyRecord() const override { return std::make_shared<VOAnimal>(); }
     platform::Value _getHashSQL(const IVOBase& record) const override;
-    bool _canSave(const IVOBase& record) const override;
     std::vector<std::string> _comparedFields() const override;
     std::vector<std::string> _listColumns() const override { return {"animalsItemsIds"}; }
     void _afterPull(IVOBase& record) override;
+    const Animals& _shopRecords() const override { return _animals; }
+    // An equipped record unequips every other animal; the current animal follows its id.
+    void _replace(const AnimalPtr& animal) override;
 
 private:
-    // The record replaces the live entry of its id and becomes current when the current one has
-    // its id; an equipped record unequips every other animal.
-    void replace(const AnimalPtr& animal);
     void ownFirstAnimal();
     ModelAnimalsItems::Items itemsOf(std::int32_t animalId) const;
-    void notify(const std::string& type, const AnimalPtr& animal);
 
     Animals _animals;
     Animals _defaults;

@@ -1,11 +1,7 @@
 #include "models/ModelAnimalsItems.hpp"
 
 #include "consts/GroupItemsList.hpp"
-#include "consts/LayersList.hpp"
-#include "consts/TransitionsList.hpp"
-#include "controllers/commands/build/datas/DataBuilderEndDeliveryItem.hpp"
 #include "controllers/events/EventAnimalItem.hpp"
-#include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "models/SQLConsts.hpp"
@@ -32,7 +28,8 @@ double numberAttribute(const platform::xml::XmlNode& node, std::string_view name
 } // namespace
 
 ModelAnimalsItems::ModelAnimalsItems()
-    : ModelStorage(SQLConsts::TABLE_ANIMALS_ITEMS, SQLConsts::ROWS_ANIMALS_ITEMS)
+    : ModelShopStorage(SQLConsts::TABLE_ANIMALS_ITEMS, SQLConsts::ROWS_ANIMALS_ITEMS, "ModelAnimalsItems",
+                       EventUI::CMD_BUILD_END_DELIVERY_ITEM, "ViewEndDeliveryItem")
 {
 }
 
@@ -134,7 +131,7 @@ ModelAnimalsItems::Items ModelAnimalsItems::getAnimalsItemsToPlayer(std::int32_t
     return dressed;
 }
 
-void ModelAnimalsItems::apply(const ItemPtr& item)
+void ModelAnimalsItems::_replace(const ItemPtr& item)
 {
     bool replaced = false;
     for (auto& entry : _animalsItems) {
@@ -154,12 +151,6 @@ void ModelAnimalsItems::apply(const ItemPtr& item)
                this);
 }
 
-void ModelAnimalsItems::notify(const std::string& type, const ItemPtr& item)
-{
-    EventAnimalItem event(type, this, item->cloneAnimalItem());
-    dispatch(event);
-}
-
 void ModelAnimalsItems::equip(const ItemPtr& item)
 {
     if (!item) {
@@ -167,7 +158,7 @@ void ModelAnimalsItems::equip(const ItemPtr& item)
         return;
     }
     item->setEquipped(true);
-    apply(item);
+    _replace(item);
     notify(EventAnimalItem::EQUIPPED, item);
 }
 
@@ -179,7 +170,7 @@ void ModelAnimalsItems::unequip(const ItemPtr& item)
     }
     if (item->equipped()) {
         item->setEquipped(false);
-        apply(item);
+        _replace(item);
     }
     notify(EventAnimalItem::UNEQUIPPED, item);
 }
@@ -190,55 +181,16 @@ void ModelAnimalsItems::update(const ItemPtr& item)
         Log::w("ModelAnimalsItems :: update without an item", this);
         return;
     }
-    apply(item);
+    _replace(item);
     notify(EventAnimalItem::UPDATED, item);
-}
-
-void ModelAnimalsItems::delivery(const ItemPtr& item)
-{
-    if (!item) {
-        Log::w("ModelAnimalsItems :: delivery without an item", this);
-        return;
-    }
-    if (!item->purchased() && item->getRemainingDeliveryTime() == 0) {
-        item->setPurchased(true);
-        apply(item);
-    }
-    notify(EventAnimalItem::DELIVERED, item);
-}
-
-void ModelAnimalsItems::checkForDelivery()
-{
-    for (auto it = _animalsItems.rbegin(); it != _animalsItems.rend(); ++it) {
-        // A copy: delivery replaces the entry.
-        ItemPtr item = *it;
-        if (!item || item->purchased() || item->getRemainingDeliveryTime() != 0)
-            continue;
-        delivery(item);
-        EventApplication save(EventApplication::CMD_SAVE, this, true);
-        dispatch(save);
-        auto data = std::make_shared<DataBuilderEndDeliveryItem>();
-        data->vo = item->cloneAnimalItem();
-        EventUI popup(EventUI::CMD_BUILD_END_DELIVERY_ITEM, this, ViewClass("ViewEndDeliveryItem"), data,
-                      LayersList::POPUP, TransitionsList::RIGHT_TO_LEFT);
-        dispatch(popup);
-        return;
-    }
 }
 
 platform::Value ModelAnimalsItems::_getHashSQL(const IVOBase& record) const
 {
     const auto& item = static_cast<const VOAnimalItem&>(record);
-    return platform::Value::object({{"id", item.id()},
-                                    {"purchased", item.purchased()},
-                                    {"equipped", item.equipped()},
-                                    {"dateOfPurchase", wholeSeconds(item.dateOfPurchase())}});
-}
-
-bool ModelAnimalsItems::_canSave(const IVOBase& record) const
-{
-    const auto& item = static_cast<const VOAnimalItem&>(record);
-    return item.purchased() || item.getRemainingDeliveryTime() != -1;
+    platform::Value map = platform::Value::object({{"id", item.id()}});
+    addPurchaseColumns(map, item);
+    return map;
 }
 
 } // namespace bramble

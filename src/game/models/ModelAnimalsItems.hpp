@@ -1,6 +1,8 @@
 #pragma once
 
-#include "models/ModelStorage.hpp"
+#include "controllers/commands/build/datas/DataBuilderEndDeliveryItem.hpp"
+#include "controllers/events/EventAnimalItem.hpp"
+#include "models/ModelShopStorage.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
@@ -17,7 +19,7 @@ namespace bramble {
 // At most one item per group is equipped on an animal. The animals' item lists hold these live
 // records, so a replaced entry leaves them pointing at the former one: callers take the lists
 // again with ifAnimalId after a change.
-class ModelAnimalsItems : public ModelStorage {
+class ModelAnimalsItems : public ModelShopStorage<VOAnimalItem, EventAnimalItem, DataBuilderEndDeliveryItem> {
 public:
     using ItemPtr = std::shared_ptr<VOAnimalItem>;
     using Items = std::vector<ItemPtr>;
@@ -51,28 +53,23 @@ public:
     void equip(const ItemPtr& item);
     void unequip(const ItemPtr& item);
     void update(const ItemPtr& item);
-    void delivery(const ItemPtr& item);
-    // Delivers at most one item whose delivery has elapsed, the last in the list first, asks for
-    // a save and for its pop-up.
-    void checkForDelivery();
+    // delivery and checkForDelivery: the shop's, for items.
 
 protected:
     Records _records() const override { return {_animalsItems.begin(), _animalsItems.end()}; }
     void _restoreDefaults() override;
     Record _emptyRecord() const override { return std::make_shared<VOAnimalItem>(); }
     platform::Value _getHashSQL(const IVOBase& record) const override;
-    bool _canSave(const IVOBase& record) const override;
     std::vector<std::string> _comparedFields() const override
     {
         return {"purchased", "equipped", "dateOfPurchase"};
     }
 
-private:
-    // The record replaces the live entry of its id; when equipped, the other equipped items of
-    // its group and animal come off.
-    void apply(const ItemPtr& item);
-    void notify(const std::string& type, const ItemPtr& item);
+    const Items& _shopRecords() const override { return _animalsItems; }
+    // When equipped, the other equipped items of its group and animal come off.
+    void _replace(const ItemPtr& item) override;
 
+private:
     Items _animalsItems;
     Items _defaults;
 };

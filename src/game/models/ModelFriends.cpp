@@ -325,10 +325,18 @@ void ModelFriends::setCloudData(const platform::Value& list)
         const auto& fallback = _defaults[i];
         if (!fallback)
             continue;
-        if (auto listed = getFriendByFbuid(fallback->fbuid()))
+        if (auto listed = getFriendByFbuid(fallback->fbuid())) {
+            // The default's fields win, but who helped where is never dropped: the worlds are
+            // the default's, then those only the cloud part knew.
+            std::vector<std::int32_t> worlds = fallback->worlds();
+            for (std::int32_t world : listed->worlds())
+                if (std::find(worlds.begin(), worlds.end(), world) == worlds.end())
+                    worlds.push_back(world);
             listed->setObject(fallback->getObject());
-        else
+            listed->setWorlds(std::move(worlds));
+        } else {
             _friends.push_back(fallback->cloneFriend());
+        }
     }
 }
 

@@ -70,7 +70,8 @@ public:
     static FriendList getFakeFriends(int value = 20);
 
     void pullDB() override;
-    // Replaces the friends by the cloud part, then merges the default list in; writes nothing.
+    // Replaces the friends by the cloud part, then merges the default list in: a default's fields
+    // win, its worlds join those of the cloud part. Writes nothing.
     void setCloudData(const platform::Value& list) override;
 
 protected:

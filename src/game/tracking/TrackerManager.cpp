@@ -6,30 +6,10 @@
 
 namespace bramble {
 
-namespace {
-
-std::unique_ptr<TrackerManager>& instance()
+TrackerManager::TrackerManager(Token token)
+    : SingleInstance(token, "TrackerManager est un Singleton. Utilise la méthode getInstance().")
 {
-    static std::unique_ptr<TrackerManager> theInstance;
-    return theInstance;
 }
-
-} // namespace
-
-TrackerManager& TrackerManager::getInstance()
-{
-    auto& held = instance();
-    if (!held)
-        held = std::make_unique<TrackerManager>(Blocker{});
-    return *held;
-}
-
-void TrackerManager::reset()
-{
-    instance().reset();
-}
-
-TrackerManager::TrackerManager(Blocker) {}
 
 bool TrackerManager::trackInsightsEID(int eid, const platform::Value& payload, std::int64_t timestamp)
 {

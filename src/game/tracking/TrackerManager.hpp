@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fw/tools/utils/SingleInstance.hpp"
 #include "platform/core/Value.hpp"
 
 #include <cstdint>
@@ -16,22 +17,15 @@ public:
 };
 
 // The analytics facade: one for the run, made at the first getInstance().
-class TrackerManager {
-    struct Blocker {
-        explicit Blocker() = default;
-    };
-
+class TrackerManager : public SingleInstance<TrackerManager> {
 public:
     // Set by the entry object before the first use.
     static inline bool debug = false;
 
-    static TrackerManager& getInstance();
     // Forgets the facade, so the next getInstance() makes a new one (tests).
-    static void reset();
+    static void reset() { dropInstance(); }
 
-    explicit TrackerManager(Blocker);
-    TrackerManager(const TrackerManager&) = delete;
-    TrackerManager& operator=(const TrackerManager&) = delete;
+    explicit TrackerManager(Token token);
 
     // Hands one event to the sink; ids of 0 or less are refused (false). Payloads are never
     // logged: some carry tokens.

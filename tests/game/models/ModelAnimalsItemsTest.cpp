@@ -1,6 +1,5 @@
 #include "models/ModelAnimalsItems.hpp"
 
-#include "controllers/commands/build/datas/DataBuilderEndDeliveryItem.hpp"
 #include "controllers/events/EventAnimalItem.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventUI.hpp"
@@ -160,50 +159,6 @@ TEST_F(ModelAnimalsItemsTest, UnequippingAnItemNotWornChangesNothingButIsStillTo
     EXPECT_FALSE(item(11)->equipped());
     EXPECT_EQ(eventTypes(),
               (std::vector<std::string>{EventAnimalItem::UNEQUIPPED, EventAnimalItem::UNEQUIPPED}));
-}
-
-TEST_F(ModelAnimalsItemsTest, EachCheckDeliversOneElapsedItemTheLaterInTheListFirst)
-{
-    buy(10, kNow - 40);
-    buy(13, kNow - 31);
-    buy(12, kNow - 31); // 60 s delivery: still running
-    _events.clear();
-
-    _model->checkForDelivery();
-    EXPECT_TRUE(item(13)->purchased());
-    EXPECT_FALSE(item(13)->equipped());
-    EXPECT_FALSE(item(10)->purchased());
-    EXPECT_EQ(eventTypes(), (std::vector<std::string>{EventAnimalItem::DELIVERED, EventApplication::CMD_SAVE,
-                                                      EventUI::CMD_BUILD_END_DELIVERY_ITEM}));
-    EXPECT_EQ(lastEvent<EventApplication>(EventApplication::CMD_SAVE)->dataValue(), Value(true));
-    auto popup = lastEvent<EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ITEM);
-    EXPECT_EQ(popup->clazz().name(), "ViewEndDeliveryItem");
-    EXPECT_EQ(popup->layer(), "popup");
-    auto data = std::dynamic_pointer_cast<DataBuilderEndDeliveryItem>(popup->dataBuilder());
-    ASSERT_TRUE(data && data->vo);
-    EXPECT_EQ(data->vo->id(), 13);
-    EXPECT_NE(data->vo.get(), item(13).get());
-
-    _model->checkForDelivery();
-    EXPECT_TRUE(item(10)->purchased());
-    _events.clear();
-    _model->checkForDelivery();
-    EXPECT_TRUE(_events.empty());
-    EXPECT_FALSE(item(12)->purchased());
-}
-
-TEST_F(ModelAnimalsItemsTest, APurchaseTimeInTheFutureIsNeitherDeliveredNorSaved)
-{
-    buy(10, kNow + 3600);
-    EXPECT_EQ(item(10)->getRemainingDeliveryTime(), -1);
-
-    _model->delivery(item(10));
-    _model->checkForDelivery();
-    _model->saveDB();
-
-    EXPECT_FALSE(item(10)->purchased());
-    EXPECT_TRUE(rows("SELECT id FROM animalsItems").empty());
-    EXPECT_EQ(lastEvent<EventAnimalItem>(EventAnimalItem::DELIVERED)->animalItem()->id(), 10);
 }
 
 TEST_F(ModelAnimalsItemsTest, DressesAnOpponentFromTheBackDown)

@@ -1,11 +1,11 @@
 #include "models/ModelAnimals.hpp"
 
-#include "controllers/commands/build/datas/DataBuilderEndDeliveryAnimal.hpp"
 #include "controllers/events/EventAnimal.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "game/models/AnimalsData.hpp"
 #include "game/models/PlayerModelsFixture.hpp"
+#include "game/utils/WarningLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,28 @@ TEST_F(ModelAnimalsTest, ReadsTheAnimalsAndOwnsTheFirstLamb)
     EXPECT_EQ(viking.animalsItems()[0].get(), _items->getAnimalItemById(10).get());
 }
 
+TEST_F(ModelAnimalsTest, ASkillMaximumOfZeroInTheFileIsAWarningAndCountsNothing)
+{
+    auto log = utils_test::WarningLog::listen();
+    ModelAnimals model;
+    model.createByXML("lamb", registerConfig("broken", R"(<root><animals>
+        <animal id="7" type="odd">
+            <skill type="attack" min="25" max="0"/>
+            <skill type="speed" min="25" max="300"/>
+        </animal>
+    </animals></root>)"));
+
+    ASSERT_EQ(model.animals().size(), 1u);
+    const VOAnimal& odd = *model.animals()[0];
+    EXPECT_EQ(odd.getPercentSkillAnimalByType("attack"), 0);
+    EXPECT_EQ(odd.getPercentSkillTotalByType("attack"), 0);
+    EXPECT_EQ(odd.getSkillValue("attack"), 0);
+    EXPECT_EQ(odd.getSkillValue("speed"), 25);
+    ASSERT_EQ(log->lines.size(), 1u);
+    EXPECT_NE(log->lines[0].find("animal 7"), std::string::npos) << log->lines[0];
+    EXPECT_NE(log->lines[0].find("\"attack\""), std::string::npos) << log->lines[0];
+}
+
 TEST_F(ModelAnimalsTest, AFreshGameStoresOnlyTheFirstLambAtTheFirstSave)
 {
     _model->pullDB();
@@ -149,42 +171,6 @@ TEST_F(ModelAnimalsTest, BrowsingWrapsRound)
     _model->select(animal(2));
     EXPECT_EQ(_model->getNextAnimal()->id(), 0);
     EXPECT_EQ(_model->getPrevAnimal()->id(), 1);
-}
-
-TEST_F(ModelAnimalsTest, ADeliveredAnimalIsBoughtButNotEquippedAndChecksGoOneAtATime)
-{
-    buy(1, kNow - 172800);
-    buy(2, kNow - 600);
-    _events.clear();
-
-    _model->checkForDelivery();
-    EXPECT_TRUE(animal(2)->purchased());
-    EXPECT_FALSE(animal(2)->equipped());
-    EXPECT_FALSE(animal(1)->purchased());
-    EXPECT_EQ(eventTypes(), (std::vector<std::string>{EventAnimal::DELIVERED, EventApplication::CMD_SAVE,
-                                                      EventUI::CMD_BUILD_END_DELIVERY_ANIMAL}));
-    auto popup = lastEvent<EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ANIMAL);
-    EXPECT_EQ(popup->clazz().name(), "ViewEndDeliveryAnimal");
-    EXPECT_EQ(popup->layer(), "popup");
-    EXPECT_EQ(popup->transition(), "RightToLeft");
-    auto data = std::dynamic_pointer_cast<DataBuilderEndDeliveryAnimal>(popup->dataBuilder());
-    ASSERT_TRUE(data && data->vo);
-    EXPECT_EQ(data->vo->id(), 2);
-
-    _model->checkForDelivery();
-    EXPECT_TRUE(animal(1)->purchased());
-    EXPECT_EQ(equippedIds(), (std::vector<int>{0}));
-}
-
-TEST_F(ModelAnimalsTest, APurchaseTimeInTheFutureIsNeitherDeliveredNorSaved)
-{
-    buy(2, kNow + 60);
-    _model->delivery(animal(2));
-    _model->checkForDelivery();
-    _model->saveDB();
-    EXPECT_FALSE(animal(2)->purchased());
-    EXPECT_EQ(rows("SELECT id FROM animals").size(), 1u); // the first lamb only
-    EXPECT_EQ(lastEvent<EventAnimal>(EventAnimal::DELIVERED)->animal()->id(), 2);
 }
 
 TEST_F(ModelAnimalsTest, UpdateReplacesByIdAndTellsEvenForAnUnknownAnimal)

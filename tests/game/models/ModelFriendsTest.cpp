@@ -182,7 +182,7 @@ TEST_F(ModelFriendsTest, ARowReadBeforeTheFriendWasListedIsUpdatedLater)
     EXPECT_EQ(third->getFriendByFbuid("7")->aid(), "58");
 }
 
-TEST_F(ModelFriendsTest, TheCloudPartComesBackInOrderAndDefaultsWin)
+TEST_F(ModelFriendsTest, TheCloudPartComesBackInOrderAndDefaultsWinButKeepItsWorlds)
 {
     _model->setFBData(social({"1", "2"}));
     _model->mergeFBData(Value::array({playing("1", "501"), playing("2", "502")}));
@@ -197,17 +197,52 @@ TEST_F(ModelFriendsTest, TheCloudPartComesBackInOrderAndDefaultsWin)
     EXPECT_EQ(rows("SELECT id FROM friends").size(), 2u) << "nothing is written until the next save";
     EXPECT_TRUE(_model->getCloudData().empty());
     EXPECT_EQ(fbuids(_model->friends()), (std::vector<std::string>{"2", "1"}));
-    EXPECT_TRUE(_model->getFriendByFbuid("1")->worlds().empty())
-        << "the default's form is applied over the cloud's, worlds included";
+    EXPECT_EQ(_model->getFriendByFbuid("1")->worlds(), (std::vector<std::int32_t>{1}))
+        << "the default's form is applied over the cloud's, but the cloud's worlds stay";
 
     _model->saveDB();
-    EXPECT_EQ(rowIds("1"), (std::vector<std::string>{"501 []"}));
+    EXPECT_EQ(rowIds("1"), (std::vector<std::string>{"501 [1]"}));
     EXPECT_EQ(rowIds("2"), (std::vector<std::string>{"502 []"}));
 
     auto fresh = makeModel();
     fresh->setCloudData(Value());
     EXPECT_EQ(fbuids(fresh->friends()), (std::vector<std::string>{""})) << "a copy of the farmer alone";
     EXPECT_NE(fresh->friends().front(), fresh->farmer());
+}
+
+// The record of who helped unlock a sponsor is never lost to a cloud apply.
+TEST_F(ModelFriendsTest, ACloudApplyKeepsTheWorldsOfBothSides)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> login; // the friend's worlds when the social login listed it
+        Value cloud;                     // the worlds the cloud part gives it
+        std::vector<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"each side knows one world", {1}, Value::array({2}), {1, 2}},
+        {"the same world on both sides", {1}, Value::array({1}), {1}},
+        {"only the cloud knows", {}, Value::array({2, 0}), {2, 0}},
+        {"only the login knows", {0, 3}, Value::array(), {0, 3}},
+        {"overlapping lists", {3, 1}, Value::array({1, 2, 3, 4}), {3, 1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = makeModel();
+        // The friend is listed, with its worlds, before this run's social login lists it again.
+        auto known = std::make_shared<VOFriend>();
+        known->setFbuid("7");
+        known->setWorlds(c.login);
+        model->setFriends({model->farmer(), known});
+        model->setFBData(social({"7"}));
+
+        model->setCloudData(Value::array({Value::object(
+            {{"aid", "507"}, {"fbuid", "7"}, {"fName", "Old"}, {"lName", "Name"}, {"worlds", c.cloud}})}));
+        auto listed = model->getFriendByFbuid("7");
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->worlds(), c.expected);
+        EXPECT_EQ(listed->fName(), "Friend7") << "the login's name wins";
+    }
 }
 
 TEST_F(ModelFriendsTest, UpdateReplacesEveryEntryAndAlwaysTells)

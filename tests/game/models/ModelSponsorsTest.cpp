@@ -3,7 +3,9 @@
 #include "controllers/events/EventSponsor.hpp"
 #include "game/models/RaceData.hpp"
 #include "game/models/RaceModelsFixture.hpp"
+#include "game/models/vos/Racers.hpp"
 #include "models/ModelRaces.hpp"
+#include "models/vos/VORaceResult.hpp"
 #include "platform/core/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,28 @@ TEST_F(ModelSponsorsTest, ReadsTheFileAndCountsDistinctRacesWonForAvailability)
     win(10);
     sponsors->updateAvailable();
     EXPECT_EQ(available(), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(ModelSponsorsTest, SponsorsAtTheTopOfTheDataRangeAddTheirFullPointsToARace)
+{
+    registerXML("sponsors", R"(<root><sponsors>
+      <sponsor id="0" world="0" trackId="0" skinId="4" points="2147483647" quantity="1" races="0" layer="ground"/>
+      <sponsor id="1" world="0" trackId="1" skinId="1" points="2147483647" quantity="1" races="0" layer="ground"/>
+    </sponsors></root>)");
+    auto model = makeSponsors();
+    for (std::int32_t id : {0, 1})
+        model->unlock(model->getSponsorById(id));
+    EXPECT_EQ(model->getSponsorById(0)->points(), INT32_MAX);
+
+    // As the launch builds the player's racer: a copy of the world's unlocked sponsors.
+    auto user = userRacer(exactAnimal({100, 100, 100, 100}), model->getClonedUnlockedSponsorsByWorld(0));
+    auto opponent = userRacer(exactAnimal({100, 100, 100, 100}));
+    const VORaceResult race(user, opponent, 0);
+    constexpr std::int64_t kBoth = 2 * static_cast<std::int64_t>(INT32_MAX);
+    EXPECT_EQ(race.getAllSponsorsPoints(), kBoth);
+    EXPECT_GE(race.totalScorePlayer1(), kBoth + 400);
+    EXPECT_EQ(race.getPlayerScoreAtRound(1, 3) + race.getSponsorsPointsByRound(3), race.totalScorePlayer1());
+    EXPECT_TRUE(race.win());
 }
 
 TEST_F(ModelSponsorsTest, UnlockingTwiceStoresOnceAndAnnouncesBothTimes)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
+#include "controllers/events/RecordEvent.hpp"
 #include "models/vos/SaveModel.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_CLOUD_SAVE_TYPES(X)                                                                    \
@@ -23,34 +24,42 @@
 
 namespace bramble {
 
-// Cloud-save requests, each with the local save and, in a conflict, the remote one.
-//
-// The data is a small object with the two members localData and remoteData, holding the
-// records themselves; a clone holds its own such object over the same records.
-class EventCloudSave : public EventBasic {
+// The local save and, in a conflict, the remote one: the records themselves.
+struct EventCloudSavePayload {
+    std::shared_ptr<SaveModel> localData;
+    std::shared_ptr<SaveModel> remoteData;
+};
+
+// Cloud-save requests. A clone holds its own payload over the same records.
+class EventCloudSave : public RecordEvent<EventCloudSave, const EventCloudSavePayload> {
 public:
     BRAMBLE_EVENT_CLOUD_SAVE_TYPES(BRAMBLE_NAMED_CONST)
 
-    struct Payload {
-        std::shared_ptr<SaveModel> localData;
-        std::shared_ptr<SaveModel> remoteData;
-    };
+    using Payload = EventCloudSavePayload;
 
     EventCloudSave(std::string type, ObjectRef sender, std::shared_ptr<SaveModel> localData = nullptr,
                    std::shared_ptr<SaveModel> remoteData = nullptr, bool bubbles = false,
-                   bool cancelable = false);
+                   bool cancelable = false)
+        : RecordEvent(std::move(type), sender,
+                      std::make_shared<const Payload>(Payload{std::move(localData), std::move(remoteData)}),
+                      bubbles, cancelable)
+    {
+    }
 
     std::shared_ptr<SaveModel> localData() const { return payload().localData; }
-    void setLocalData(std::shared_ptr<SaveModel> localData);
+    void setLocalData(std::shared_ptr<SaveModel> localData)
+    {
+        changeRecord([&](Payload& next) { next.localData = std::move(localData); });
+    }
 
     std::shared_ptr<SaveModel> remoteData() const { return payload().remoteData; }
-    void setRemoteData(std::shared_ptr<SaveModel> remoteData);
+    void setRemoteData(std::shared_ptr<SaveModel> remoteData)
+    {
+        changeRecord([&](Payload& next) { next.remoteData = std::move(remoteData); });
+    }
 
     // The whole payload; an empty one when the data was replaced by something else.
-    const Payload& payload() const;
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    const Payload& payload() const { return recordOrEmpty(); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

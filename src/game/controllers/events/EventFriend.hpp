@@ -1,13 +1,13 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
+#include "controllers/events/RecordEvent.hpp"
 #include "models/vos/VOFriend.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
+#include <utility>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_FRIEND_TYPES(X)                                                                        \
@@ -17,18 +17,14 @@
 namespace bramble {
 
 // One friend record: the request to update it, and the notice that it was updated.
-class EventFriend : public EventBasic {
+class EventFriend : public RecordEvent<EventFriend, VOFriend> {
 public:
     BRAMBLE_EVENT_FRIEND_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventFriend(std::string type, ObjectRef sender, std::shared_ptr<VOFriend> friendVO = nullptr,
-                bool bubbles = false, bool cancelable = false);
+    using RecordEvent::RecordEvent;
 
-    std::shared_ptr<VOFriend> friendVO() const { return dataAs<VOFriend>(); }
-    void setFriendVO(std::shared_ptr<VOFriend> friendVO) { setData(std::move(friendVO)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    std::shared_ptr<VOFriend> friendVO() const { return record(); }
+    void setFriendVO(std::shared_ptr<VOFriend> friendVO) { setRecord(std::move(friendVO)); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

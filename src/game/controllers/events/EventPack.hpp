@@ -1,13 +1,13 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
+#include "controllers/events/RecordEvent.hpp"
 #include "models/vos/VOPack.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
+#include <utility>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_PACK_TYPES(X)                                                                          \
@@ -18,18 +18,14 @@ namespace bramble {
 
 // Currency-pack requests: buy a pack, and report the revenue of one just bought. The pack is
 // the event's data.
-class EventPack : public EventBasic {
+class EventPack : public RecordEvent<EventPack, VOPack> {
 public:
     BRAMBLE_EVENT_PACK_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventPack(std::string type, ObjectRef sender, std::shared_ptr<VOPack> pack = nullptr,
-              bool bubbles = false, bool cancelable = false);
+    using RecordEvent::RecordEvent;
 
-    std::shared_ptr<VOPack> pack() const { return dataAs<VOPack>(); }
-    void setPack(std::shared_ptr<VOPack> pack) { setData(std::move(pack)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    std::shared_ptr<VOPack> pack() const { return record(); }
+    void setPack(std::shared_ptr<VOPack> pack) { setRecord(std::move(pack)); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

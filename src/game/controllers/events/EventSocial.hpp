@@ -1,13 +1,13 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
+#include "controllers/events/RecordEvent.hpp"
 #include "models/vos/VOSocial.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
+#include <utility>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_SOCIAL_TYPES(X)                                                                        \
@@ -17,18 +17,14 @@
 namespace bramble {
 
 // Requests to post a story or send an invitation; the event's data holds what to post or send.
-class EventSocial : public EventBasic {
+class EventSocial : public RecordEvent<EventSocial, VOSocial> {
 public:
     BRAMBLE_EVENT_SOCIAL_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventSocial(std::string type, ObjectRef sender, std::shared_ptr<VOSocial> social = nullptr,
-                bool bubbles = false, bool cancelable = false);
+    using RecordEvent::RecordEvent;
 
-    std::shared_ptr<VOSocial> social() const { return dataAs<VOSocial>(); }
-    void setSocial(std::shared_ptr<VOSocial> social) { setData(std::move(social)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    std::shared_ptr<VOSocial> social() const { return record(); }
+    void setSocial(std::shared_ptr<VOSocial> social) { setRecord(std::move(social)); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

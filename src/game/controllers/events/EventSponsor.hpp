@@ -1,13 +1,13 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
+#include "controllers/events/RecordEvent.hpp"
 #include "models/vos/VOSponsor.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
+#include <utility>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_SPONSOR_TYPES(X)                                                                       \
@@ -19,18 +19,14 @@
 namespace bramble {
 
 // Requests and notices about one sponsor, the event's data.
-class EventSponsor : public EventBasic {
+class EventSponsor : public RecordEvent<EventSponsor, VOSponsor> {
 public:
     BRAMBLE_EVENT_SPONSOR_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventSponsor(std::string type, ObjectRef sender, std::shared_ptr<VOSponsor> sponsor = nullptr,
-                 bool bubbles = false, bool cancelable = false);
+    using RecordEvent::RecordEvent;
 
-    std::shared_ptr<VOSponsor> sponsor() const { return dataAs<VOSponsor>(); }
-    void setSponsor(std::shared_ptr<VOSponsor> sponsor) { setData(std::move(sponsor)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    std::shared_ptr<VOSponsor> sponsor() const { return record(); }
+    void setSponsor(std::shared_ptr<VOSponsor> sponsor) { setRecord(std::move(sponsor)); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "consts/NamedConst.hpp"
+#include "controllers/events/RecordEvent.hpp"
 #include "models/vos/VOUser.hpp"
-#include "orvix/events/EventBasic.hpp"
 
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
+#include <utility>
 
 // X(constant, type text)
 #define BRAMBLE_EVENT_USER_TYPES(X) X(UPDATED, "EventUser.UPDATED")
@@ -15,18 +15,14 @@
 namespace bramble {
 
 // The player record changed; the event's data is a copy of it.
-class EventUser : public EventBasic {
+class EventUser : public RecordEvent<EventUser, VOUser> {
 public:
     BRAMBLE_EVENT_USER_TYPES(BRAMBLE_NAMED_CONST)
 
-    EventUser(std::string type, ObjectRef sender, std::shared_ptr<VOUser> user = nullptr,
-              bool bubbles = false, bool cancelable = false);
+    using RecordEvent::RecordEvent;
 
-    std::shared_ptr<VOUser> user() const { return dataAs<VOUser>(); }
-    void setUser(std::shared_ptr<VOUser> user) { setData(std::move(user)); }
-
-    std::shared_ptr<platform::Event> clone() const override;
-    std::string_view packageName() const override { return "controllers.events"; }
+    std::shared_ptr<VOUser> user() const { return record(); }
+    void setUser(std::shared_ptr<VOUser> user) { setRecord(std::move(user)); }
 
     // Every type text of the class with its constant's name.
     static constexpr std::span<const NamedConst> types() { return _types; }

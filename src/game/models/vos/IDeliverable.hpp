@@ -15,9 +15,6 @@ public:
     // Seconds of delivery left: 0 when owned or ready to be marked delivered, above 0 while a
     // delivery runs, -1 when there is none (never bought, or bought "in the future").
     virtual double getRemainingDeliveryTime() const = 0;
-
-    // The rule behind getRemainingDeliveryTime, against the current Unix second.
-    static double remainingDeliveryTime(bool purchased, double dateOfPurchase, double deliveryTime);
 };
 
 } // namespace bramble

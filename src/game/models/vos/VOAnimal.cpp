@@ -48,24 +48,22 @@ VOAnimal::ClonedItems& VOAnimal::ClonedItems::operator=(const ClonedItems& other
 
 platform::Value VOAnimal::getObject() const
 {
-    return platform::Value::object({{"id", _id},
-                                    {"name", _name},
-                                    {"coatColor", _coatColor},
-                                    {"eyesColor", _eyesColor},
-                                    {"skinColor", _skinColor},
-                                    {"bodySize", _bodySize},
-                                    {"headSize", _headSize},
-                                    {"noseSize", _noseSize},
-                                    {"animalsItemsIds", vectorToArray(_animalsItemsIds)},
-                                    {"adopted", _adopted},
-                                    {"purchased", _purchased},
-                                    {"equipped", _equipped},
-                                    {"dateOfPurchase", timeText(_dateOfPurchase)}});
+    platform::Value plain = platform::Value::object({{"id", id()},
+                                                     {"name", _name},
+                                                     {"coatColor", _coatColor},
+                                                     {"eyesColor", _eyesColor},
+                                                     {"skinColor", _skinColor},
+                                                     {"bodySize", _bodySize},
+                                                     {"headSize", _headSize},
+                                                     {"noseSize", _noseSize},
+                                                     {"animalsItemsIds", vectorToArray(_animalsItemsIds)},
+                                                     {"adopted", adopted()}});
+    addPurchaseState(plain);
+    return plain;
 }
 
 void VOAnimal::setObject(const platform::Value& value)
 {
-    fill(value, "id", _id);
     fill(value, "name", _name);
     fill(value, "coatColor", _coatColor);
     fill(value, "eyesColor", _eyesColor);
@@ -78,10 +76,9 @@ void VOAnimal::setObject(const platform::Value& value)
         _animalsItemsIds = arrayToVectorInt(ids);
     else if (hasObject(ids))
         Log::w("VOAnimal :: setObject -> \"animalsItemsIds\" is not a list, kept as it was", this);
-    fill(value, "adopted", _adopted);
-    fill(value, "purchased", _purchased);
-    fill(value, "equipped", _equipped);
-    fill(value, "dateOfPurchase", _dateOfPurchase);
+    if (const auto adopted = readBool(value, "adopted"))
+        setAdopted(*adopted);
+    fillPurchaseState(value);
 }
 
 VOAnimal::Items VOAnimal::getClonedItems() const
@@ -128,6 +125,12 @@ const VOSkill* VOAnimal::skillByType(std::string_view type) const
     return nullptr;
 }
 
+const VOSkill* VOAnimal::countedSkillByType(std::string_view type) const
+{
+    const VOSkill* skill = skillByType(type);
+    return skill && skill->max() > 0 ? skill : nullptr;
+}
+
 std::optional<VOSkill> VOAnimal::getSkillAnimalByType(std::string_view type) const
 {
     if (const VOSkill* skill = skillByType(type))
@@ -137,7 +140,7 @@ std::optional<VOSkill> VOAnimal::getSkillAnimalByType(std::string_view type) con
 
 double VOAnimal::getPercentSkillAnimalByType(std::string_view type) const
 {
-    const VOSkill* skill = skillByType(type);
+    const VOSkill* skill = countedSkillByType(type);
     return skill ? skill->min() / skill->max() : 0;
 }
 
@@ -165,7 +168,7 @@ double VOAnimal::getPercentSkillTotalByType(std::string_view type) const
 
 std::int32_t VOAnimal::getSkillValue(std::string_view type) const
 {
-    const VOSkill* skill = skillByType(type);
+    const VOSkill* skill = countedSkillByType(type);
     if (!skill)
         return 0;
     // In this order and no other: 55 of 300 must come out as 54, as it always has.
@@ -181,13 +184,8 @@ std::int32_t VOAnimal::getSkillValue(std::string_view type) const
 
 std::int32_t VOAnimal::getSkillValueByPercent(std::string_view type, double percent) const
 {
-    const VOSkill* skill = skillByType(type);
+    const VOSkill* skill = countedSkillByType(type);
     return skill ? toInt(skill->max() * percent) : 0;
-}
-
-double VOAnimal::getRemainingDeliveryTime() const
-{
-    return remainingDeliveryTime(_purchased, _dateOfPurchase, _deliveryTime);
 }
 
 std::string VOAnimal::textureName() const

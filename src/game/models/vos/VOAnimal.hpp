@@ -1,10 +1,7 @@
 #pragma once
 
-#include "models/vos/IDeliverable.hpp"
-#include "models/vos/IEquipable.hpp"
-#include "models/vos/IPurchasable.hpp"
 #include "models/vos/VOAnimalItem.hpp"
-#include "models/vos/VOBase.hpp"
+#include "models/vos/VOShopRecord.hpp"
 #include "models/vos/VOSkill.hpp"
 #include "models/vos/VOSkillConsumable.hpp"
 #include "models/vos/VOSlot.hpp"
@@ -21,8 +18,11 @@ namespace bramble {
 // An animal of the catalogue: what the data files say of it (prices, delivery, skills, palettes,
 // skeleton slots), what the player made of it (name, colours, sizes) and how far they got with it
 // (bought, delivered, adopted, selected). Only the player's part makes up the plain form.
-class VOAnimal : public VOBase, public IPurchasable, public IDeliverable, public IEquipable {
+class VOAnimal : public VOShopRecord {
 public:
+    // Not adopted until the player confirms its first customisation.
+    VOAnimal() : VOShopRecord(false) {}
+
     using ItemPtr = std::shared_ptr<VOAnimalItem>;
     using Items = std::vector<ItemPtr>;
 
@@ -48,18 +48,16 @@ public:
 
     // A copy of the last skill of that type, or nothing.
     std::optional<VOSkill> getSkillAnimalByType(std::string_view type) const;
-    // min / max of the skill; 0 when the animal has no such skill.
+    // min / max of the skill; 0 when the animal has no such skill or its maximum is not above 0.
     double getPercentSkillAnimalByType(std::string_view type) const;
     // What the equipped items add, as a fraction of the skill's maximum.
     double getPercentSkillItemsByType(std::string_view type) const;
     // Base share plus items' share, within 0..1.
     double getPercentSkillTotalByType(std::string_view type) const;
-    // The skill points with the equipped items; 0 for a skill the animal lacks.
+    // The skill points with the equipped items; 0 for a skill the animal lacks or cannot count.
     std::int32_t getSkillValue(std::string_view type) const;
-    // max of the skill times percent, fraction cut; 0 for a skill the animal lacks.
+    // max of the skill times percent, fraction cut; 0 for a skill the animal lacks or cannot count.
     std::int32_t getSkillValueByPercent(std::string_view type, double percent) const;
-
-    double getRemainingDeliveryTime() const override;
 
     // Texture atlas and skeleton names ("lamb_viking", "lamb_viking_skeleton").
     std::string textureName() const;
@@ -68,8 +66,6 @@ public:
     std::string familyStringKey() const;
     std::string typeStringKey() const;
 
-    std::int32_t id() const override { return _id; }
-    void setId(std::int32_t id) override { _id = id; }
     std::int32_t world() const { return _world; }
     void setWorld(std::int32_t world) { _world = world; }
     std::int32_t trackId() const { return _trackId; }
@@ -113,26 +109,6 @@ public:
     const Items& animalsItems() const { return _animalsItems.items; }
     void setAnimalsItems(Items items) { _animalsItems.items = std::move(items); }
 
-    bool adopted() const override { return _adopted; }
-    void setAdopted(bool adopted) override { _adopted = adopted; }
-    bool purchased() const override { return _purchased; }
-    void setPurchased(bool purchased) override { _purchased = purchased; }
-    bool equipped() const override { return _equipped; }
-    void setEquipped(bool equipped) override { _equipped = equipped; }
-
-    double priceSoft() const override { return _priceSoft; }
-    void setPriceSoft(double price) override { _priceSoft = price; }
-    double priceHard() const override { return _priceHard; }
-    void setPriceHard(double price) override { _priceHard = price; }
-    double dateOfPurchase() const override { return _dateOfPurchase; }
-    void setDateOfPurchase(double seconds) override { _dateOfPurchase = seconds; }
-    double deliveryTime() const override { return _deliveryTime; }
-    void setDeliveryTime(double seconds) override { _deliveryTime = seconds; }
-    double deliveryPrice() const override { return _deliveryPrice; }
-    void setDeliveryPrice(double price) { _deliveryPrice = price; }
-    std::int32_t rewardXP() const { return _rewardXP; }
-    void setRewardXP(std::int32_t xp) { _rewardXP = xp; }
-
 private:
     // A copy of the animal must not share live item records with its source: copying this
     // list clones every item.
@@ -146,8 +122,10 @@ private:
     };
 
     const VOSkill* skillByType(std::string_view type) const;
+    // The skill as the shares and points count it: one whose maximum is not above 0 is bad data
+    // (the animals model warns as it reads the file) and counts as missing, so no share is NaN.
+    const VOSkill* countedSkillByType(std::string_view type) const;
 
-    std::int32_t _id = 0;
     std::int32_t _world = 0;
     std::int32_t _trackId = 0;
     std::string _type;
@@ -167,15 +145,6 @@ private:
     std::vector<VOSkill> _skills;
     std::vector<VOSkillConsumable> _skillsConsumable;
     ClonedItems _animalsItems;
-    bool _adopted = false;
-    bool _purchased = false;
-    bool _equipped = false;
-    double _priceSoft = 0;
-    double _priceHard = 0;
-    double _dateOfPurchase = 0;
-    double _deliveryTime = 0;
-    double _deliveryPrice = 0;
-    std::int32_t _rewardXP = 0;
 };
 
 } // namespace bramble

@@ -20,18 +20,14 @@ std::string upper(std::string text)
 
 platform::Value VOAnimalItem::getObject() const
 {
-    return platform::Value::object({{"id", _id},
-                                    {"purchased", _purchased},
-                                    {"equipped", _equipped},
-                                    {"dateOfPurchase", timeText(_dateOfPurchase)}});
+    platform::Value plain = platform::Value::object({{"id", id()}});
+    addPurchaseState(plain);
+    return plain;
 }
 
 void VOAnimalItem::setObject(const platform::Value& value)
 {
-    fill(value, "id", _id);
-    fill(value, "purchased", _purchased);
-    fill(value, "equipped", _equipped);
-    fill(value, "dateOfPurchase", _dateOfPurchase);
+    fillPurchaseState(value);
 }
 
 const VOSkillEffect* VOAnimalItem::getSkillEffectByType(std::string_view type) const
@@ -41,11 +37,6 @@ const VOSkillEffect* VOAnimalItem::getSkillEffectByType(std::string_view type) c
             return &*it;
     }
     return nullptr;
-}
-
-double VOAnimalItem::getRemainingDeliveryTime() const
-{
-    return remainingDeliveryTime(_purchased, _dateOfPurchase, _deliveryTime);
 }
 
 std::string VOAnimalItem::nameKey() const

@@ -132,11 +132,11 @@ void VORaceResult::addTotals()
     }
 }
 
-int VORaceResult::getSponsorsPointsByRound(int round) const
+std::int64_t VORaceResult::getSponsorsPointsByRound(int round) const
 {
     if (round < 0 || round >= static_cast<int>(ROUNDS_COUNT))
         return 0;
-    int points = 0;
+    std::int64_t points = 0;
     for (std::size_t slot = 2 * static_cast<std::size_t>(round);
          slot < 2 * static_cast<std::size_t>(round) + 2; ++slot) {
         if (_sponsors[slot])
@@ -145,9 +145,9 @@ int VORaceResult::getSponsorsPointsByRound(int round) const
     return points;
 }
 
-int VORaceResult::getAllSponsorsPoints() const
+std::int64_t VORaceResult::getAllSponsorsPoints() const
 {
-    int points = 0;
+    std::int64_t points = 0;
     for (std::size_t r = 0; r < ROUNDS_COUNT; ++r)
         points += getSponsorsPointsByRound(static_cast<int>(r));
     return points;
@@ -162,12 +162,12 @@ const VORound* VORaceResult::getRoundBySkill(std::string_view skill) const
     return nullptr;
 }
 
-int VORaceResult::getPlayerScoreAtRound(int player, int numRound) const
+std::int64_t VORaceResult::getPlayerScoreAtRound(int player, int numRound) const
 {
     if (player != 1 && player != 2)
         return 0;
     const int last = std::min(numRound, static_cast<int>(ROUNDS_COUNT) - 1);
-    int score = 0;
+    std::int64_t score = 0;
     for (int r = 0; r <= last; ++r) {
         const VORound& round = _rounds[static_cast<std::size_t>(r)];
         score += player == 1 ? round.scorePlayer1 : round.scorePlayer2;

@@ -37,14 +37,16 @@ public:
     bool lose() const { return _totalScorePlayer1 < _totalScorePlayer2; }
     bool draw() const { return _totalScorePlayer1 == _totalScorePlayer2; }
 
+    // Sponsor points and totals are summed in 64 bits: a data file's sponsor may carry any
+    // 32-bit value, and eight of them must not wrap.
     // The points of the sponsors in the round's two slots; 0 for a round out of range.
-    int getSponsorsPointsByRound(int round) const;
-    int getAllSponsorsPoints() const;
+    std::int64_t getSponsorsPointsByRound(int round) const;
+    std::int64_t getAllSponsorsPoints() const;
     // The first round of that skill, or null.
     const VORound* getRoundBySkill(std::string_view skill) const;
     // Side 1 or 2 after round numRound: its round scores of rounds 0 to numRound and, for side 1
     // only, the sponsor points of the rounds before numRound.
-    int getPlayerScoreAtRound(int player, int numRound) const;
+    std::int64_t getPlayerScoreAtRound(int player, int numRound) const;
 
     // In the order agility, speed, attack, defense.
     const Rounds& rounds() const { return _rounds; }
@@ -56,9 +58,9 @@ public:
     const std::shared_ptr<VOPlayer>& player1() const { return _player1; }
     const std::shared_ptr<VOPlayer>& player2() const { return _player2; }
     // The user's rounds, super combos and every sponsor's points.
-    int totalScorePlayer1() const { return _totalScorePlayer1; }
+    std::int64_t totalScorePlayer1() const { return _totalScorePlayer1; }
     // The opponent's rounds and super combos.
-    int totalScorePlayer2() const { return _totalScorePlayer2; }
+    std::int64_t totalScorePlayer2() const { return _totalScorePlayer2; }
 
 private:
     void checkSponsors(const VOPlayer::Sponsors& sponsors);
@@ -72,8 +74,8 @@ private:
     int _comboPlayer1 = 0;
     int _comboPlayer2 = 0;
     Rounds _rounds;
-    int _totalScorePlayer1 = 0;
-    int _totalScorePlayer2 = 0;
+    std::int64_t _totalScorePlayer1 = 0;
+    std::int64_t _totalScorePlayer2 = 0;
 };
 
 } // namespace bramble

@@ -3,12 +3,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
-#include <stdexcept>
-
 namespace bramble {
-
-std::unique_ptr<LocalStorage> LocalStorage::_instance;
-int LocalStorage::_live = 0;
 
 namespace {
 
@@ -29,36 +24,13 @@ bool storable(const platform::Value& v)
 
 } // namespace
 
-// The private constructor already keeps other code from making a second store; the count
-// also catches one made through the test hook, with the error text the game has always given.
-LocalStorage::LocalStorage()
+LocalStorage::LocalStorage(Token token)
+    : SingleInstance(token, "LocalStorage is a Singleton. Use getInstance method.")
 {
-    if (_live > 0)
-        throw std::logic_error("LocalStorage is a Singleton. Use getInstance method.");
-    ++_live;
 }
 
-LocalStorage::~LocalStorage()
-{
-    --_live;
-}
-
-LocalStorage& LocalStorage::getInstance()
-{
-    if (!_instance)
-        _instance.reset(new LocalStorage());
-    return *_instance;
-}
-
-void LocalStorage::resetForTest()
-{
-    _instance.reset();
-}
-
-std::unique_ptr<LocalStorage> LocalStorage::constructForTest()
-{
-    return std::unique_ptr<LocalStorage>(new LocalStorage());
-}
+// Out of line: the store's class is only declared in the header.
+LocalStorage::~LocalStorage() = default;
 
 void LocalStorage::initialize(const std::string& name)
 {

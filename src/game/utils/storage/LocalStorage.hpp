@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fw/tools/utils/SingleInstance.hpp"
 #include "platform/core/Value.hpp"
 
 #include <memory>
@@ -14,13 +15,10 @@ namespace bramble {
 // The game's one key-value store for settings and counters kept outside the saved game
 // (sound switches, the last map tab, rating and advertising counters). Every change reaches
 // the disk before the call returns. Everything is ignored until initialize.
-class LocalStorage {
+class LocalStorage : public SingleInstance<LocalStorage> {
 public:
-    static LocalStorage& getInstance();
-
+    explicit LocalStorage(Token token);
     ~LocalStorage();
-    LocalStorage(const LocalStorage&) = delete;
-    LocalStorage& operator=(const LocalStorage&) = delete;
 
     // Opens (or creates) the store of that name in the storage folder.
     void initialize(const std::string& name);
@@ -38,16 +36,10 @@ public:
     const std::string& name() const { return _name; }
 
     // Tests: drops the instance, so the next getInstance starts uninitialised (a "restart").
-    static void resetForTest();
-    // Tests: constructs outside getInstance, which must fail while the instance lives.
-    static std::unique_ptr<LocalStorage> constructForTest();
+    static void resetForTest() { dropInstance(); }
 
 private:
-    LocalStorage();
     void write(const std::string& key, const platform::Value& value);
-
-    static std::unique_ptr<LocalStorage> _instance;
-    static int _live;
 
     std::unique_ptr<platform::storage::KeyValueStore> _store;
     std::string _name;

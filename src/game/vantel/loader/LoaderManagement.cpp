@@ -21,17 +21,9 @@ bool validStatus(int status)
 
 } // namespace
 
-LoaderManagement& LoaderManagement::getInstance()
+LoaderManagement::LoaderManagement(Token token)
+    : SingleInstance(token, "LoaderManagement est un Singleton. Utilise la méthode getInstance().")
 {
-    static const Blocker blocker;
-    static LoaderManagement instance(&blocker);
-    return instance;
-}
-
-LoaderManagement::LoaderManagement(const Blocker* blocker)
-{
-    if (!blocker)
-        throw std::logic_error("LoaderManagement est un Singleton. Utilise la méthode getInstance().");
     MP3LoaderCustom::activate();
     _enterFrame = [this](platform::Event&) { onEnterFrame(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fw/tools/system/AppStateListener.hpp"
+#include "fw/tools/utils/SingleInstance.hpp"
 #include "platform/core/EventListener.hpp"
 #include "platform/loading/LoaderItem.hpp"
 #include "platform/loading/LoaderStatus.hpp"
@@ -22,11 +23,7 @@ namespace bramble {
 // One loader item per address, shared by everyone who asks for that address, and functions to
 // call when an address's loader reaches a state (checked once per frame). A registered loader
 // is never dropped.
-class LoaderManagement {
-    struct Blocker {
-        explicit Blocker() = default;
-    };
-
+class LoaderManagement : public SingleInstance<LoaderManagement> {
 public:
     using Loader = std::shared_ptr<platform::loading::LoaderItem>;
     using Vars = platform::loading::LoaderVars;
@@ -43,13 +40,8 @@ public:
 
     static inline bool debug = false;
 
-    static LoaderManagement& getInstance();
-
-    // Only getInstance holds the blocker; anything else fails with the game's error text.
-    explicit LoaderManagement(const Blocker* blocker);
+    explicit LoaderManagement(Token token);
     ~LoaderManagement();
-    LoaderManagement(const LoaderManagement&) = delete;
-    LoaderManagement& operator=(const LoaderManagement&) = delete;
 
     // False for an empty address.
     bool isLoaderExist(const std::string& url) const;

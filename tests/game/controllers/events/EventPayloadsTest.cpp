@@ -4,6 +4,7 @@
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventCloudSave.hpp"
 #include "controllers/events/EventFTU.hpp"
+#include "controllers/events/EventFriend.hpp"
 #include "controllers/events/EventFooter.hpp"
 #include "controllers/events/EventInbox.hpp"
 #include "controllers/events/EventPack.hpp"
@@ -44,51 +45,58 @@ template <class E> std::shared_ptr<E> cloneOf(const E& event)
         EXPECT_EQ(typed->target().address(), event.target().address());
         EXPECT_EQ(typed->bubbles(), event.bubbles());
         EXPECT_EQ(typed->cancelable(), event.cancelable());
+        EXPECT_EQ(typed->packageName(), "controllers.events");
     }
     return typed;
 }
 
 // One record as the event's data: how to build the event and reach the record.
-template <class E> struct RecordEvent;
+template <class E> struct RecordOf;
 
-template <> struct RecordEvent<EventAnimal> {
+template <> struct RecordOf<EventAnimal> {
     using Record = VOAnimal;
     static constexpr const char* type = EventAnimal::UPDATED;
     static std::shared_ptr<Record> get(const EventAnimal& e) { return e.animal(); }
     static void set(EventAnimal& e, std::shared_ptr<Record> r) { e.setAnimal(std::move(r)); }
 };
-template <> struct RecordEvent<EventAnimalItem> {
+template <> struct RecordOf<EventAnimalItem> {
     using Record = VOAnimalItem;
     static constexpr const char* type = EventAnimalItem::EQUIPPED;
     static std::shared_ptr<Record> get(const EventAnimalItem& e) { return e.animalItem(); }
     static void set(EventAnimalItem& e, std::shared_ptr<Record> r) { e.setAnimalItem(std::move(r)); }
 };
-template <> struct RecordEvent<EventUser> {
+template <> struct RecordOf<EventUser> {
     using Record = VOUser;
     static constexpr const char* type = EventUser::UPDATED;
     static std::shared_ptr<Record> get(const EventUser& e) { return e.user(); }
     static void set(EventUser& e, std::shared_ptr<Record> r) { e.setUser(std::move(r)); }
 };
-template <> struct RecordEvent<EventPack> {
+template <> struct RecordOf<EventPack> {
     using Record = VOPack;
     static constexpr const char* type = EventPack::CMD_BUY;
     static std::shared_ptr<Record> get(const EventPack& e) { return e.pack(); }
     static void set(EventPack& e, std::shared_ptr<Record> r) { e.setPack(std::move(r)); }
 };
-template <> struct RecordEvent<EventSocial> {
+template <> struct RecordOf<EventSocial> {
     using Record = VOSocial;
     static constexpr const char* type = EventSocial::CMD_SHARE;
     static std::shared_ptr<Record> get(const EventSocial& e) { return e.social(); }
     static void set(EventSocial& e, std::shared_ptr<Record> r) { e.setSocial(std::move(r)); }
 };
 
-template <> struct RecordEvent<EventSponsor> {
+template <> struct RecordOf<EventFriend> {
+    using Record = VOFriend;
+    static constexpr const char* type = EventFriend::UPDATED;
+    static std::shared_ptr<Record> get(const EventFriend& e) { return e.friendVO(); }
+    static void set(EventFriend& e, std::shared_ptr<Record> r) { e.setFriendVO(std::move(r)); }
+};
+template <> struct RecordOf<EventSponsor> {
     using Record = VOSponsor;
     static constexpr const char* type = EventSponsor::UNLOCKED;
     static std::shared_ptr<Record> get(const EventSponsor& e) { return e.sponsor(); }
     static void set(EventSponsor& e, std::shared_ptr<Record> r) { e.setSponsor(std::move(r)); }
 };
-template <> struct RecordEvent<EventRace> {
+template <> struct RecordOf<EventRace> {
     using Record = VORace;
     static constexpr const char* type = EventRace::CMD_LAUNCH;
     static std::shared_ptr<Record> get(const EventRace& e) { return e.race(); }
@@ -99,14 +107,14 @@ template <class E> class RecordEventTest : public test::RecordFixture {
 };
 
 using RecordEvents = ::testing::Types<EventAnimal, EventAnimalItem, EventUser, EventRace, EventSponsor,
-                                      EventPack, EventSocial>;
+                                      EventPack, EventSocial, EventFriend>;
 TYPED_TEST_SUITE(RecordEventTest, RecordEvents);
 
 } // namespace
 
 TYPED_TEST(RecordEventTest, TheRecordIsTheDataAndAbsentUnlessGiven)
 {
-    using Traits = RecordEvent<TypeParam>;
+    using Traits = RecordOf<TypeParam>;
     Sender sender;
     TypeParam empty(Traits::type, &sender);
     EXPECT_EQ(Traits::get(empty), nullptr);
@@ -131,7 +139,7 @@ TYPED_TEST(RecordEventTest, TheRecordIsTheDataAndAbsentUnlessGiven)
 
 TYPED_TEST(RecordEventTest, CloneSharesTheRecordItDoesNotCopyIt)
 {
-    using Traits = RecordEvent<TypeParam>;
+    using Traits = RecordOf<TypeParam>;
     Sender sender;
     auto record = std::make_shared<typename Traits::Record>();
     TypeParam event(Traits::type, &sender, record);

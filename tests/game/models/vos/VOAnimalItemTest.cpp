@@ -1,19 +1,13 @@
 #include "models/vos/VOAnimalItem.hpp"
 
 #include "RecordFixture.hpp"
-#include "models/vos/VOAnimal.hpp"
 #include "platform/core/Json.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 
-using bramble::IDeliverable;
-using bramble::IEquipable;
-using bramble::IPurchasable;
-using bramble::VOAnimal;
 using bramble::VOAnimalItem;
 using bramble::VOSkillEffect;
 using platform::Value;
@@ -79,33 +73,6 @@ TEST_F(VOAnimalItemTest, FillReadsThePlayerStateOnly)
     EXPECT_TRUE(item.adopted());
 }
 
-TEST_F(VOAnimalItemTest, RemainingDeliveryTimeFollowsTheClock)
-{
-    struct Row {
-        const char* what;
-        bool purchased;
-        double boughtSecondsAgo; // NAN: never bought
-        double expected;
-    };
-    const Row rows[] = {
-        {"never bought", false, NAN, -1},
-        {"just bought", false, 0, 30},
-        {"bought 10 s ago", false, 10, 20},
-        {"delivery just over", false, 30, 0},
-        {"delivery long over", false, 45, 0},
-        {"bought in the future", false, -1, -1},
-        {"owned", true, 10, 0},
-        {"owned, never dated", true, NAN, 0},
-    };
-    for (const Row& r : rows) {
-        VOAnimalItem item = canon();
-        item.setPurchased(r.purchased);
-        if (!std::isnan(r.boughtSecondsAgo))
-            item.setDateOfPurchase(static_cast<double>(kNow) - r.boughtSecondsAgo);
-        EXPECT_EQ(item.getRemainingDeliveryTime(), r.expected) << r.what;
-    }
-}
-
 TEST_F(VOAnimalItemTest, SkillEffectByTypeIsTheLastOfThatType)
 {
     VOAnimalItem item = canon();
@@ -143,45 +110,4 @@ TEST_F(VOAnimalItemTest, CloneCopiesEveryFieldAndStandsAlone)
     copy->setDateOfPurchase(5);
     EXPECT_FALSE(item.equipped());
     EXPECT_EQ(item.dateOfPurchase(), 0);
-}
-
-// The buy panel walks animals and items through the same states by the shop interfaces alone.
-TEST_F(VOAnimalItemTest, ShopInterfacesDriveAnimalsAndItemsAlike)
-{
-    auto item = std::make_shared<VOAnimalItem>(canon());
-    auto animal = std::make_shared<VOAnimal>();
-    animal->setId(1);
-    animal->setDeliveryTime(172800);
-    animal->setDeliveryPrice(20);
-    animal->setPriceSoft(2000);
-    animal->setPriceHard(250);
-
-    struct Goods {
-        std::shared_ptr<IPurchasable> shop;
-        std::shared_ptr<IDeliverable> delivery;
-        std::shared_ptr<IEquipable> wear;
-        double deliveryTime;
-    };
-    for (const Goods& g : {Goods{item, item, item, 30}, Goods{animal, animal, animal, 172800}}) {
-        EXPECT_FALSE(g.shop->purchased());
-        EXPECT_EQ(g.delivery->getRemainingDeliveryTime(), -1) << "offered";
-
-        g.delivery->setDateOfPurchase(static_cast<double>(kNow));
-        EXPECT_EQ(g.delivery->getRemainingDeliveryTime(), g.deliveryTime)
-            << "a soft purchase starts the delivery";
-
-        _clock.advance(g.deliveryTime + 5);
-        EXPECT_EQ(g.delivery->getRemainingDeliveryTime(), 0) << "ready to be marked delivered";
-        EXPECT_FALSE(g.shop->purchased());
-
-        g.shop->setPurchased(true);
-        g.wear->setEquipped(true);
-        EXPECT_EQ(g.delivery->getRemainingDeliveryTime(), 0);
-        EXPECT_TRUE(g.shop->equipped());
-        EXPECT_TRUE(g.wear->equipped()) << "one flag behind both interfaces";
-        _clock.advance(-(g.deliveryTime + 5));
-    }
-    EXPECT_TRUE(item->adopted());
-    EXPECT_FALSE(animal->adopted());
-    EXPECT_EQ(std::static_pointer_cast<IDeliverable>(animal)->deliveryPrice(), 20);
 }

@@ -1,6 +1,7 @@
 #include "models/vos/VOAnimal.hpp"
 
 #include "RecordFixture.hpp"
+#include "models/vos/VOPlayer.hpp"
 #include "platform/core/Json.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 using bramble::VOAnimal;
 using bramble::VOAnimalItem;
+using bramble::VOPlayer;
 using bramble::VOSkill;
 using bramble::VOSkillConsumable;
 using bramble::VOSkillEffect;
@@ -129,6 +131,34 @@ TEST_F(VOAnimalTest, MissingSkillGivesZero)
     EXPECT_FALSE(a.getSkillAnimalByType("defense").has_value());
     EXPECT_EQ(a.getSkillValue("defense"), 0);
     EXPECT_EQ(a.getSkillValueByPercent("defense", 0.5), 0);
+}
+
+// A maximum that is not above 0 is bad data: the skill counts like a missing one, never NaN.
+TEST_F(VOAnimalTest, ASkillWithoutAPositiveMaximumCountsNoShareAndNoPoints)
+{
+    struct Row {
+        double min;
+        double max;
+    };
+    for (const Row& r : {Row{25, 0}, Row{0, 0}, Row{25, -300}}) {
+        VOAnimal a;
+        a.setSkills({VOSkill("attack", r.min, r.max)});
+        a.setAnimalsItems({item(1, "head", true, {VOSkillEffect("attack", 0.05)})});
+        const std::string row = std::to_string(r.min) + " of " + std::to_string(r.max);
+        EXPECT_EQ(a.getPercentSkillAnimalByType("attack"), 0) << row;
+        EXPECT_DOUBLE_EQ(a.getPercentSkillTotalByType("attack"), 0.05) << row << ": the items' share alone";
+        EXPECT_EQ(a.getSkillValue("attack"), 0) << row;
+        EXPECT_EQ(a.getSkillValueByPercent("attack", 0.5), 0) << row;
+        EXPECT_TRUE(a.getSkillAnimalByType("attack").has_value()) << row << ": the record keeps what it read";
+
+        // An opponent built on such an animal races with 0 there too.
+        auto racer = std::make_shared<VOPlayer>();
+        racer->setAnimal(std::make_shared<VOAnimal>(a));
+        EXPECT_EQ(racer->getSkillValue("attack"), 0) << row;
+        EXPECT_DOUBLE_EQ(racer->getSkillPercent("attack"), 0.05) << row;
+        racer->setSkills({0.5, 0.5, 0.5, 0.5});
+        EXPECT_EQ(racer->getSkillValue("attack"), 0) << row;
+    }
 }
 
 TEST_F(VOAnimalTest, SkillByTypeIsACopyOfTheLastOfThatType)
@@ -293,16 +323,6 @@ TEST_F(VOAnimalTest, NamesBuiltFromFamilyAndType)
     EXPECT_EQ(a.skeletonName(), "lamb_viking_skeleton");
     EXPECT_EQ(a.familyStringKey(), "FAMILY_LAMB");
     EXPECT_EQ(a.typeStringKey(), "TYPE_VIKING");
-}
-
-TEST_F(VOAnimalTest, RemainingDeliveryTimeUsesTheSharedRule)
-{
-    VOAnimal a = viking();
-    EXPECT_EQ(a.getRemainingDeliveryTime(), -1);
-    a.setDateOfPurchase(static_cast<double>(kNow) - 100);
-    EXPECT_EQ(a.getRemainingDeliveryTime(), 172700);
-    a.setPurchased(true);
-    EXPECT_EQ(a.getRemainingDeliveryTime(), 0);
 }
 
 TEST_F(VOAnimalTest, JsonOfANameWithQuotesParsesBack)

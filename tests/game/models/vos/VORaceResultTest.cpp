@@ -424,6 +424,45 @@ TEST(VORaceResultTest, ScoreAtRoundAddsOnlyEarlierSponsors)
     EXPECT_EQ(race.getPlayerScoreAtRound(3, 3), 0);
 }
 
+// A data file's sponsor may carry any 32-bit value; the totals must not wrap round.
+TEST(VORaceResultTest, SponsorPointsOfAnyDataValueAddUpWithoutWrapping)
+{
+    constexpr std::int64_t kMax = INT32_MAX;
+    constexpr std::int64_t kMin = INT32_MIN;
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> points;
+        std::int64_t sponsorPoints;
+        bool win;
+    };
+    const Case cases[] = {
+        {"one at the top of the range", {INT32_MAX}, kMax, true},
+        {"two at the top", {INT32_MAX, INT32_MAX}, 2 * kMax, true},
+        {"eight at the top", std::vector<std::int32_t>(8, INT32_MAX), 8 * kMax, true},
+        {"two at the bottom", {INT32_MIN, INT32_MIN}, 2 * kMin, false},
+        {"top and bottom with a small one", {INT32_MAX, INT32_MIN, 5}, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VOPlayer::Sponsors list;
+        for (std::size_t i = 0; i < c.points.size(); ++i)
+            list.push_back(sponsor(static_cast<int>(i), c.points[i]));
+        auto user = tutorialUser(list);
+        auto opponent = tutorialOpponent();
+        const std::vector<double> listDraws(c.points.size() - 1, 0.99);
+        DrawScript script(concat(concat(listDraws, kKeepSlots), {0.0, 0.0}));
+        const VORaceResult race(user, opponent, kTutorialDifficulty);
+
+        EXPECT_EQ(race.getAllSponsorsPoints(), c.sponsorPoints);
+        EXPECT_EQ(race.totalScorePlayer1(), 309 + c.sponsorPoints);
+        EXPECT_EQ(race.totalScorePlayer2(), 256);
+        EXPECT_EQ(race.win(), c.win);
+        EXPECT_EQ(race.lose(), !c.win);
+        EXPECT_EQ(race.getPlayerScoreAtRound(1, 3) + race.getSponsorsPointsByRound(3),
+                  race.totalScorePlayer1());
+    }
+}
+
 TEST(VORaceResultTest, NoMoreThanEightSponsorsTakePart)
 {
     VOPlayer::Sponsors list;

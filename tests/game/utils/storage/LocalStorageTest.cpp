@@ -13,7 +13,6 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,22 +64,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(LocalStorageTest, GetInstanceIsTheOnlyWayToAStore)
-{
-    auto& first = LocalStorage::getInstance();
-    EXPECT_EQ(&first, &LocalStorage::getInstance());
-    try {
-        auto second = LocalStorage::constructForTest();
-        FAIL() << "a second store was made";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "LocalStorage is a Singleton. Use getInstance method.");
-    }
-    // The failed construction leaves the instance usable.
-    first.initialize(kName);
-    first.addData("fx", "1");
-    EXPECT_TRUE(first.keyExist("fx"));
-}
 
 TEST_F(LocalStorageTest, KeyExistFollowsTruthinessWhileGetDataKeepsTheValue)
 {

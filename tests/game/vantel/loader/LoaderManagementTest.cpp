@@ -30,17 +30,6 @@ protected:
     }
 };
 
-TEST_F(LoaderManagementTest, IsASingleInstance)
-{
-    EXPECT_EQ(&LoaderManagement::getInstance(), &management);
-    try {
-        LoaderManagement other(nullptr);
-        FAIL() << "a second instance was made";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "LoaderManagement est un Singleton. Utilise la méthode getInstance().");
-    }
-}
-
 TEST_F(LoaderManagementTest, EachFactoryMakesOneLoaderPerAddress)
 {
     struct Row {

@@ -1,21 +1,12 @@
 #include "vantel/loader/bin/BinManager.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 namespace bramble {
 
-BinManager& BinManager::getInstance()
+BinManager::BinManager(Token token)
+    : SingleInstance(token, "BinManager is a Singleton. Use getInstance method.")
 {
-    static const Blocker blocker;
-    static BinManager instance(&blocker);
-    return instance;
-}
-
-BinManager::BinManager(const Blocker* blocker)
-{
-    if (!blocker)
-        throw std::logic_error("BinManager is a Singleton. Use getInstance method.");
 }
 
 void BinManager::loadBin(const std::string& url, const std::string& id, CallBack callBack, bool secure,

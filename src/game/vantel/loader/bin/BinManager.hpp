@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fw/tools/utils/SingleInstance.hpp"
 #include "vantel/loader/bin/BinLoader.hpp"
 #include "vantel/loader/bin/PackedFile.hpp"
 
@@ -19,22 +20,13 @@ namespace bramble {
 // Failures: every caller of loadBin hears the end of its wait. A caller that passes onError is
 // told there; one that does not (the game's usual form) has its callBack called all the same,
 // and getObject then gives null. The id is freed, so a later loadBin tries again.
-class BinManager {
-    struct Blocker {
-        explicit Blocker() = default;
-    };
-
+class BinManager : public SingleInstance<BinManager> {
 public:
     using CallBack = std::function<void()>;
     using OnError = std::function<void(const std::string& message)>;
     using Object = BinLoader::Object;
 
-    static BinManager& getInstance();
-
-    // Only getInstance holds the blocker; anything else fails with the game's error text.
-    explicit BinManager(const Blocker* blocker);
-    BinManager(const BinManager&) = delete;
-    BinManager& operator=(const BinManager&) = delete;
+    explicit BinManager(Token token);
 
     // An opened id calls back at once, before returning, and downloads nothing. An id whose
     // download is still running queues the callback for when that download ends (its url and

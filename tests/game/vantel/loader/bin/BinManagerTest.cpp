@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,17 +37,6 @@ protected:
         };
     }
 };
-
-TEST_F(BinManagerTest, GetInstanceIsTheOnlyWayToThePool)
-{
-    EXPECT_EQ(&BinManager::getInstance(), &pool);
-    try {
-        BinManager second(nullptr);
-        FAIL() << "a second pool was made";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "BinManager is a Singleton. Use getInstance method.");
-    }
-}
 
 TEST_F(BinManagerTest, OpensDataFilesAndTexturePacks)
 {
