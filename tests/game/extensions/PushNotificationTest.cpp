@@ -1,6 +1,6 @@
 #include "extensions/PushNotification.hpp"
 
-#include "game/models/vos/RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 
 #include <gtest/gtest.h>

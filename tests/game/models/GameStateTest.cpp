@@ -3,7 +3,7 @@
 #include "utils/cloud/verifyCloudData.hpp"
 #include "platform/core/Json.hpp"
 
-#include "game/models/PlayerModelsFixture.hpp"
+#include "support/models/PlayerModelsFixture.hpp"
 #include "support/BreakableStorage.hpp"
 #include "support/TestPaths.hpp"
 

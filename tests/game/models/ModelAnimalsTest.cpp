@@ -3,8 +3,8 @@
 #include "controllers/events/EventAnimal.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventUI.hpp"
-#include "game/models/AnimalsData.hpp"
-#include "game/models/PlayerModelsFixture.hpp"
+#include "support/models/AnimalsData.hpp"
+#include "support/models/PlayerModelsFixture.hpp"
 #include "game/utils/WarningLog.hpp"
 
 #include <gtest/gtest.h>

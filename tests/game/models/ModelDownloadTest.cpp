@@ -6,7 +6,7 @@
 #include "platform/net/UrlLoader.hpp"
 #include "platform/storage/Folders.hpp"
 
-#include "DataFiles.hpp"
+#include "support/models/DataFiles.hpp"
 #include "game/utils/WarningLog.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/ManualRuntime.hpp"

@@ -1,6 +1,6 @@
 #include "models/ModelFTU.hpp"
 
-#include "ModelFixture.hpp"
+#include "support/models/ModelFixture.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "game/utils/WarningLog.hpp"
 

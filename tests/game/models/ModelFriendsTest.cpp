@@ -1,6 +1,6 @@
 #include "models/ModelFriends.hpp"
 
-#include "ModelFixture.hpp"
+#include "support/models/ModelFixture.hpp"
 #include "controllers/events/EventFriend.hpp"
 #include "models/ModelUser.hpp"
 #include "platform/core/EventDispatcher.hpp"

@@ -1,6 +1,6 @@
 #include "models/ModelLevels.hpp"
 
-#include "game/models/LevelsData.hpp"
+#include "support/models/LevelsData.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
 #include <gtest/gtest.h>

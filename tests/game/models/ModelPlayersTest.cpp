@@ -1,7 +1,7 @@
 #include "models/ModelPlayers.hpp"
 
-#include "game/models/RaceData.hpp"
-#include "game/models/RaceModelsFixture.hpp"
+#include "support/models/RaceData.hpp"
+#include "support/models/RaceModelsFixture.hpp"
 #include "platform/core/Clock.hpp"
 
 #include <gtest/gtest.h>

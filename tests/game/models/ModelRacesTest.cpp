@@ -1,8 +1,8 @@
 #include "models/ModelRaces.hpp"
 
 #include "controllers/events/EventRace.hpp"
-#include "game/models/RaceData.hpp"
-#include "game/models/RaceModelsFixture.hpp"
+#include "support/models/RaceData.hpp"
+#include "support/models/RaceModelsFixture.hpp"
 #include "models/ModelPlayers.hpp"
 #include "platform/core/Json.hpp"
 

@@ -5,7 +5,7 @@
 #include "models/vos/VOBase.hpp"
 #include "utils/cloud/verifyCloudData.hpp"
 
-#include "game/models/ModelFixture.hpp"
+#include "support/models/ModelFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "game/vantel/VantelFixture.hpp"
 #include "platform/core/Json.hpp"

@@ -1,9 +1,9 @@
 #include "models/ModelSponsors.hpp"
 
 #include "controllers/events/EventSponsor.hpp"
-#include "game/models/RaceData.hpp"
-#include "game/models/RaceModelsFixture.hpp"
-#include "game/models/vos/Racers.hpp"
+#include "support/models/RaceData.hpp"
+#include "support/models/RaceModelsFixture.hpp"
+#include "support/models/Racers.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/vos/VORaceResult.hpp"
 #include "platform/core/Json.hpp"

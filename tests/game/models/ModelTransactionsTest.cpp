@@ -1,6 +1,6 @@
 #include "models/ModelTransactions.hpp"
 
-#include "ModelFixture.hpp"
+#include "support/models/ModelFixture.hpp"
 #include "support/BreakableStorage.hpp"
 #include "support/RecordingLogger.hpp"
 

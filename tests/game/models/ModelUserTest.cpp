@@ -5,8 +5,8 @@
 #include "controllers/events/EventUI.hpp"
 #include "controllers/events/EventUser.hpp"
 #include "fw/tools/Consts.hpp"
-#include "game/models/LevelsData.hpp"
-#include "game/models/PlayerModelsFixture.hpp"
+#include "support/models/LevelsData.hpp"
+#include "support/models/PlayerModelsFixture.hpp"
 
 #include <gtest/gtest.h>
 

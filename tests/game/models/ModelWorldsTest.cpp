@@ -1,7 +1,7 @@
 #include "models/ModelWorlds.hpp"
 
-#include "game/models/RaceData.hpp"
-#include "game/models/RaceModelsFixture.hpp"
+#include "support/models/RaceData.hpp"
+#include "support/models/RaceModelsFixture.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
 #include "platform/mvc/Injector.hpp"

@@ -2,7 +2,7 @@
 
 #include "config/ConfigPushNotification.hpp"
 #include "consts/NotificationList.hpp"
-#include "game/models/vos/RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 
 #include <gtest/gtest.h>

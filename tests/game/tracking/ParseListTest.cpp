@@ -1,7 +1,7 @@
 #include "tracking/ParseList.hpp"
 
 #include "config/ConfigPushNotification.hpp"
-#include "game/models/vos/RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 
 #include <gtest/gtest.h>

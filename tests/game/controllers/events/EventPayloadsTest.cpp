@@ -17,7 +17,7 @@
 #include "controllers/events/EventTicket.hpp"
 #include "controllers/events/EventUser.hpp"
 
-#include "game/models/vos/RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "platform/core/Json.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The record contract over the records that feature events carry.
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "models/vos/VOInboxRequest.hpp"
 #include "models/vos/VOPack.hpp"
 #include "models/vos/VOSocial.hpp"

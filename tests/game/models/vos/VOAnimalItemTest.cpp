@@ -1,6 +1,6 @@
 #include "models/vos/VOAnimalItem.hpp"
 
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "platform/core/Json.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "models/vos/VOAnimal.hpp"
 
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "models/vos/VOPlayer.hpp"
 #include "platform/core/Json.hpp"
 

@@ -1,6 +1,6 @@
 #include "models/vos/VOBase.hpp"
 
-#include "RecordContract.hpp"
+#include "support/models/RecordContract.hpp"
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 #include "models/vos/VOConsumable.hpp"

@@ -1,6 +1,6 @@
 #include "models/vos/VOFriend.hpp"
 
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "platform/text/Translations.hpp"
 #include "support/MoFile.hpp"
 

@@ -1,7 +1,7 @@
 #include "models/vos/VOPlayer.hpp"
 
-#include "RecordFixture.hpp"
-#include "Racers.hpp"
+#include "support/models/RecordFixture.hpp"
+#include "support/models/Racers.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 #include "models/vos/VOSkillEffect.hpp"
 

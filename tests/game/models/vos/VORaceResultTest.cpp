@@ -1,6 +1,6 @@
 #include "models/vos/VORaceResult.hpp"
 
-#include "Racers.hpp"
+#include "support/models/Racers.hpp"
 #include "platform/core/Clock.hpp"
 
 #include <gtest/gtest.h>

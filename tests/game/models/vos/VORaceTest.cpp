@@ -1,7 +1,7 @@
 #include "models/vos/VORace.hpp"
 
-#include "Racers.hpp"
-#include "RecordContract.hpp"
+#include "support/models/Racers.hpp"
+#include "support/models/RecordContract.hpp"
 #include "models/vos/VOFriend.hpp"
 #include "models/vos/VOPlayer.hpp"
 #include "models/vos/VOSponsor.hpp"

@@ -1,7 +1,7 @@
 // What animals and items share as things sold in the shop.
 #include "models/vos/VOShopRecord.hpp"
 
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 

@@ -1,6 +1,6 @@
 #include "models/vos/VOSponsor.hpp"
 
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "models/vos/VOFriend.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/text/Translations.hpp"

@@ -1,8 +1,8 @@
 #include "controllers/commands/startUp/CmdFillModels.hpp"
 
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
-#include "game/models/AnimalsData.hpp"
-#include "game/models/LevelsData.hpp"
+#include "support/models/AnimalsData.hpp"
+#include "support/models/LevelsData.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelFTU.hpp"

@@ -14,7 +14,7 @@
 #include "platform/mvc/Injector.hpp"
 #include "platform/storage/Folders.hpp"
 
-#include "game/models/DataFiles.hpp"
+#include "support/models/DataFiles.hpp"
 #include "game/utils/WarningLog.hpp"
 #include "support/DatabaseFiles.hpp"
 #include "support/GameState.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "models/vos/IVOBase.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/core/Value.hpp"

@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
-#include "game/models/vos/RecordFixture.hpp"
+#include "support/models/RecordFixture.hpp"
 #include "platform/storage/Settings.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TestPaths.hpp"

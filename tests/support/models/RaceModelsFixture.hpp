@@ -2,7 +2,7 @@
 
 #include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "game/models/ModelFixture.hpp"
+#include "support/models/ModelFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "orvix/events/EventBasic.hpp"
 #include "platform/core/Clock.hpp"

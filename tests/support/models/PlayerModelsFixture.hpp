@@ -2,7 +2,7 @@
 
 #include "config/ConfigApplication.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
-#include "game/models/ModelFixture.hpp"
+#include "support/models/ModelFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "platform/core/EventDispatcher.hpp"
 #include "platform/display/Juggler.hpp"
