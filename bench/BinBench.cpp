@@ -3,9 +3,11 @@
 #include "platform/xml/XmlDocument.hpp"
 
 #include <benchmark/benchmark.h>
+#include <lzma.h>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -42,8 +44,30 @@ const platform::Bytes& secureDataFile()
     return file;
 }
 
-// Seconds per unpacking of the LZMA layer alone, for the ratio shown beside the whole open.
+// Seconds per unpacking of the LZMA layer alone, and per bare liblzma decode of the same bytes,
+// for the ratios shown beside the whole open.
 double gLzmaSeconds = 0;
+double gBareSeconds = 0;
+
+// The least a decode can cost: one liblzma call into a buffer of the declared size, no checks.
+std::size_t bareLzmaDecode(const platform::Bytes& file, std::unique_ptr<std::uint8_t[]>& out)
+{
+    std::uint64_t size = 0;
+    for (int i = 12; i >= 5; --i)
+        size = size << 8 | file[static_cast<std::size_t>(i)];
+    out.reset(new std::uint8_t[size]);
+    lzma_stream strm = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK)
+        return 0;
+    strm.next_in = file.data();
+    strm.avail_in = file.size();
+    strm.next_out = out.get();
+    strm.avail_out = size;
+    lzma_ret ret = lzma_code(&strm, LZMA_FINISH);
+    std::size_t produced = size - strm.avail_out;
+    lzma_end(&strm);
+    return ret == LZMA_STREAM_END ? produced : 0;
+}
 
 template <class F> double timedLoop(benchmark::State& state, F&& body)
 {
@@ -55,10 +79,24 @@ template <class F> double timedLoop(benchmark::State& state, F&& body)
     return state.iterations() ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
 }
 
+void BM_Bin_BareLiblzma_1MiB(benchmark::State& state)
+{
+    const platform::Bytes& file = secureDataFile();
+    std::unique_ptr<std::uint8_t[]> out;
+    gBareSeconds = timedLoop(state, [&] {
+        if (bareLzmaDecode(file, out) == 0)
+            state.SkipWithError("bare decode failed");
+        benchmark::DoNotOptimize(out.get());
+    });
+}
+BENCHMARK(BM_Bin_BareLiblzma_1MiB);
+
 void BM_Bin_LzmaOnly_1MiB(benchmark::State& state)
 {
     const platform::Bytes& file = secureDataFile();
     gLzmaSeconds = timedLoop(state, [&] { benchmark::DoNotOptimize(platform::lzmaUncompress(file)); });
+    if (gBareSeconds > 0)
+        state.counters["x_bare"] = gLzmaSeconds / gBareSeconds;
 }
 BENCHMARK(BM_Bin_LzmaOnly_1MiB);
 
@@ -71,6 +109,8 @@ void BM_Bin_OpenSecure_1MiB(benchmark::State& state)
     state.counters["packed_KiB"] = static_cast<double>(file.size()) / 1024.0;
     if (gLzmaSeconds > 0)
         state.counters["x_lzma"] = seconds / gLzmaSeconds;
+    if (gBareSeconds > 0)
+        state.counters["x_bare"] = seconds / gBareSeconds;
 }
 BENCHMARK(BM_Bin_OpenSecure_1MiB);
 
