@@ -74,30 +74,19 @@ const char* repeatedAttribute(pugi::xml_node element)
     return nullptr;
 }
 
-// The first element, in document order, with an attribute written twice. Walked without
-// recursion: nesting depth is the sender's choice, the stack is not.
-const char* findRepeatedAttribute(pugi::xml_node top, pugi::xml_node& element)
-{
-    pugi::xml_node n = top.first_child();
-    while (n) {
-        if (n.type() == pugi::node_element) {
-            if (const char* name = repeatedAttribute(n)) {
-                element = n;
-                return name;
-            }
-            if (pugi::xml_node child = n.first_child()) {
-                n = child;
-                continue;
-            }
-        }
-        while (n && !n.next_sibling() && n != top)
-            n = n.parent();
-        if (!n || n == top)
-            break;
-        n = n.next_sibling();
+// Finds the first element, in document order, with an attribute written twice. pugixml walks
+// the tree itself, without recursion: nesting depth is the sender's choice, the stack is not.
+struct RepeatedAttributeFinder : pugi::xml_tree_walker {
+    const char* name = nullptr;
+    pugi::xml_node element;
+    bool for_each(pugi::xml_node& node) override
+    {
+        name = repeatedAttribute(node);
+        if (name)
+            element = node;
+        return name == nullptr;
     }
-    return nullptr;
-}
+};
 
 bool isNameStart(unsigned char c)
 {
@@ -144,9 +133,11 @@ Result<XmlDocument> XmlDocument::parse(std::string_view text, std::size_t maxByt
     if (!root)
         return failure(text, "no root element", -1);
 
-    pugi::xml_node repeated;
-    if (const char* name = findRepeatedAttribute(tree->doc, repeated))
-        return failure(text, "attribute \"" + std::string(name) + "\" repeated", repeated.offset_debug());
+    RepeatedAttributeFinder finder;
+    tree->doc.traverse(finder);
+    if (finder.name)
+        return failure(text, "attribute \"" + std::string(finder.name) + "\" repeated",
+                       finder.element.offset_debug());
     return XmlDocument(std::move(tree));
 }
 
