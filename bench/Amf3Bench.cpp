@@ -1,5 +1,6 @@
 #include "platform/core/Amf3Reader.hpp"
 #include "platform/core/Amf3Writer.hpp"
+#include "XorShift.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +20,7 @@ const Value& saveLikeGraph()
     static const Value graph = [] {
         const char* names[] = {"lamb", "sheep", "goat", "pony", "piglet", "calf", "duckling", "bunny"};
         const char* tags[] = {"fast", "strong", "lucky", "sleepy", "golden", "muddy"};
-        std::uint32_t x = 2463534242u;
-        auto next = [&x] {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            return x;
-        };
+        XorShift next{2463534242u};
         Value animals = Value::array();
         for (int i = 0; i < 16000; ++i) {
             Value stats = Value::object({{"wins", static_cast<int>(next() % 500)},
@@ -60,13 +55,7 @@ const Value& saveLikeGraph()
 const Value& cloudSaveLike()
 {
     static const Value save = [] {
-        std::uint32_t x = 88172645u;
-        auto next = [&x] {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            return x;
-        };
+        XorShift next{88172645u};
         auto stamp = [&next] { return std::to_string(1'600'000'000 + next() % 90'000'000); };
         auto ids = [&next](std::uint32_t count, std::uint32_t range) {
             Value list = Value::array();

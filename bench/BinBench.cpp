@@ -1,6 +1,7 @@
 #include "vantel/loader/bin/PackedFile.hpp"
 #include "platform/core/Compression.hpp"
 #include "platform/xml/XmlDocument.hpp"
+#include "XorShift.hpp"
 
 #include <benchmark/benchmark.h>
 #include <lzma.h>
@@ -19,13 +20,7 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 const platform::Bytes& secureDataFile()
 {
     static const platform::Bytes file = [] {
-        std::uint32_t x = 2463534242u;
-        auto next = [&x] {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            return x;
-        };
+        XorShift next{2463534242u};
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<races>\n";
         for (int i = 0; xml.size() < kMiB; ++i) {
             xml += "  <race id=\"" + std::to_string(i) + "\" world=\"" + std::to_string(next() % 12) +
