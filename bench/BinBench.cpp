@@ -39,11 +39,6 @@ const platform::Bytes& secureDataFile()
     return file;
 }
 
-// Seconds per unpacking of the LZMA layer alone, and per bare liblzma decode of the same bytes,
-// for the ratios shown beside the whole open.
-double gLzmaSeconds = 0;
-double gBareSeconds = 0;
-
 // The least a decode can cost: one liblzma call into a buffer of the declared size, no checks.
 std::size_t bareLzmaDecode(const platform::Bytes& file, std::unique_ptr<std::uint8_t[]>& out)
 {
@@ -64,48 +59,56 @@ std::size_t bareLzmaDecode(const platform::Bytes& file, std::unique_ptr<std::uin
     return ret == LZMA_STREAM_END ? produced : 0;
 }
 
-template <class F> double timedLoop(benchmark::State& state, F&& body)
-{
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kMiB));
-    return state.iterations() ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
-}
-
 void BM_Bin_BareLiblzma_1MiB(benchmark::State& state)
 {
     const platform::Bytes& file = secureDataFile();
     std::unique_ptr<std::uint8_t[]> out;
-    gBareSeconds = timedLoop(state, [&] {
+    for (auto _ : state) {
         if (bareLzmaDecode(file, out) == 0)
             state.SkipWithError("bare decode failed");
         benchmark::DoNotOptimize(out.get());
-    });
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kMiB));
 }
 BENCHMARK(BM_Bin_BareLiblzma_1MiB);
 
-void BM_Bin_LzmaOnly_1MiB(benchmark::State& state)
+// Times body, and a bare decode of the same bytes after each run of it (outside the measured
+// time): x_bare is their ratio, taken side by side so that a busy machine slows both alike.
+template <class F> void besideBare(benchmark::State& state, F&& body)
 {
     const platform::Bytes& file = secureDataFile();
-    gLzmaSeconds = timedLoop(state, [&] { benchmark::DoNotOptimize(platform::lzmaUncompress(file)); });
-    if (gBareSeconds > 0)
-        state.counters["x_bare"] = gLzmaSeconds / gBareSeconds;
+    std::unique_ptr<std::uint8_t[]> out;
+    std::chrono::duration<double> measured{0}, bare{0};
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        body(file);
+        auto middle = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        auto bareStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bareLzmaDecode(file, out));
+        bare += std::chrono::steady_clock::now() - bareStart;
+        measured += middle - start;
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kMiB));
+    state.counters["packed_KiB"] = static_cast<double>(file.size()) / 1024.0;
+    if (bare.count() > 0)
+        state.counters["x_bare"] = measured.count() / bare.count();
+}
+
+void BM_Bin_LzmaOnly_1MiB(benchmark::State& state)
+{
+    besideBare(state,
+               [](const platform::Bytes& file) { benchmark::DoNotOptimize(platform::lzmaUncompress(file)); });
 }
 BENCHMARK(BM_Bin_LzmaOnly_1MiB);
 
 // Unpack, unscramble, read the AMF3 object and parse its XML: what the game does per data file.
 void BM_Bin_OpenSecure_1MiB(benchmark::State& state)
 {
-    const platform::Bytes& file = secureDataFile();
-    double seconds =
-        timedLoop(state, [&] { benchmark::DoNotOptimize(bramble::PackedFile::open(file, true)); });
-    state.counters["packed_KiB"] = static_cast<double>(file.size()) / 1024.0;
-    if (gLzmaSeconds > 0)
-        state.counters["x_lzma"] = seconds / gLzmaSeconds;
-    if (gBareSeconds > 0)
-        state.counters["x_bare"] = seconds / gBareSeconds;
+    besideBare(state, [](const platform::Bytes& file) {
+        benchmark::DoNotOptimize(bramble::PackedFile::open(file, true));
+    });
 }
 BENCHMARK(BM_Bin_OpenSecure_1MiB);
 
