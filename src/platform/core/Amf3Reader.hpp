@@ -51,6 +51,7 @@ public:
     Result<std::string> readString(); // UTF-8-vr, through the string table
 
 private:
+    static constexpr std::size_t kUncounted = static_cast<std::size_t>(-1);
     struct Traits {
         std::string_view className;
         std::vector<std::string_view> sealed;
@@ -59,7 +60,6 @@ private:
         std::size_t distinctSealed = kUncounted; // a sealed name may be written twice
         std::size_t memberHint = 0;              // dynamic members of the last such object
     };
-    static constexpr std::size_t kUncounted = static_cast<std::size_t>(-1);
     struct ObjectEntry {
         std::size_t offset; // of the marker, for reading it again
         bool done;

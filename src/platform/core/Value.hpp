@@ -16,6 +16,9 @@ using Bytes = std::vector<std::uint8_t>;
 // The plain-object model shared by records, AMF3 and JSON: a tree of values with value
 // semantics (a copy is a deep copy). Objects keep their keys in insertion order and may carry
 // a class name and the sealed/dynamic trait layout that AMF3 objects travel with.
+//
+// Contents live inside the value itself: a reference taken from asString(), items() or fields()
+// stays with that value and does not follow it when it is moved.
 class Value {
 public:
     enum class Type : std::uint8_t {
