@@ -1,11 +1,14 @@
 #include "vantel/loader/bin/PackedFile.hpp"
 #include "platform/core/Compression.hpp"
 #include "platform/xml/XmlDocument.hpp"
+#include "XorShift.hpp"
 
 #include <benchmark/benchmark.h>
+#include <lzma.h>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,13 +20,7 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 const platform::Bytes& secureDataFile()
 {
     static const platform::Bytes file = [] {
-        std::uint32_t x = 2463534242u;
-        auto next = [&x] {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            return x;
-        };
+        XorShift next{2463534242u};
         std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<races>\n";
         for (int i = 0; xml.size() < kMiB; ++i) {
             xml += "  <race id=\"" + std::to_string(i) + "\" world=\"" + std::to_string(next() % 12) +
@@ -42,35 +39,76 @@ const platform::Bytes& secureDataFile()
     return file;
 }
 
-// Seconds per unpacking of the LZMA layer alone, for the ratio shown beside the whole open.
-double gLzmaSeconds = 0;
-
-template <class F> double timedLoop(benchmark::State& state, F&& body)
+// The least a decode can cost: one liblzma call into a buffer of the declared size, no checks.
+std::size_t bareLzmaDecode(const platform::Bytes& file, std::unique_ptr<std::uint8_t[]>& out)
 {
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        body();
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    std::uint64_t size = 0;
+    for (int i = 12; i >= 5; --i)
+        size = size << 8 | file[static_cast<std::size_t>(i)];
+    out.reset(new std::uint8_t[size]);
+    lzma_stream strm = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&strm, UINT64_MAX) != LZMA_OK)
+        return 0;
+    strm.next_in = file.data();
+    strm.avail_in = file.size();
+    strm.next_out = out.get();
+    strm.avail_out = size;
+    lzma_ret ret = lzma_code(&strm, LZMA_FINISH);
+    std::size_t produced = size - strm.avail_out;
+    lzma_end(&strm);
+    return ret == LZMA_STREAM_END ? produced : 0;
+}
+
+void BM_Bin_BareLiblzma_1MiB(benchmark::State& state)
+{
+    const platform::Bytes& file = secureDataFile();
+    std::unique_ptr<std::uint8_t[]> out;
+    for (auto _ : state) {
+        if (bareLzmaDecode(file, out) == 0)
+            state.SkipWithError("bare decode failed");
+        benchmark::DoNotOptimize(out.get());
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kMiB));
-    return state.iterations() ? elapsed.count() / static_cast<double>(state.iterations()) : 0;
+}
+BENCHMARK(BM_Bin_BareLiblzma_1MiB);
+
+// Times body, and a bare decode of the same bytes after each run of it (outside the measured
+// time): x_bare is their ratio, taken side by side so that a busy machine slows both alike.
+template <class F> void besideBare(benchmark::State& state, F&& body)
+{
+    const platform::Bytes& file = secureDataFile();
+    std::unique_ptr<std::uint8_t[]> out;
+    std::chrono::duration<double> measured{0}, bare{0};
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        body(file);
+        auto middle = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        auto bareStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bareLzmaDecode(file, out));
+        bare += std::chrono::steady_clock::now() - bareStart;
+        measured += middle - start;
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kMiB));
+    state.counters["packed_KiB"] = static_cast<double>(file.size()) / 1024.0;
+    if (bare.count() > 0)
+        state.counters["x_bare"] = measured.count() / bare.count();
 }
 
 void BM_Bin_LzmaOnly_1MiB(benchmark::State& state)
 {
-    const platform::Bytes& file = secureDataFile();
-    gLzmaSeconds = timedLoop(state, [&] { benchmark::DoNotOptimize(platform::lzmaUncompress(file)); });
+    besideBare(state,
+               [](const platform::Bytes& file) { benchmark::DoNotOptimize(platform::lzmaUncompress(file)); });
 }
 BENCHMARK(BM_Bin_LzmaOnly_1MiB);
 
 // Unpack, unscramble, read the AMF3 object and parse its XML: what the game does per data file.
 void BM_Bin_OpenSecure_1MiB(benchmark::State& state)
 {
-    const platform::Bytes& file = secureDataFile();
-    double seconds =
-        timedLoop(state, [&] { benchmark::DoNotOptimize(bramble::PackedFile::open(file, true)); });
-    state.counters["packed_KiB"] = static_cast<double>(file.size()) / 1024.0;
-    if (gLzmaSeconds > 0)
-        state.counters["x_lzma"] = seconds / gLzmaSeconds;
+    besideBare(state, [](const platform::Bytes& file) {
+        benchmark::DoNotOptimize(bramble::PackedFile::open(file, true));
+    });
 }
 BENCHMARK(BM_Bin_OpenSecure_1MiB);
 

@@ -1,4 +1,5 @@
 #include "fw/tools/crypt/SHA1.hpp"
+#include "XorShift.hpp"
 
 #include <benchmark/benchmark.h>
 #include <openssl/sha.h>
@@ -16,13 +17,9 @@ const std::vector<std::uint8_t>& megabyte()
 {
     static const std::vector<std::uint8_t> data = [] {
         std::vector<std::uint8_t> d(kMiB);
-        std::uint32_t x = 2463534242u;
-        for (auto& b : d) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            b = static_cast<std::uint8_t>(x);
-        }
+        XorShift next{2463534242u};
+        for (auto& b : d)
+            b = static_cast<std::uint8_t>(next());
         return d;
     }();
     return data;

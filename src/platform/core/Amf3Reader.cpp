@@ -3,16 +3,34 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <tuple>
+#include <unordered_set>
 
 namespace platform {
 
 namespace {
 
 constexpr std::size_t kNoIndex = std::numeric_limits<std::size_t>::max();
+// Room reserved ahead for an object's members; more grow as they come.
+constexpr std::size_t kMaxReserved = 1024;
 
 std::string num(std::size_t n)
 {
     return std::to_string(n);
+}
+
+std::size_t distinctCount(const std::vector<std::string_view>& names)
+{
+    // Trait lists are short; a long one from a hostile writer must not cost its square.
+    constexpr std::size_t kLinearLimit = 16;
+    if (names.size() <= kLinearLimit) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            count += std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(i), names[i]) ==
+                     names.begin() + static_cast<std::ptrdiff_t>(i);
+        return count;
+    }
+    return std::unordered_set<std::string_view>(names.begin(), names.end()).size();
 }
 
 } // namespace
@@ -137,27 +155,28 @@ bool Amf3Reader::u29Long(std::uint32_t& v)
     return true;
 }
 
-bool Amf3Reader::string(std::string_view& out)
+bool Amf3Reader::inlineString(std::size_t length, std::string_view& out)
 {
-    std::uint32_t header = 0;
-    if (!u29(header))
-        return false;
-    if ((header & 1) == 0) {
-        std::uint32_t index = header >> 1;
-        if (index >= _strings.size())
-            return fail("string reference " + num(index) + " out of range (" + num(_strings.size()) +
-                        " strings)");
-        out = _strings[index];
-    } else {
-        std::size_t length = header >> 1;
-        const std::uint8_t* p = nullptr;
-        if (!_in.take(length, p))
-            return fail("string of " + num(length) + " bytes with " + num(_in.remaining()) + " left");
-        out = std::string_view(reinterpret_cast<const char*>(p), length);
-        if (length > 0 && !_replaying)
-            _strings.push_back(out);
-    }
-    return takeText(out.size());
+    const std::uint8_t* p = nullptr;
+    if (!_in.take(length, p))
+        return fail("string of " + num(length) + " bytes with " + num(_in.remaining()) + " left");
+    out = std::string_view(reinterpret_cast<const char*>(p), length);
+    if (length > 0 && !_replaying)
+        _strings.push_back(out);
+    return true;
+}
+
+bool Amf3Reader::badStringReference(std::uint32_t index)
+{
+    return fail("string reference " + num(index) + " out of range (" + num(_strings.size()) + " strings)");
+}
+
+bool Amf3Reader::unknownMarker(std::uint8_t byte)
+{
+    --_in.pos;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", byte);
+    return fail(std::string("unknown marker ") + hex);
 }
 
 bool Amf3Reader::value(Value& out)
@@ -213,10 +232,7 @@ bool Amf3Reader::value(Value& out)
     case Amf3Marker::Dictionary:
         return kept(at, marker, out);
     }
-    --_in.pos;
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return fail(std::string("unknown marker ") + hex);
+    return unknownMarker(byte);
 }
 
 bool Amf3Reader::kept(std::size_t markerAt, Amf3Marker marker, Value& out)
@@ -275,7 +291,7 @@ bool Amf3Reader::fits(std::uint32_t count, std::size_t itemBytes, const char* wh
                 " bytes left");
 }
 
-bool Amf3Reader::members(Value& into)
+bool Amf3Reader::members(std::vector<Value::Field>& fields)
 {
     for (;;) {
         std::string_view key;
@@ -283,10 +299,9 @@ bool Amf3Reader::members(Value& into)
             return false;
         if (key.empty())
             return true;
-        Value member;
-        if (!value(member))
+        fields.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+        if (!value(fields.back().second))
             return false;
-        into.set(std::string(key), std::move(member));
     }
 }
 
@@ -340,10 +355,10 @@ bool Amf3Reader::array(std::uint32_t dense, Value& out)
     if (!nested(level))
         return false;
 
-    Value named; // stays null unless the array has named members
+    std::vector<Value::Field> named; // stays empty unless the array has named members
     if (!members(named))
         return false;
-    if (named.isNull()) {
+    if (named.empty()) {
         Value::Array items;
         items.reserve(dense);
         for (std::uint32_t i = 0; i < dense; ++i) {
@@ -353,14 +368,14 @@ bool Amf3Reader::array(std::uint32_t dense, Value& out)
         }
         out = Value(std::move(items));
     } else {
+        named.reserve(named.size() + dense);
         for (std::uint32_t i = 0; i < dense; ++i) {
-            Value item;
-            if (!value(item))
+            named.emplace_back(std::to_string(i), Value());
+            if (!value(named.back().second))
                 return false;
-            named.set(std::to_string(i), std::move(item));
         }
-        named.setObjectKind(Value::ObjectKind::AssociativeArray);
-        out = std::move(named);
+        out = Value::fromFields(std::move(named));
+        out.setObjectKind(Value::ObjectKind::AssociativeArray);
     }
     return true;
 }
@@ -502,25 +517,29 @@ bool Amf3Reader::object(std::uint32_t bits, Value& out)
                     " bytes left");
     if (!takeText(traits->className.size()))
         return false;
-    if (traits->prototype.isNull()) {
-        Value prototype = Value::object({}, std::string(traits->className));
-        for (std::string_view name : traits->sealed)
-            prototype.set(std::string(name), Value::undefined());
-        prototype.setSealedCount(prototype.size());
-        prototype.setDynamic(traits->dynamic);
-        traits->prototype = std::move(prototype);
-    }
-    // A copy of the prototype has its members in place: no growing, no names to build.
-    Value object = traits->prototype;
+    if (traits->distinctSealed == kUncounted)
+        traits->distinctSealed = distinctCount(traits->sealed);
+    // Objects of one class mostly have as many members as the last one: room for that many, within
+    // what the bytes left can hold, so that a member is read once into its place.
+    const std::size_t dynamicHint = traits->dynamic ? traits->memberHint : 0;
+    std::vector<Value::Field> fields;
+    fields.reserve(std::min({traits->sealed.size() + dynamicHint, _in.remaining(), kMaxReserved}));
     for (std::string_view name : traits->sealed) {
-        Value member;
-        if (!value(member) || !takeText(name.size()))
+        fields.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
+        if (!value(fields.back().second) || !takeText(name.size()))
             return false;
-        object[name] = std::move(member);
     }
-    if (traits->dynamic && !members(object))
-        return false;
-    out = std::move(object);
+    if (traits->dynamic) {
+        if (!members(fields))
+            return false;
+        traits->memberHint = fields.size() - traits->sealed.size();
+        // A wrong guess is not kept: a hostile run of small objects after a big one holds no room.
+        if (fields.capacity() > 2 * fields.size() + 8)
+            fields.shrink_to_fit();
+    }
+    out = Value::fromFields(std::move(fields), std::string(traits->className));
+    out.setSealedCount(traits->distinctSealed);
+    out.setDynamic(traits->dynamic);
     return true;
 }
 

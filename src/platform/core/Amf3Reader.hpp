@@ -51,12 +51,14 @@ public:
     Result<std::string> readString(); // UTF-8-vr, through the string table
 
 private:
+    static constexpr std::size_t kUncounted = static_cast<std::size_t>(-1);
     struct Traits {
         std::string_view className;
         std::vector<std::string_view> sealed;
         bool dynamic = false;
         bool externalizable = false;
-        Value prototype; // the sealed members, unset: copied for each object of these traits
+        std::size_t distinctSealed = kUncounted; // a sealed name may be written twice
+        std::size_t memberHint = 0;              // dynamic members of the last such object
     };
     struct ObjectEntry {
         std::size_t offset; // of the marker, for reading it again
@@ -66,18 +68,42 @@ private:
     bool value(Value& out);
     bool u29(std::uint32_t& v)
     {
+        // One and two bytes cover small numbers, lengths and table indexes.
         if (_in.pos < _in.size && _in.data[_in.pos] < 0x80) {
             v = _in.data[_in.pos++];
+            return true;
+        }
+        if (_in.pos + 1 < _in.size && _in.data[_in.pos + 1] < 0x80) {
+            v = std::uint32_t{_in.data[_in.pos] & 0x7Fu} << 7 | _in.data[_in.pos + 1];
+            _in.pos += 2;
             return true;
         }
         return u29Long(v);
     }
     bool u29Long(std::uint32_t& v);
-    bool string(std::string_view& out);
+    bool string(std::string_view& out)
+    {
+        std::uint32_t header = 0;
+        if (!u29(header))
+            return false;
+        if ((header & 1) == 0) {
+            std::uint32_t index = header >> 1;
+            if (index >= _strings.size())
+                return badStringReference(index);
+            out = _strings[index];
+        } else if (!inlineString(header >> 1, out)) {
+            return false;
+        }
+        return takeText(out.size());
+    }
+    bool inlineString(std::size_t length, std::string_view& out);
+    [[gnu::cold]] bool badStringReference(std::uint32_t index);
+    [[gnu::cold]] bool unknownMarker(std::uint8_t byte);
     // A value kept in the object table, after its marker: a reference to an earlier one, or
     // the kind's body read with the bits of its inline header.
     bool kept(std::size_t markerAt, Amf3Marker marker, Value& out);
-    bool members(Value& into); // name/value pairs up to the empty name
+    // Name/value pairs up to the empty name, read in place at the end of fields.
+    bool members(std::vector<Value::Field>& fields);
     bool reference(std::uint32_t index, Value& out);
     bool object(std::uint32_t bits, Value& out);
     bool array(std::uint32_t dense, Value& out);

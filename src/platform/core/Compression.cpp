@@ -21,14 +21,22 @@ constexpr std::uint32_t kLzmaDictionary = 1u << 20;
 constexpr std::uint64_t kLzmaMemoryLimit = std::uint64_t{64} << 20;
 constexpr std::size_t kFirstChunk = 64 * 1024;
 
-// Room for the next piece of output: doubles the buffer, but never past limit + 1, so that one
-// byte too many shows without decoding the rest.
-bool growOutput(Bytes& out, std::size_t used, std::size_t maxOutput)
+// How far a header's length is believed before any output shows it: well above what text and
+// images compress by, far below what a forged header could make us reserve.
+constexpr std::uint64_t kTrustedRatio = 64;
+
+// Room for the next piece of output: doubles the buffer, or goes straight to the declared length
+// once the output has outgrown the first guess, but never past limit + 1, so that one byte too
+// many shows without decoding the rest.
+bool growOutput(Bytes& out, std::size_t used, std::size_t maxOutput, std::uint64_t declared = kUnknownSize)
 {
     std::size_t hardLimit = maxOutput == std::numeric_limits<std::size_t>::max() ? maxOutput : maxOutput + 1;
     if (used >= hardLimit)
         return false;
     std::size_t want = std::max(kFirstChunk, used);
+    if (declared != kUnknownSize && declared > used)
+        want = std::max<std::size_t>(
+            want, static_cast<std::size_t>(std::min<std::uint64_t>(declared, hardLimit)) - used);
     out.resize(used + std::min(want, hardLimit - used));
     return true;
 }
@@ -201,11 +209,16 @@ Result<Bytes> lzmaUncompress(const Bytes& data, std::size_t maxOutput)
     strm.next_in = data.data();
     strm.avail_in = data.size();
     Bytes out;
+    // A known length sizes the output at once, so that it is written in one pass; the header is
+    // not trusted beyond what the input could plausibly expand to, the rest grows as it decodes.
+    if (declared != kUnknownSize)
+        out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(
+            declared, std::max<std::uint64_t>(kFirstChunk, data.size() * kTrustedRatio))));
     std::size_t used = 0;
     std::string error;
     // One lzma_code call on truncated input answers LZMA_OK: only LZMA_STREAM_END means done.
     while (true) {
-        if (used == out.size() && !growOutput(out, used, maxOutput)) {
+        if (used == out.size() && !growOutput(out, used, maxOutput, declared)) {
             error = outputCapMessage("LZMA", maxOutput);
             break;
         }

@@ -4,34 +4,75 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace platform {
 
-struct Value::ArrayData {
-    Array items;
-    ArrayKind kind = ArrayKind::Plain;
-    bool fixed = false;
+struct Value::ArrayExtra {
     std::string typeName;
 };
 
-struct Value::ObjectData {
+struct Value::ObjectExtra {
+    std::string className;
+    // Open addressing over the fields' positions + 1 (0 is a free slot); empty for small objects.
+    std::vector<std::uint32_t> index;
+};
+
+struct Value::ArrayRep {
+    Array items;
+    std::unique_ptr<ArrayExtra> extra; // only for a typed vector with a type name
+};
+
+struct Value::ObjectRep {
     // Small objects search linearly; larger ones keep an index of key → position.
     static constexpr std::size_t kIndexFrom = 12;
 
     std::vector<Field> fields;
-    std::unordered_map<std::string, std::size_t> index;
-    std::string className;
-    std::size_t sealedCount = 0;
-    bool dynamic = true;
-    ObjectKind kind = ObjectKind::Plain;
+    std::unique_ptr<ObjectExtra> extra; // only with a class name or an index
+
+    ObjectRep() = default;
+    ObjectRep(ObjectRep&&) noexcept = default;
+    ObjectRep(const ObjectRep& other)
+        : fields(other.fields), extra(other.extra ? std::make_unique<ObjectExtra>(*other.extra) : nullptr)
+    {
+    }
+
+    ObjectExtra& ensureExtra()
+    {
+        if (!extra)
+            extra = std::make_unique<ObjectExtra>();
+        return *extra;
+    }
+
+    bool indexed() const { return extra && !extra->index.empty(); }
+
+    static std::size_t hash(std::string_view key)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (char c : key)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+    // The slot holding the key, or the free slot where it would go.
+    std::uint32_t& slot(std::string_view key) const
+    {
+        auto& index = extra->index;
+        std::size_t mask = index.size() - 1;
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            std::uint32_t& s = index[i];
+            if (s == 0 || fields[s - 1].first == key)
+                return s;
+        }
+    }
 
     const Value* find(std::string_view key) const
     {
-        if (!index.empty()) {
-            auto it = index.find(std::string(key));
-            return it == index.end() ? nullptr : &fields[it->second].second;
+        if (indexed()) {
+            std::uint32_t s = slot(key);
+            return s ? &fields[s - 1].second : nullptr;
         }
         for (const auto& f : fields)
             if (f.first == key)
@@ -41,38 +82,63 @@ struct Value::ObjectData {
 
     Value* find(std::string_view key)
     {
-        return const_cast<Value*>(static_cast<const ObjectData*>(this)->find(key));
+        return const_cast<Value*>(static_cast<const ObjectRep*>(this)->find(key));
     }
 
     Value& insert(std::string key, Value value)
     {
         fields.emplace_back(std::move(key), std::move(value));
-        if (!index.empty())
-            index.emplace(fields.back().first, fields.size() - 1);
+        if (indexed() && fields.size() * 2 <= extra->index.size())
+            slot(fields.back().first) = static_cast<std::uint32_t>(fields.size());
         else if (fields.size() > kIndexFrom)
             rebuildIndex();
         return fields.back().second;
     }
 
+    // Drops repeated keys as successive sets would have: the first place, the last value.
+    void mergeRepeated()
+    {
+        if (fields.size() > kIndexFrom) {
+            rebuildIndex();
+            return;
+        }
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (fields[j].first == fields[i].first) {
+                    fields[j].second = std::move(fields[i].second);
+                    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i--));
+                    break;
+                }
+            }
+        }
+    }
+
+    // Also merges repeated keys, which only fields handed over whole can hold.
     void rebuildIndex()
     {
-        index.clear();
-        if (fields.size() <= kIndexFrom)
+        if (fields.size() <= kIndexFrom) {
+            if (extra)
+                extra->index.clear();
             return;
-        index.reserve(fields.size());
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            index.emplace(fields[i].first, i);
+        }
+        auto& index = ensureExtra().index;
+        std::size_t size = 32;
+        while (size < fields.size() * 4)
+            size *= 2;
+        index.assign(size, 0);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::uint32_t& s = slot(fields[i].first);
+            if (s != 0) {
+                fields[s - 1].second = std::move(fields[i].second);
+                continue;
+            }
+            if (kept != i)
+                fields[kept] = std::move(fields[i]);
+            s = static_cast<std::uint32_t>(++kept);
+        }
+        fields.resize(kept);
     }
-};
-
-struct Value::DictData {
-    std::vector<Entry> entries;
-    bool weakKeys = false;
-};
-
-struct Value::XmlData {
-    std::string text;
-    bool document = false;
 };
 
 namespace {
@@ -91,7 +157,9 @@ const Value& undefinedValue()
 
 double parseNumber(std::string_view s)
 {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!s.empty() && isSpace(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back()))
@@ -162,15 +230,33 @@ std::string numberToText(double d)
     return out;
 }
 
-Value::Value() noexcept : _type(Type::Null), _int(0) {}
-Value::Value(std::nullptr_t) noexcept : _type(Type::Null), _int(0) {}
-Value::Value(bool b) noexcept : _type(Type::Bool), _bool(b) {}
-Value::Value(double d) noexcept : _type(Type::Double), _double(d) {}
-Value::Value(const char* s) : _type(Type::String), _string(new std::string(s ? s : "")) {}
-Value::Value(std::string s) : _type(Type::String), _string(new std::string(std::move(s))) {}
-Value::Value(std::string_view s) : _type(Type::String), _string(new std::string(s)) {}
-Value::Value(Array items) : _type(Type::Array), _array(new ArrayData{std::move(items), {}, {}, {}}) {}
-Value::Value(Bytes bytes) : _type(Type::Bytes), _bytes(new Bytes(std::move(bytes))) {}
+template <class T> T& Value::rep() noexcept
+{
+    return *std::launder(reinterpret_cast<T*>(_store));
+}
+
+template <class T> const T& Value::rep() const noexcept
+{
+    return *std::launder(reinterpret_cast<const T*>(_store));
+}
+
+Value::Value(const char* s) : Value(std::string_view(s ? s : "")) {}
+Value::Value(std::string s) : _type(Type::String)
+{
+    new (_store) std::string(std::move(s));
+}
+Value::Value(std::string_view s) : _type(Type::String)
+{
+    new (_store) std::string(s);
+}
+Value::Value(Array items) : _type(Type::Array)
+{
+    new (_store) ArrayRep{std::move(items), nullptr};
+}
+Value::Value(Bytes bytes) : _type(Type::Bytes)
+{
+    new (_store) Bytes(std::move(bytes));
+}
 
 void Value::setInt(std::int64_t i) noexcept
 {
@@ -184,80 +270,119 @@ void Value::setDouble(double d) noexcept
     _double = d;
 }
 
-Value::Value(const Value& other) : _type(Type::Null), _int(0) { copyFrom(other); }
-Value::Value(Value&& other) noexcept : _type(Type::Null), _int(0) { moveFrom(std::move(other)); }
+Value::Value(const Value& other) : _type(Type::Null), _int(0)
+{
+    copyFrom(other);
+}
 
 Value& Value::operator=(const Value& other)
 {
     if (this != &other) {
         Value copy(other); // copy first: other may live inside this value
         destroy();
-        moveFrom(std::move(copy));
+        takeFrom(copy);
     }
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept
+void Value::destroyStore() noexcept
 {
-    if (this != &other) {
-        Value moved(std::move(other)); // other may live inside this value
-        destroy();
-        moveFrom(std::move(moved));
-    }
-    return *this;
-}
-
-Value::~Value() { destroy(); }
-
-void Value::destroy() noexcept
-{
+    static_assert(sizeof(std::string) <= 32 && sizeof(Bytes) <= 32 &&
+                      sizeof(std::vector<Value::Entry>) <= 32 && sizeof(Value::ArrayRep) <= 32 &&
+                      sizeof(Value::ObjectRep) <= 32,
+                  "a value's store holds each kind in place");
     switch (_type) {
-    case Type::String: delete _string; break;
-    case Type::Array: delete _array; break;
-    case Type::Object: delete _object; break;
-    case Type::Bytes: delete _bytes; break;
-    case Type::Xml: delete _xml; break;
-    case Type::Dictionary: delete _dict; break;
-    default: break;
+    case Type::String:
+    case Type::Xml:
+        rep<std::string>().~basic_string();
+        break;
+    case Type::Array:
+        rep<ArrayRep>().~ArrayRep();
+        break;
+    case Type::Object:
+        rep<ObjectRep>().~ObjectRep();
+        break;
+    case Type::Bytes:
+        rep<Bytes>().~Bytes();
+        break;
+    case Type::Dictionary:
+        rep<std::vector<Entry>>().~vector();
+        break;
+    default:
+        break;
     }
-    _type = Type::Null;
-    _int = 0;
+}
+
+namespace {
+
+template <class T> void relocate(void* to, T& from) noexcept
+{
+    new (to) T(std::move(from));
+    from.~T();
+}
+
+} // namespace
+
+void Value::moveStore(Value& other) noexcept
+{
+    switch (other._type) {
+    case Type::String:
+    case Type::Xml:
+        relocate(_store, other.rep<std::string>());
+        break;
+    case Type::Array:
+        relocate(_store, other.rep<ArrayRep>());
+        break;
+    case Type::Object:
+        relocate(_store, other.rep<ObjectRep>());
+        break;
+    case Type::Bytes:
+        relocate(_store, other.rep<Bytes>());
+        break;
+    case Type::Dictionary:
+        relocate(_store, other.rep<std::vector<Entry>>());
+        break;
+    default:
+        break;
+    }
 }
 
 void Value::copyFrom(const Value& other)
 {
     switch (other._type) {
-    case Type::String: _string = new std::string(*other._string); break;
-    case Type::Array: _array = new ArrayData(*other._array); break;
-    case Type::Object: _object = new ObjectData(*other._object); break;
-    case Type::Bytes: _bytes = new Bytes(*other._bytes); break;
-    case Type::Xml: _xml = new XmlData(*other._xml); break;
-    case Type::Dictionary: _dict = new DictData(*other._dict); break;
-    case Type::Bool: _bool = other._bool; break;
+    case Type::String:
+    case Type::Xml:
+        new (_store) std::string(other.rep<std::string>());
+        break;
+    case Type::Array: {
+        const auto& a = other.rep<ArrayRep>();
+        new (_store) ArrayRep{a.items, a.extra ? std::make_unique<ArrayExtra>(*a.extra) : nullptr};
+        break;
+    }
+    case Type::Object:
+        new (_store) ObjectRep(other.rep<ObjectRep>());
+        break;
+    case Type::Bytes:
+        new (_store) Bytes(other.rep<Bytes>());
+        break;
+    case Type::Dictionary:
+        new (_store) std::vector<Entry>(other.rep<std::vector<Entry>>());
+        break;
+    case Type::Bool:
+        _bool = other._bool;
+        break;
     case Type::Double:
-    case Type::Date: _double = other._double; break;
-    default: _int = other._int; break;
+    case Type::Date:
+        _double = other._double;
+        break;
+    default:
+        _int = other._int;
+        break;
     }
     _type = other._type;
-}
-
-void Value::moveFrom(Value&& other) noexcept
-{
-    _type = other._type;
-    switch (_type) {
-    case Type::String: _string = other._string; break;
-    case Type::Array: _array = other._array; break;
-    case Type::Object: _object = other._object; break;
-    case Type::Bytes: _bytes = other._bytes; break;
-    case Type::Xml: _xml = other._xml; break;
-    case Type::Dictionary: _dict = other._dict; break;
-    case Type::Bool: _bool = other._bool; break;
-    case Type::Double:
-    case Type::Date: _double = other._double; break;
-    default: _int = other._int; break;
-    }
-    other._type = Type::Null;
-    other._int = 0;
+    _kind = other._kind;
+    _flag = other._flag;
+    _sealed = other._sealed;
 }
 
 Value Value::undefined()
@@ -267,16 +392,26 @@ Value Value::undefined()
     return v;
 }
 
-Value Value::array(std::initializer_list<Value> items) { return Value(Array(items)); }
+Value Value::array(std::initializer_list<Value> items)
+{
+    return Value(Array(items));
+}
 
 Value Value::object(std::initializer_list<Field> fields, std::string className)
 {
+    return fromFields(std::vector<Field>(fields), std::move(className));
+}
+
+Value Value::fromFields(std::vector<Field> fields, std::string className)
+{
     Value v;
-    v._object = new ObjectData();
+    auto& o = *new (v._store) ObjectRep();
     v._type = Type::Object;
-    for (const auto& f : fields)
-        v.set(f.first, f.second);
-    v._object->className = std::move(className);
+    v._flag = true; // dynamic
+    o.fields = std::move(fields);
+    o.mergeRepeated();
+    if (!className.empty())
+        o.ensureExtra().className = std::move(className);
     return v;
 }
 
@@ -290,20 +425,25 @@ Value Value::date(double millisecondsSinceEpoch)
 Value Value::xml(std::string text, bool document)
 {
     Value v;
-    v._xml = new XmlData{std::move(text), document};
+    new (v._store) std::string(std::move(text));
     v._type = Type::Xml;
+    v._flag = document;
     return v;
 }
 
 Value Value::dictionary(bool weakKeys)
 {
     Value v;
-    v._dict = new DictData{{}, weakKeys};
+    new (v._store) std::vector<Entry>();
     v._type = Type::Dictionary;
+    v._flag = weakKeys;
     return v;
 }
 
-bool Value::asBool(bool fallback) const { return _type == Type::Bool ? _bool : fallback; }
+bool Value::asBool(bool fallback) const
+{
+    return _type == Type::Bool ? _bool : fallback;
+}
 
 std::int64_t Value::asInt(std::int64_t fallback) const
 {
@@ -326,48 +466,67 @@ double Value::asDouble(double fallback) const
 
 const std::string& Value::asString() const
 {
-    if (_type == Type::String)
-        return *_string;
-    if (_type == Type::Xml)
-        return _xml->text;
+    if (_type == Type::String || _type == Type::Xml)
+        return rep<std::string>();
     return kEmptyString;
 }
 
-const Bytes& Value::asBytes() const { return _type == Type::Bytes ? *_bytes : kEmptyBytes; }
+const Bytes& Value::asBytes() const
+{
+    return _type == Type::Bytes ? rep<Bytes>() : kEmptyBytes;
+}
 
-double Value::dateMs() const { return _type == Type::Date ? _double : 0; }
+double Value::dateMs() const
+{
+    return _type == Type::Date ? _double : 0;
+}
 
 bool Value::toBool() const
 {
     switch (_type) {
     case Type::Undefined:
-    case Type::Null: return false;
-    case Type::Bool: return _bool;
-    case Type::Int: return _int != 0;
-    case Type::Double: return _double != 0 && !std::isnan(_double);
-    case Type::String: return !_string->empty();
-    default: return true;
+    case Type::Null:
+        return false;
+    case Type::Bool:
+        return _bool;
+    case Type::Int:
+        return _int != 0;
+    case Type::Double:
+        return _double != 0 && !std::isnan(_double);
+    case Type::String:
+        return !rep<std::string>().empty();
+    default:
+        return true;
     }
 }
 
 double Value::toNumber() const
 {
     switch (_type) {
-    case Type::Undefined: return NAN;
-    case Type::Null: return 0;
-    case Type::Bool: return _bool ? 1 : 0;
-    case Type::Int: return static_cast<double>(_int);
-    case Type::Double:
-    case Type::Date: return _double;
-    case Type::String: return parseNumber(*_string);
-    case Type::Xml: return parseNumber(_xml->text);
-    case Type::Array:
-        if (_array->items.empty())
-            return 0;
-        if (_array->items.size() == 1)
-            return _array->items[0].toNumber();
+    case Type::Undefined:
         return NAN;
-    default: return NAN;
+    case Type::Null:
+        return 0;
+    case Type::Bool:
+        return _bool ? 1 : 0;
+    case Type::Int:
+        return static_cast<double>(_int);
+    case Type::Double:
+    case Type::Date:
+        return _double;
+    case Type::String:
+    case Type::Xml:
+        return parseNumber(rep<std::string>());
+    case Type::Array: {
+        const auto& items = rep<ArrayRep>().items;
+        if (items.empty())
+            return 0;
+        if (items.size() == 1)
+            return items[0].toNumber();
+        return NAN;
+    }
+    default:
+        return NAN;
     }
 }
 
@@ -385,105 +544,155 @@ std::uint32_t Value::toUInt() const
     return static_cast<std::uint32_t>(m);
 }
 
-std::int32_t Value::toInt() const { return static_cast<std::int32_t>(toUInt()); }
+std::int32_t Value::toInt() const
+{
+    return static_cast<std::int32_t>(toUInt());
+}
 
 std::string Value::toText() const
 {
     switch (_type) {
-    case Type::Undefined: return "undefined";
-    case Type::Null: return "null";
-    case Type::Bool: return _bool ? "true" : "false";
-    case Type::Int: return std::to_string(_int);
-    case Type::Double: return numberToText(_double);
-    case Type::String: return *_string;
-    case Type::Xml: return _xml->text;
-    case Type::Date: return numberToText(_double);
+    case Type::Undefined:
+        return "undefined";
+    case Type::Null:
+        return "null";
+    case Type::Bool:
+        return _bool ? "true" : "false";
+    case Type::Int:
+        return std::to_string(_int);
+    case Type::Double:
+        return numberToText(_double);
+    case Type::String:
+    case Type::Xml:
+        return rep<std::string>();
+    case Type::Date:
+        return numberToText(_double);
     case Type::Array: {
+        const auto& items = rep<ArrayRep>().items;
         std::string out;
-        for (std::size_t i = 0; i < _array->items.size(); ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
             if (i)
                 out += ",";
-            if (!_array->items[i].isNullish())
-                out += _array->items[i].toText();
+            if (!items[i].isNullish())
+                out += items[i].toText();
         }
         return out;
     }
-    case Type::Bytes: return std::string(_bytes->begin(), _bytes->end());
-    default: return "[object " + (className().empty() ? std::string("Object") : className()) + "]";
+    case Type::Bytes:
+        return std::string(rep<Bytes>().begin(), rep<Bytes>().end());
+    default:
+        return "[object " + (className().empty() ? std::string("Object") : className()) + "]";
     }
 }
 
 std::size_t Value::size() const
 {
     switch (_type) {
-    case Type::Array: return _array->items.size();
-    case Type::Object: return _object->fields.size();
-    case Type::Bytes: return _bytes->size();
-    case Type::Dictionary: return _dict->entries.size();
-    default: return 0;
+    case Type::Array:
+        return rep<ArrayRep>().items.size();
+    case Type::Object:
+        return rep<ObjectRep>().fields.size();
+    case Type::Bytes:
+        return rep<Bytes>().size();
+    case Type::Dictionary:
+        return rep<std::vector<Entry>>().size();
+    default:
+        return 0;
     }
 }
 
-const Value::Array& Value::items() const { return _type == Type::Array ? _array->items : kEmptyArray; }
+const Value::Array& Value::items() const
+{
+    return _type == Type::Array ? rep<ArrayRep>().items : kEmptyArray;
+}
 
-Value::ArrayData& Value::arrayData()
+Value::ArrayRep& Value::arrayRep()
 {
     if (_type == Type::Null || _type == Type::Undefined) {
-        _array = new ArrayData();
+        new (_store) ArrayRep();
         _type = Type::Array;
     }
     if (_type != Type::Array)
         throw std::logic_error("Value: not an array");
-    return *_array;
+    return rep<ArrayRep>();
 }
 
-Value::Array& Value::items() { return arrayData().items; }
+Value::Array& Value::items()
+{
+    return arrayRep().items;
+}
 
 const Value& Value::at(std::size_t index) const
 {
-    if (_type != Type::Array || index >= _array->items.size())
+    if (_type != Type::Array || index >= rep<ArrayRep>().items.size())
         return undefinedValue();
-    return _array->items[index];
+    return rep<ArrayRep>().items[index];
 }
 
-void Value::push(Value item) { arrayData().items.push_back(std::move(item)); }
+void Value::push(Value item)
+{
+    arrayRep().items.push_back(std::move(item));
+}
 
-Value::ArrayKind Value::arrayKind() const { return _type == Type::Array ? _array->kind : ArrayKind::Plain; }
-bool Value::fixedLength() const { return _type == Type::Array && _array->fixed; }
-const std::string& Value::vectorTypeName() const { return _type == Type::Array ? _array->typeName : kEmptyString; }
+Value::ArrayKind Value::arrayKind() const
+{
+    return _type == Type::Array ? static_cast<ArrayKind>(_kind) : ArrayKind::Plain;
+}
+bool Value::fixedLength() const
+{
+    return _type == Type::Array && _flag;
+}
+const std::string& Value::vectorTypeName() const
+{
+    if (_type != Type::Array || !rep<ArrayRep>().extra)
+        return kEmptyString;
+    return rep<ArrayRep>().extra->typeName;
+}
 
 void Value::setVector(ArrayKind kind, bool fixedLength, std::string typeName)
 {
-    auto& a = arrayData();
-    a.kind = kind;
-    a.fixed = fixedLength;
-    a.typeName = std::move(typeName);
+    auto& a = arrayRep();
+    _kind = static_cast<std::uint8_t>(kind);
+    _flag = fixedLength;
+    if (!typeName.empty()) {
+        if (!a.extra)
+            a.extra = std::make_unique<ArrayExtra>();
+        a.extra->typeName = std::move(typeName);
+    } else {
+        a.extra.reset();
+    }
 }
 
-Value::ObjectData& Value::objectData()
+Value::ObjectRep& Value::objectRep()
 {
     if (_type == Type::Null || _type == Type::Undefined) {
-        _object = new ObjectData();
+        new (_store) ObjectRep();
         _type = Type::Object;
+        _kind = 0;
+        _flag = true; // dynamic
+        _sealed = 0;
     }
     if (_type != Type::Object)
         throw std::logic_error("Value: not an object");
-    return *_object;
+    return rep<ObjectRep>();
 }
 
-bool Value::has(std::string_view key) const { return _type == Type::Object && _object->find(key) != nullptr; }
+bool Value::has(std::string_view key) const
+{
+    return _type == Type::Object && rep<ObjectRep>().find(key) != nullptr;
+}
 
 const Value& Value::get(std::string_view key) const
 {
     if (_type != Type::Object)
         return undefinedValue();
-    const Value* v = _object->find(key);
+    const Value* v = rep<ObjectRep>().find(key);
     return v ? *v : undefinedValue();
 }
 
 Value& Value::operator[](std::string_view key)
 {
-    auto& o = objectData();
+    auto& o = objectRep();
     if (Value* v = o.find(key))
         return *v;
     return o.insert(std::string(key), Value::undefined());
@@ -491,7 +700,7 @@ Value& Value::operator[](std::string_view key)
 
 void Value::set(std::string key, Value value)
 {
-    auto& o = objectData();
+    auto& o = objectRep();
     if (Value* v = o.find(key))
         *v = std::move(value);
     else
@@ -502,14 +711,15 @@ bool Value::remove(std::string_view key)
 {
     if (_type != Type::Object)
         return false;
-    auto& f = _object->fields;
+    auto& o = rep<ObjectRep>();
+    auto& f = o.fields;
     for (std::size_t i = 0; i < f.size(); ++i) {
         if (f[i].first == key) {
             f.erase(f.begin() + static_cast<std::ptrdiff_t>(i));
-            if (i < _object->sealedCount)
-                --_object->sealedCount;
-            if (!_object->index.empty())
-                _object->rebuildIndex();
+            if (i < _sealed)
+                --_sealed;
+            if (o.indexed())
+                o.rebuildIndex();
             return true;
         }
     }
@@ -518,44 +728,85 @@ bool Value::remove(std::string_view key)
 
 const std::vector<Value::Field>& Value::fields() const
 {
-    return _type == Type::Object ? _object->fields : kEmptyFields;
+    return _type == Type::Object ? rep<ObjectRep>().fields : kEmptyFields;
 }
 
 std::vector<std::string> Value::keys() const
 {
     std::vector<std::string> out;
+    out.reserve(size());
     for (const auto& f : fields())
         out.push_back(f.first);
     return out;
 }
 
-const std::string& Value::className() const { return _type == Type::Object ? _object->className : kEmptyString; }
-void Value::setClassName(std::string name) { objectData().className = std::move(name); }
-std::size_t Value::sealedCount() const { return _type == Type::Object ? _object->sealedCount : 0; }
-void Value::setSealedCount(std::size_t count) { objectData().sealedCount = count; }
-bool Value::dynamic() const { return _type == Type::Object ? _object->dynamic : true; }
-void Value::setDynamic(bool dynamic) { objectData().dynamic = dynamic; }
-Value::ObjectKind Value::objectKind() const { return _type == Type::Object ? _object->kind : ObjectKind::Plain; }
-void Value::setObjectKind(ObjectKind kind) { objectData().kind = kind; }
+const std::string& Value::className() const
+{
+    if (_type != Type::Object || !rep<ObjectRep>().extra)
+        return kEmptyString;
+    return rep<ObjectRep>().extra->className;
+}
+
+void Value::setClassName(std::string name)
+{
+    auto& o = objectRep();
+    if (!name.empty() || o.extra)
+        o.ensureExtra().className = std::move(name);
+}
+
+std::size_t Value::sealedCount() const
+{
+    return _type == Type::Object ? _sealed : 0;
+}
+void Value::setSealedCount(std::size_t count)
+{
+    objectRep();
+    _sealed = static_cast<std::uint32_t>(std::min<std::size_t>(count, UINT32_MAX));
+}
+bool Value::dynamic() const
+{
+    return _type == Type::Object ? _flag : true;
+}
+void Value::setDynamic(bool dynamic)
+{
+    objectRep();
+    _flag = dynamic;
+}
+Value::ObjectKind Value::objectKind() const
+{
+    return _type == Type::Object ? static_cast<ObjectKind>(_kind) : ObjectKind::Plain;
+}
+void Value::setObjectKind(ObjectKind kind)
+{
+    objectRep();
+    _kind = static_cast<std::uint8_t>(kind);
+}
 
 const std::vector<Value::Entry>& Value::entries() const
 {
-    return _type == Type::Dictionary ? _dict->entries : kEmptyEntries;
+    return _type == Type::Dictionary ? rep<std::vector<Entry>>() : kEmptyEntries;
 }
 
 std::vector<Value::Entry>& Value::entries()
 {
     if (_type == Type::Null || _type == Type::Undefined) {
-        _dict = new DictData();
+        new (_store) std::vector<Entry>();
         _type = Type::Dictionary;
+        _flag = false;
     }
     if (_type != Type::Dictionary)
         throw std::logic_error("Value: not a dictionary");
-    return _dict->entries;
+    return rep<std::vector<Entry>>();
 }
 
-bool Value::weakKeys() const { return _type == Type::Dictionary && _dict->weakKeys; }
-bool Value::xmlDocument() const { return _type == Type::Xml && _xml->document; }
+bool Value::weakKeys() const
+{
+    return _type == Type::Dictionary && _flag;
+}
+bool Value::xmlDocument() const
+{
+    return _type == Type::Xml && _flag;
+}
 
 bool Value::operator==(const Value& other) const
 {
@@ -568,20 +819,28 @@ bool Value::operator==(const Value& other) const
         return false;
     switch (_type) {
     case Type::Undefined:
-    case Type::Null: return true;
-    case Type::Bool: return _bool == other._bool;
-    case Type::Date: return _double == other._double;
-    case Type::String: return *_string == *other._string;
-    case Type::Bytes: return *_bytes == *other._bytes;
-    case Type::Xml: return _xml->text == other._xml->text && _xml->document == other._xml->document;
+    case Type::Null:
+        return true;
+    case Type::Bool:
+        return _bool == other._bool;
+    case Type::Date:
+        return _double == other._double;
+    case Type::String:
+        return rep<std::string>() == other.rep<std::string>();
+    case Type::Bytes:
+        return rep<Bytes>() == other.rep<Bytes>();
+    case Type::Xml:
+        return rep<std::string>() == other.rep<std::string>() && _flag == other._flag;
     case Type::Array:
-        return _array->items == other._array->items && _array->kind == other._array->kind &&
-               _array->fixed == other._array->fixed && _array->typeName == other._array->typeName;
+        return rep<ArrayRep>().items == other.rep<ArrayRep>().items && _kind == other._kind &&
+               _flag == other._flag && vectorTypeName() == other.vectorTypeName();
     case Type::Object:
-        return _object->fields == other._object->fields && _object->className == other._object->className &&
-               _object->kind == other._object->kind;
-    case Type::Dictionary: return _dict->entries == other._dict->entries;
-    default: return false;
+        return rep<ObjectRep>().fields == other.rep<ObjectRep>().fields && className() == other.className() &&
+               _kind == other._kind;
+    case Type::Dictionary:
+        return rep<std::vector<Entry>>() == other.rep<std::vector<Entry>>();
+    default:
+        return false;
     }
 }
 

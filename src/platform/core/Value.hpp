@@ -16,6 +16,9 @@ using Bytes = std::vector<std::uint8_t>;
 // The plain-object model shared by records, AMF3 and JSON: a tree of values with value
 // semantics (a copy is a deep copy). Objects keep their keys in insertion order and may carry
 // a class name and the sealed/dynamic trait layout that AMF3 objects travel with.
+//
+// Contents live inside the value itself: a reference taken from asString(), items() or fields()
+// stays with that value and does not follow it when it is moved.
 class Value {
 public:
     enum class Type : std::uint8_t {
@@ -44,9 +47,9 @@ public:
     using Field = std::pair<std::string, Value>;
     using Entry = std::pair<Value, Value>;
 
-    Value() noexcept;
-    Value(std::nullptr_t) noexcept;
-    Value(bool b) noexcept;
+    Value() noexcept : _int(0) {}
+    Value(std::nullptr_t) noexcept : _int(0) {}
+    Value(bool b) noexcept : _type(Type::Bool), _int(0) { _bool = b; }
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
     Value(I i) noexcept
     {
@@ -58,7 +61,7 @@ public:
         }
         setInt(static_cast<std::int64_t>(i));
     }
-    Value(double d) noexcept;
+    Value(double d) noexcept : _type(Type::Double), _double(d) {}
     Value(float f) noexcept : Value(static_cast<double>(f)) {}
     Value(const char* s);
     Value(std::string s);
@@ -67,14 +70,33 @@ public:
     Value(Bytes bytes);
 
     Value(const Value& other);
-    Value(Value&& other) noexcept;
+    Value(Value&& other) noexcept { takeFrom(other); }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
-    ~Value();
+    Value& operator=(Value&& other) noexcept
+    {
+        if (this == &other)
+            return *this;
+        if (!ownsStore()) {
+            takeFrom(other); // a scalar holds nothing that other could live in
+        } else {
+            Value moved(std::move(other)); // other may live inside this value
+            destroyStore();
+            takeFrom(moved);
+        }
+        return *this;
+    }
+    ~Value()
+    {
+        if (ownsStore())
+            destroyStore();
+    }
 
     static Value undefined();
     static Value array(std::initializer_list<Value> items = {});
     static Value object(std::initializer_list<Field> fields = {}, std::string className = {});
+    // An object of these fields in their order, as if each were set in turn: a repeated key keeps
+    // its first place and takes the last value.
+    static Value fromFields(std::vector<Field> fields, std::string className = {});
     static Value date(double millisecondsSinceEpoch);
     static Value xml(std::string text, bool document = false);
     static Value dictionary(bool weakKeys = false);
@@ -101,8 +123,8 @@ public:
     std::int64_t asInt(std::int64_t fallback = 0) const; // an integral double counts
     double asDouble(double fallback = 0) const;          // ints and doubles
     const std::string& asString() const;                 // strings and XML text; "" otherwise
-    const Bytes& asBytes() const;                         // empty unless bytes
-    double dateMs() const;                                // 0 unless a date
+    const Bytes& asBytes() const;                        // empty unless bytes
+    double dateMs() const;                               // 0 unless a date
 
     // The runtime's conversions: Boolean(v), Number(v), int(v), uint(v), String(v).
     bool toBool() const;
@@ -116,10 +138,10 @@ public:
     bool empty() const { return size() == 0; }
 
     // Arrays.
-    const Array& items() const;             // empty unless an array
-    Array& items();                         // null becomes an empty array
+    const Array& items() const;               // empty unless an array
+    Array& items();                           // null becomes an empty array
     const Value& at(std::size_t index) const; // undefined when out of range
-    void push(Value item);                  // null becomes an empty array
+    void push(Value item);                    // null becomes an empty array
     ArrayKind arrayKind() const;
     bool fixedLength() const;
     const std::string& vectorTypeName() const;
@@ -157,30 +179,70 @@ public:
     bool operator!=(const Value& other) const { return !(*this == other); }
 
 private:
-    struct ArrayData;
-    struct ObjectData;
-    struct DictData;
-    struct XmlData;
+    struct ArrayExtra;
+    struct ObjectExtra;
+    struct ArrayRep;
+    struct ObjectRep;
 
     void setInt(std::int64_t i) noexcept;
     void setDouble(double d) noexcept;
-    void destroy() noexcept;
+    // The kinds whose data sits in _store and needs its destructor run.
+    bool ownsStore() const noexcept
+    {
+        constexpr unsigned kStored =
+            1u << static_cast<unsigned>(Type::String) | 1u << static_cast<unsigned>(Type::Array) |
+            1u << static_cast<unsigned>(Type::Object) | 1u << static_cast<unsigned>(Type::Bytes) |
+            1u << static_cast<unsigned>(Type::Xml) | 1u << static_cast<unsigned>(Type::Dictionary);
+        return (kStored >> static_cast<unsigned>(_type)) & 1u;
+    }
+    void destroyStore() noexcept;
+    void moveStore(Value& other) noexcept; // other's stored data into this empty value
+    void clearHeader() noexcept
+    {
+        _type = Type::Null;
+        _kind = 0;
+        _flag = false;
+        _sealed = 0;
+        _int = 0;
+    }
+    void destroy() noexcept
+    {
+        if (ownsStore())
+            destroyStore();
+        clearHeader();
+    }
+    // Takes other's value, leaving it null; this value holds nothing yet.
+    void takeFrom(Value& other) noexcept
+    {
+        _type = other._type;
+        _kind = other._kind;
+        _flag = other._flag;
+        _sealed = other._sealed;
+        if (other.ownsStore())
+            moveStore(other);
+        else
+            _int = other._int; // the bits of whichever scalar is there
+        other.clearHeader();
+    }
     void copyFrom(const Value& other);
-    void moveFrom(Value&& other) noexcept;
-    ObjectData& objectData(); // null becomes an object; throws std::logic_error on other types
-    ArrayData& arrayData();
+    template <class T> T& rep() noexcept;
+    template <class T> const T& rep() const noexcept;
+    ObjectRep& objectRep(); // null becomes an object; throws std::logic_error on other types
+    ArrayRep& arrayRep();
+
+    // Strings, arrays, objects, bytes and dictionaries live in place, so that a short text or a
+    // small record costs no allocation beyond its own buffer.
+    static constexpr std::size_t kStoreSize = 32;
 
     Type _type = Type::Null;
+    std::uint8_t _kind = 0;    // ArrayKind or ObjectKind
+    bool _flag = false;        // fixed length, dynamic object, weak keys or legacy XML document
+    std::uint32_t _sealed = 0; // sealed members of an object
     union {
         bool _bool;
         std::int64_t _int;
         double _double;
-        std::string* _string;
-        ArrayData* _array;
-        ObjectData* _object;
-        Bytes* _bytes;
-        XmlData* _xml;
-        DictData* _dict;
+        alignas(8) unsigned char _store[kStoreSize];
     };
 };
 

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -40,36 +41,47 @@ Result<XmlDocument> failure(std::string_view text, std::string reason, std::ptrd
     return Result<XmlDocument>::failure("XML: " + reason + where(text, offset));
 }
 
+bool sameName(const char* a, const char* b)
+{
+    return a[0] == b[0] && std::strcmp(a, b) == 0;
+}
+
 // The name of an attribute that appears twice on the element, or nullptr.
 const char* repeatedAttribute(pugi::xml_node element)
 {
+    pugi::xml_attribute first = element.first_attribute();
+    if (!first || !first.next_attribute())
+        return nullptr;
     // Most elements carry a handful of attributes; a set only pays off for long lists.
     constexpr std::size_t kLinearLimit = 16;
-    std::vector<std::string_view> seen;
+    const char* names[kLinearLimit];
+    std::size_t count = 0;
     std::unordered_set<std::string_view> many;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        std::string_view name = a.name();
-        if (many.empty() && seen.size() < kLinearLimit) {
-            if (std::find(seen.begin(), seen.end(), name) != seen.end())
-                return a.name();
-            seen.push_back(name);
+    for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+        const char* name = a.name();
+        if (count < kLinearLimit) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (sameName(names[i], name))
+                    return name;
+            names[count++] = name;
             continue;
         }
         if (many.empty())
-            many.insert(seen.begin(), seen.end());
+            many.insert(names, names + count);
         if (!many.insert(name).second)
-            return a.name();
+            return name;
     }
     return nullptr;
 }
 
+// Finds the first element, in document order, with an attribute written twice. pugixml walks
+// the tree itself, without recursion: nesting depth is the sender's choice, the stack is not.
 struct RepeatedAttributeFinder : pugi::xml_tree_walker {
     const char* name = nullptr;
     pugi::xml_node element;
     bool for_each(pugi::xml_node& node) override
     {
-        if (node.type() == pugi::node_element)
-            name = repeatedAttribute(node);
+        name = repeatedAttribute(node);
         if (name)
             element = node;
         return name == nullptr;
@@ -121,7 +133,6 @@ Result<XmlDocument> XmlDocument::parse(std::string_view text, std::size_t maxByt
     if (!root)
         return failure(text, "no root element", -1);
 
-    // pugixml walks the tree without recursion: nesting depth is the sender's choice, the stack is not.
     RepeatedAttributeFinder finder;
     tree->doc.traverse(finder);
     if (finder.name)

@@ -473,3 +473,57 @@ TEST(Amf3, WriterKeepsWhatItCan)
     ASSERT_TRUE(back);
     EXPECT_EQ(back.value(), extra);
 }
+
+namespace {
+
+// An anonymous dynamic object whose members are named m0, m1, ...
+Value membered(int count)
+{
+    Value v = Value::object();
+    for (int i = 0; i < count; ++i)
+        v.set("m" + std::to_string(i), i);
+    return v;
+}
+
+} // namespace
+
+TEST(Amf3, ObjectsOfOneClassMayEachHaveTheirOwnMemberCount)
+{
+    // The reader sizes an object by the last one of its class: every guess, right or wrong.
+    const Value list = Value::array({membered(20), membered(0), membered(3), membered(3), membered(40),
+                                     membered(1), Value::object({{"inner", membered(5)}, {"m0", 7}})});
+    auto read = platform::readAmf3(platform::writeAmf3(list));
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read.value(), list);
+    EXPECT_EQ(read.value().at(4)["m39"].asInt(), 39);
+}
+
+TEST(Amf3, ARepeatedMemberNameKeepsItsFirstPlaceAndTakesTheLastValue)
+{
+    const struct {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::pair<std::string, int>> members;
+        std::size_t sealed;
+    } rows[] = {
+        {"dynamic twice", hex("0a 0b 01 03 \"a\" 04 01 03 \"b\" 04 02 00 04 03 01"), {{"a", 3}, {"b", 2}}, 0},
+        {"dynamic written inline twice", hex("0a 0b 01 03 \"a\" 04 01 03 \"a\" 04 02 01"), {{"a", 2}}, 0},
+        {"sealed twice", hex("0a 33 01 03 \"a\" 03 \"b\" 00 04 01 04 02 04 03"), {{"a", 3}, {"b", 2}}, 2},
+        {"dynamic over sealed",
+         hex("0a 1b 01 03 \"a\" 04 01 03 \"b\" 04 02 00 04 03 01"),
+         {{"a", 3}, {"b", 2}},
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto read = platform::readAmf3(row.bytes);
+        ASSERT_TRUE(read) << read.error();
+        const Value& v = read.value();
+        ASSERT_EQ(v.size(), row.members.size());
+        for (std::size_t i = 0; i < row.members.size(); ++i) {
+            EXPECT_EQ(v.fields()[i].first, row.members[i].first);
+            EXPECT_EQ(v.fields()[i].second.asInt(), row.members[i].second);
+        }
+        EXPECT_EQ(v.sealedCount(), row.sealed);
+    }
+}

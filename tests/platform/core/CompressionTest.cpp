@@ -148,6 +148,7 @@ TEST(Compression, LzmaRejectsBadHeadersAndStreams)
         {"dictionary beyond the memory limit", with(with(kKnownSize, 3, 0xff), 4, 0xff)},
         {"declared length one short", with(kKnownSize, 5, 34)},
         {"declared length one long", with(kKnownSize, 5, 36)},
+        {"declared length far beyond what the stream holds", with(kKnownSize, 8, 0x02)},
         {"first stream byte not zero", with(kKnownSize, 13, 0x80)},
         {"bytes after the stream", trailing},
     };

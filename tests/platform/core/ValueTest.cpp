@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using platform::Value;
 
@@ -13,10 +15,20 @@ TEST(Value, NumberTextFollowsTheRuntime)
         const char* out;
     };
     const Row rows[] = {
-        {0, "0"},           {1, "1"},          {-1, "-1"},        {0.5, "0.5"},     {1.5e21, "1.5e+21"},
-        {1e21, "1e+21"},    {123456789012345680000.0, "123456789012345680000"},
-        {1e-7, "1e-7"},     {0.000001, "0.000001"}, {0.1 + 0.2, "0.30000000000000004"},
-        {NAN, "NaN"},       {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}, {3.14159, "3.14159"},
+        {0, "0"},
+        {1, "1"},
+        {-1, "-1"},
+        {0.5, "0.5"},
+        {1.5e21, "1.5e+21"},
+        {1e21, "1e+21"},
+        {123456789012345680000.0, "123456789012345680000"},
+        {1e-7, "1e-7"},
+        {0.000001, "0.000001"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {NAN, "NaN"},
+        {INFINITY, "Infinity"},
+        {-INFINITY, "-Infinity"},
+        {3.14159, "3.14159"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(platform::numberToText(r.in), r.out) << r.in;
@@ -87,4 +99,45 @@ TEST(Value, WrongShapeIsAProgrammingError)
     EXPECT_TRUE(cs.at(3).isUndefined());
     EXPECT_TRUE(cs["a"].isUndefined());
     EXPECT_THROW(s["a"], std::logic_error);
+}
+
+TEST(Value, FieldsHandedOverWholeMergeRepeatedKeysAsSuccessiveSets)
+{
+    // Small objects search in a line, large ones through an index: both must merge the same way.
+    for (int count : {3, 12, 13, 40}) {
+        SCOPED_TRACE(count);
+        std::vector<Value::Field> fields;
+        Value expected = Value::object();
+        for (int i = 0; i < count; ++i) {
+            std::string key = "k" + std::to_string(i % (count / 2 + 1));
+            fields.emplace_back(key, i);
+            expected.set(key, i);
+        }
+        Value v = Value::fromFields(std::move(fields), "vo.Thing");
+        EXPECT_EQ(v, Value::fromFields(expected.fields(), "vo.Thing"));
+        EXPECT_EQ(v.keys(), expected.keys());
+        EXPECT_EQ(v.className(), "vo.Thing");
+        for (const auto& [key, value] : expected.fields())
+            EXPECT_EQ(v[key], value) << key;
+        v.set("added", 1);
+        EXPECT_EQ(v["added"].asInt(), 1);
+        EXPECT_TRUE(v.remove("k0"));
+        EXPECT_FALSE(v.has("k0"));
+        EXPECT_EQ(v.size(), expected.size());
+    }
+}
+
+TEST(Value, MovedValuesTakeTheirContentAndLeaveNull)
+{
+    Value text(std::string(40, 'x'));
+    Value list = Value::array({"short", text, Value::object({{"a", Value::array({1, 2})}})});
+    Value moved = std::move(list);
+    EXPECT_TRUE(list.isNull()); // NOLINT(bugprone-use-after-move): the moved-from state is defined
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(moved.at(1).asString(), std::string(40, 'x'));
+    Value back;
+    back = std::move(moved);
+    EXPECT_EQ(back.at(2)["a"].at(1).asInt(), 2);
+    back = back.at(0); // a value that lives inside the target
+    EXPECT_EQ(back.asString(), "short");
 }

@@ -32,6 +32,20 @@ TEST(ROT128Test, TwiceGivesBackEveryByte)
     EXPECT_EQ(buffer, all);
 }
 
+TEST(ROT128Test, EveryLengthFlipsEveryByte)
+{
+    // Whole words and the bytes after the last one alike.
+    for (std::size_t length = 1; length <= 19; ++length) {
+        Bytes buffer(length);
+        for (std::size_t i = 0; i < length; ++i)
+            buffer[i] = static_cast<std::uint8_t>(i * 37);
+        ROT128(&buffer);
+        for (std::size_t i = 0; i < length; ++i)
+            ASSERT_EQ(buffer[i], static_cast<std::uint8_t>(i * 37 + 128))
+                << "length " << length << ", byte " << i;
+    }
+}
+
 TEST(ROT128Test, EmptyStaysEmptyAndNoneStaysNone)
 {
     Bytes empty;
