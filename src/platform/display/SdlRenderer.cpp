@@ -3,14 +3,16 @@
 #include "platform/core/Logger.hpp"
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/FragmentFilter.hpp"
+#include "platform/display/PngEncoder.hpp"
 #include "platform/display/RenderTexture.hpp"
+#include "platform/storage/Files.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <system_error>
 #include <unordered_set>
 
 namespace platform::display {
@@ -622,15 +624,15 @@ Status SdlRenderer::screenshot(const std::filesystem::path& path) const
 {
     if (_lastFrame.rgba.empty())
         return Status::failure("screenshot: no frame has been drawn and kept");
-    Bytes pixels = _lastFrame.rgba;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), _lastFrame.width, _lastFrame.height, 32, _lastFrame.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface)
-        return Status::failure(std::string("screenshot: ") + SDL_GetError());
-    const int saved = IMG_SavePNG(surface, path.string().c_str());
-    SDL_FreeSurface(surface);
-    if (saved < 0)
-        return Status::failure("screenshot: cannot write " + path.string() + ": " + IMG_GetError());
+    // The folder is the user's to make: a mistyped one is reported, not created.
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return Status::failure("screenshot: cannot write " + path.string() + ": there is no folder " +
+                               folder.string());
+    const Bytes png = PngEncoder::encode(_lastFrame.width, _lastFrame.height, _lastFrame.rgba, 6);
+    if (Status written = storage::Files::writeFileAtomic(path, png); !written)
+        return Status::failure("screenshot: " + written.error());
     return {};
 }
 
