@@ -149,9 +149,9 @@ const platform::display::BitmapData* Main::splashPicture()
 {
     if (!_splashPicture && _splashFile) {
         auto image = platform::loading::DecodeAhead::decodePng(*_splashFile, kMaxSplashSide);
-        _splashFile.reset();
         if (!image) {
             Log::w("Main :: the splash picture cannot be read: " + image.error(), this);
+            _splashFile.reset();
             _splashBitmap.reset();
             return nullptr;
         }
@@ -202,25 +202,26 @@ Main::SplashSize Main::splashSize(const platform::display::Rectangle& device)
     return size;
 }
 
-GetVantelAssets::Bitmap Main::getSplash()
+CmdRegisterFonts::SplashBitmap Main::getSplash()
 {
     return _instance ? _instance->drawSplash() : nullptr;
 }
 
-GetVantelAssets::Bitmap Main::drawSplash()
+CmdRegisterFonts::SplashBitmap Main::drawSplash()
 {
     if (!_splashContainer)
         return nullptr;
     const SplashSize size = splashSize(_deviceRect);
     if (size.width <= 0 || size.height <= 0)
         return nullptr;
+    const platform::display::BitmapData* picture = splashPicture();
     auto out = std::make_shared<platform::display::BitmapData>();
     out->width = size.width;
     out->height = size.height;
-    out->rgba.assign(static_cast<std::size_t>(size.width) * size.height * 4, 0);
-    const platform::display::BitmapData* picture = splashPicture();
-    if (!picture || !_splashBitmap)
+    if (!picture || !_splashBitmap) {
+        out->rgba.assign(static_cast<std::size_t>(size.width) * size.height * 4, 0);
         return out;
+    }
 
     // Each output pixel's centre, back through the draw scale and the bitmap's placement, into
     // the picture; sampled bilinearly, as the bitmap smooths, with weights in 256ths.
@@ -255,11 +256,21 @@ GetVantelAssets::Bitmap Main::drawSplash()
     };
     const std::vector<Tap> columns = taps(size.width, at.x, picture->width);
     const std::vector<Tap> rows = taps(size.height, at.y, picture->height);
+    const bool pixelForPixel = straight(columns) && straight(rows);
+    // The picture is the drawing itself: its pixels are handed over, not copied. A later draw
+    // decodes the file again.
+    if (pixelForPixel && picture->width == size.width && picture->height == size.height &&
+        columns[0].lo == 0 && rows[0].lo == 0) {
+        out->rgba = std::move(_splashPicture->rgba);
+        _splashPicture.reset();
+        return out;
+    }
+    out->rgba.assign(static_cast<std::size_t>(size.width) * size.height * 4, 0);
     const std::uint8_t* src = picture->rgba.data();
     const std::size_t stride = static_cast<std::size_t>(picture->width) * 4;
     const std::size_t outStride = static_cast<std::size_t>(size.width) * 4;
     std::uint8_t* dst = out->rgba.data();
-    if (straight(columns) && straight(rows)) {
+    if (pixelForPixel) {
         for (const Tap& row : rows) {
             std::memcpy(dst, src + row.lo * stride + static_cast<std::size_t>(columns[0].lo) * 4, outStride);
             dst += outStride;

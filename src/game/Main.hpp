@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controllers/commands/startUp/CmdRegisterFonts.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -45,8 +46,9 @@ public:
     void addedToStage();
 
     // What the splash shows, drawn at the device size reduced to at most 2048 pixels wide; none
-    // without an entry object, without a splash picture, or after removeSplash.
-    static GetVantelAssets::Bitmap getSplash();
+    // without an entry object, without a splash picture, or after removeSplash. A fresh drawing
+    // each time, the caller's to keep or to take the pixels of.
+    static CmdRegisterFonts::SplashBitmap getSplash();
     // Drops the splash and its pixels; nothing happens a second time.
     static void removeSplash();
 
@@ -91,8 +93,9 @@ private:
     void initSystem();
     void onSystemInitialized();
     void startVantel();
-    GetVantelAssets::Bitmap drawSplash();
-    // The picture's pixels, decoded at the first draw (begun on a worker when it was read).
+    CmdRegisterFonts::SplashBitmap drawSplash();
+    // The picture's pixels, decoded at the first draw (begun on a worker when it was read), and
+    // again should a draw have handed them over.
     const platform::display::BitmapData* splashPicture();
 
     static inline Main* _instance = nullptr;
@@ -103,7 +106,7 @@ private:
     // The packaged picture (its file, then its pixels), the bitmap made of it (its placement in
     // the container) and the container clipped to the device rectangle.
     std::shared_ptr<const platform::Bytes> _splashFile;
-    std::shared_ptr<const platform::display::BitmapData> _splashPicture;
+    std::shared_ptr<platform::display::BitmapData> _splashPicture;
     std::optional<Placement> _splashBitmap;
     bool _splashContainer = false;
     std::shared_ptr<CustomVantel> _vantel;

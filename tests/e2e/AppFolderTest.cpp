@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -284,7 +285,7 @@ TEST(AppFolderTest, EveryTexturePackOpensWithItsAtlasInEachSet)
 }
 
 // Whether 16-bit PCM bytes after the "data" chunk id hold anything but silence.
-bool audible(const Bytes& wav)
+bool audible(std::span<const std::uint8_t> wav)
 {
     const std::string text(wav.begin(), wav.end());
     const std::size_t data = text.find("data");
@@ -320,8 +321,8 @@ TEST(AppFolderTest, EverySoundOfTheConfigurationDecodesFromItsLibrary)
             ASSERT_TRUE(library.ok()) << file << ": " << library.error();
             libraries[file] = library.value();
         }
-        const Bytes* bytes = libraries[file]->find(id);
-        ASSERT_NE(bytes, nullptr) << file << " has no sound " << id;
+        const auto bytes = libraries[file]->find(id);
+        ASSERT_TRUE(bytes) << file << " has no sound " << id;
         auto decoded = mixer.loadSound(*bytes, id);
         ASSERT_TRUE(decoded.ok()) << decoded.error();
         EXPECT_TRUE(audible(*bytes));

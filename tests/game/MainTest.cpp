@@ -373,6 +373,14 @@ TEST_F(MainLaunch, TheSmallestPictureThatCoversTheDeviceIsDrawnPixelForPixel)
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->rgba, small);
     EXPECT_EQ(logger->count("w:"), 0u) << "the broken copy was not needed";
+    // The decoded pixels went to that drawing; the next one is whole all the same, and taking
+    // the pixels of one leaves the next alone.
+    splash->rgba.clear();
+    auto again = Main::getSplash();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, splash);
+    EXPECT_EQ(again->rgba, small);
+    EXPECT_EQ(Main::getSplash()->rgba, small);
 
     // A larger device passes over the small copy and the broken one (with a warning) to the
     // design picture.

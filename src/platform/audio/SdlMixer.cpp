@@ -1,5 +1,6 @@
 #include "platform/audio/SdlMixer.hpp"
 
+#include "platform/audio/Pcm16.hpp"
 #include "platform/audio/SoundProbe.hpp"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 
 namespace platform::audio {
@@ -15,6 +17,7 @@ struct SdlMixer::Device {
     int frequency = 0;
     int channels = 0;
     int frameBytes = 0;
+    std::uint16_t format = 0;
 
     Device() = default;
     Device(const Device&) = delete;
@@ -76,6 +79,26 @@ std::string sdlError()
     return Mix_GetError();
 }
 
+// The samples in a buffer the chunk owns, as a decoded one does; null when none can be had.
+ChunkPtr widenedChunk(std::span<const std::uint8_t> samples, int from, int to)
+{
+    const std::size_t frames = samples.size() / (2 * static_cast<std::size_t>(from));
+    const std::size_t bytes = frames * 2 * static_cast<std::size_t>(to);
+    if (frames == 0 || bytes > UINT32_MAX)
+        return nullptr;
+    auto* buffer = static_cast<std::int16_t*>(SDL_malloc(bytes));
+    if (!buffer)
+        return nullptr;
+    Pcm16::widen(samples, from, to, buffer);
+    ChunkPtr chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer), static_cast<Uint32>(bytes)));
+    if (!chunk) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    chunk->allocated = 1; // freed with the chunk
+    return chunk;
+}
+
 } // namespace
 
 Result<std::unique_ptr<SdlMixer>> SdlMixer::open(const SdlMixerOptions& options)
@@ -103,6 +126,7 @@ Result<std::unique_ptr<SdlMixer>> SdlMixer::open(const SdlMixerOptions& options)
         device->frequency = frequency;
         device->channels = channels;
         device->frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        device->format = format;
         if (frequency <= 0 || device->frameBytes <= 0)
             return R::failure("SDL audio: the device reports no usable format");
         gDevice = device;
@@ -171,17 +195,24 @@ Result<SoundHandle> SdlMixer::loadSound(std::span<const std::uint8_t> bytes, std
     auto format = SoundProbe::sniff(bytes);
     if (!format)
         return R::failure("sound: not a WAV, Ogg or MP3 file");
+    ChunkPtr chunk;
     if (*format == SoundFormat::Mp3) {
         if (!Mix_HasChunkDecoder("MP3"))
             return R::failure("MP3: this SDL_mixer has no MP3 decoder");
     } else if (auto info = SoundProbe::probe(bytes); !info) {
         // Only bytes that hold together reach the decoder, and never an oversized sound.
         return R::failure(info.error());
+    } else if (_device->format == AUDIO_S16SYS &&
+               Pcm16::serves(info.value(), _device->frequency, _device->channels)) {
+        chunk = widenedChunk(bytes.subspan(info.value().dataOffset, info.value().dataBytes),
+                             info.value().channels, _device->channels);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw)
-        return R::failure(std::string("sound: ") + SDL_GetError());
-    ChunkPtr chunk(Mix_LoadWAV_RW(rw, 1));
+    if (!chunk) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (!rw)
+            return R::failure(std::string("sound: ") + SDL_GetError());
+        chunk.reset(Mix_LoadWAV_RW(rw, 1));
+    }
     const char* what = formatName(*format);
     if (!chunk)
         return R::failure(std::string(what) + ": cannot decode: " + sdlError());

@@ -54,7 +54,13 @@ std::string shown(const std::string& name)
 
 Result<SoundArchive> SoundArchive::read(std::span<const std::uint8_t> bytes)
 {
+    return read(Bytes(bytes.begin(), bytes.end()));
+}
+
+Result<SoundArchive> SoundArchive::read(Bytes&& file)
+{
     using R = Result<SoundArchive>;
+    const std::span<const std::uint8_t> bytes(file);
     if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), kMagic, 4) != 0)
         return R::failure("sound archive: not a sound archive (no BRSA header)");
     Reader in(bytes);
@@ -81,14 +87,16 @@ Result<SoundArchive> SoundArchive::read(std::span<const std::uint8_t> bytes)
         std::uint32_t len = in.u(4);
         if (len > in.left())
             return damaged("the sound runs past the end (" + std::to_string(len) + " bytes declared)");
-        auto data = in.take(len);
-        auto added = archive.add(std::move(name), Bytes(data.begin(), data.end()));
-        if (!added)
-            return damaged(added.error());
+        const std::size_t offset = in.pos();
+        in.take(len);
+        if (auto fits = archive.check(name, len); !fits)
+            return damaged(fits.error());
+        archive.keep(std::move(name), offset, len);
     }
     if (in.left() != 0)
         return R::failure("sound archive: " + std::to_string(in.left()) +
                           " stray bytes after the last sound");
+    archive._data = std::move(file);
     return archive;
 }
 
@@ -96,34 +104,52 @@ Bytes SoundArchive::write() const
 {
     Bytes out(kMagic, kMagic + 4);
     putU(out, static_cast<std::uint32_t>(_entries.size()), 4);
-    for (const auto& [name, data] : _entries) {
-        putU(out, static_cast<std::uint32_t>(name.size()), 2);
-        out.insert(out.end(), name.begin(), name.end());
-        putU(out, static_cast<std::uint32_t>(data.size()), 4);
-        out.insert(out.end(), data.begin(), data.end());
+    for (const Entry& entry : _entries) {
+        putU(out, static_cast<std::uint32_t>(entry.name.size()), 2);
+        out.insert(out.end(), entry.name.begin(), entry.name.end());
+        putU(out, static_cast<std::uint32_t>(entry.length), 4);
+        const auto* from = _data.data() + entry.offset;
+        out.insert(out.end(), from, from + entry.length);
     }
     return out;
 }
 
-Status SoundArchive::add(std::string name, Bytes bytes)
+Status SoundArchive::check(const std::string& name, std::size_t length) const
 {
     if (name.empty())
         return Status::failure("a sound needs a name");
     if (name.size() > kMaxNameBytes)
         return Status::failure("the sound name is longer than " + std::to_string(kMaxNameBytes) + " bytes");
-    if (bytes.size() > kMaxSoundBytes)
+    if (length > kMaxSoundBytes)
         return Status::failure("the sound \"" + shown(name) + "\" is too large for an archive");
     if (_index.count(name))
         return Status::failure("the name \"" + shown(name) + "\" is used twice");
-    _index.emplace(name, _entries.size());
-    _entries.emplace_back(std::move(name), std::move(bytes));
     return {};
 }
 
-const Bytes* SoundArchive::find(std::string_view name) const
+void SoundArchive::keep(std::string name, std::size_t offset, std::size_t length)
+{
+    _index.emplace(name, _entries.size());
+    _entries.push_back(Entry{std::move(name), offset, length});
+}
+
+Status SoundArchive::add(std::string name, const Bytes& bytes)
+{
+    if (auto fits = check(name, bytes.size()); !fits)
+        return fits;
+    const std::size_t offset = _data.size();
+    _data.insert(_data.end(), bytes.begin(), bytes.end());
+    keep(std::move(name), offset, bytes.size());
+    return {};
+}
+
+std::optional<std::span<const std::uint8_t>> SoundArchive::find(std::string_view name) const
 {
     auto it = _index.find(name);
-    return it == _index.end() ? nullptr : &_entries[it->second].second;
+    if (it == _index.end())
+        return std::nullopt;
+    const Entry& entry = _entries[it->second];
+    return std::span<const std::uint8_t>(_data.data() + entry.offset, entry.length);
 }
 
 std::vector<std::string> SoundArchive::names() const
@@ -131,7 +157,7 @@ std::vector<std::string> SoundArchive::names() const
     std::vector<std::string> out;
     out.reserve(_entries.size());
     for (const auto& e : _entries)
-        out.push_back(e.first);
+        out.push_back(e.name);
     return out;
 }
 

@@ -91,10 +91,14 @@ Result<SoundInfo> probeWav(Bytes b)
                 return R::failure("WAV: the block size does not match channels and bits");
             info.channels = channels;
             info.sampleRate = static_cast<int>(rate);
+            info.bitsPerSample = bits;
+            info.floatSamples = floats;
         } else if (isData) {
             if (blockAlign == 0)
                 return R::failure("WAV: the data chunk comes before the fmt chunk");
             info.frames = len / blockAlign;
+            info.dataOffset = body;
+            info.dataBytes = static_cast<std::size_t>(info.frames) * blockAlign;
             return measured(info, "WAV");
         }
         // Chunks are padded to an even size; the pad of the last one may be missing.

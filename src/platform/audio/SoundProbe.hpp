@@ -16,6 +16,11 @@ struct SoundInfo {
     int channels = 0;
     std::uint64_t frames = 0;
     double lengthMs = 0;
+    // WAV only: how each sample is stored, and where the whole frames of the data chunk lie.
+    int bitsPerSample = 0;
+    bool floatSamples = false;
+    std::size_t dataOffset = 0;
+    std::size_t dataBytes = 0;
 };
 
 // Checks and measures sound bytes without decoding them: the RIFF chunks of a WAV file, the

@@ -233,7 +233,8 @@ SdlRenderer::Handle* SdlRenderer::handleFor(ConcreteTexture& texture)
 
 void SdlRenderer::upload(SDL_Texture* texture, const Bytes& rgba, int width, int height, bool premultiplied)
 {
-    Bytes converted(rgba.size());
+    // Every byte is written by the conversion: not cleared first (the splash alone is megabytes).
+    const auto converted = std::make_unique_for_overwrite<std::uint8_t[]>(rgba.size());
     const Bytes* source = &rgba;
     Bytes scaled;
     if (premultiplied) {
@@ -242,8 +243,8 @@ void SdlRenderer::upload(SDL_Texture* texture, const Bytes& rgba, int width, int
         source = &scaled;
     }
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, source->data(), width * 4, kTextureFormat,
-                      converted.data(), width * 4);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), width * 4);
+                      converted.get(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.get(), width * 4);
     ++_uploads;
 }
 

@@ -115,8 +115,10 @@ Result<Bytes> Files::readFile(const fs::path& path, std::size_t maxBytes)
             describe(path, "file too large (" + std::to_string(info.st_size) + " bytes)"));
     const std::size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
     // Read to the end rather than to the size: a file may hold less than it claims (the
-    // kernel's own files) or grow meanwhile; either way no more than maxBytes is taken.
-    Bytes data(static_cast<std::size_t>(info.st_size));
+    // kernel's own files) or grow meanwhile; either way no more than maxBytes is taken. One byte
+    // past the size lets the read that finds the end land without growing the buffer, which
+    // for a large file would mean a second allocation and a copy of all of it.
+    Bytes data(std::min(static_cast<std::size_t>(info.st_size) + 1, cap));
     std::size_t filled = 0;
     for (;;) {
         if (filled == data.size()) {
@@ -163,7 +165,32 @@ Status Files::copyFile(const fs::path& from, const fs::path& to)
     auto data = readFile(from);
     if (!data)
         return Status::failure(data.error());
-    return writeFileAtomic(to, data.value());
+    auto written = writeFileIfChanged(to, data.value());
+    if (!written)
+        return Status::failure(written.error());
+    return {};
+}
+
+bool Files::holds(const fs::path& path, std::span<const std::uint8_t> data)
+{
+    // A link or anything else that is not a plain file is replaced, as a write would.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) != data.size())
+        return false;
+    auto kept = readFile(path, data.size());
+    return kept && kept.value().size() == data.size() &&
+           std::equal(data.begin(), data.end(), kept.value().begin());
+}
+
+Result<bool> Files::writeFileIfChanged(const fs::path& path, const Bytes& data)
+{
+    // Every write flushes the file and its folder to disk: bytes already there cost a read.
+    if (holds(path, data))
+        return false;
+    if (auto written = writeFileAtomic(path, data); !written)
+        return Result<bool>::failure(written.error());
+    return true;
 }
 
 Status Files::removeFile(const fs::path& path)

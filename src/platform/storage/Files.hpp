@@ -4,7 +4,9 @@
 #include "platform/core/Value.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,13 @@ public:
     static Status writeFileAtomic(const std::filesystem::path& path, const Bytes& data);
     static Status writeFileAtomic(const std::filesystem::path& path, std::string_view data);
 
+    // As writeFileAtomic, but a file that already holds exactly these bytes is left as it is;
+    // true when it was written.
+    static Result<bool> writeFileIfChanged(const std::filesystem::path& path, const Bytes& data);
+    // Whether the path is a plain file holding exactly these bytes.
+    static bool holds(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+
+    // Writes like writeFileIfChanged: a target that already holds the same bytes is not touched.
     static Status copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
     static Status removeFile(const std::filesystem::path& path);
     static Status createDirectories(const std::filesystem::path& dir);

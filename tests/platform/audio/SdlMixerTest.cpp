@@ -105,6 +105,24 @@ TEST_F(SdlMixerTest, MeasuresDecodedSounds)
     }
 }
 
+// Sounds at the device's rate take the one-pass widening, the others the decoder's conversion:
+// either way the same length, and the sound plays to its end.
+TEST_F(SdlMixerTest, WidenedAndConvertedSoundsLastAsLong)
+{
+    ASSERT_EQ(mixer->outputFrequency(), 44100);
+    for (const auto& wav : {audio_test::makeWav(44100, 1, 16, 4410), audio_test::makeWav(44100, 2, 16, 4410),
+                            audio_test::makeWav(22050, 1, 16, 2205), audio_test::makeWav(44100, 1, 8, 4410)}) {
+        auto sound = load(wav);
+        ASSERT_TRUE(sound);
+        EXPECT_NEAR(sound->lengthMs(), 100, 0.5);
+        auto id = mixer->play(sound);
+        ASSERT_TRUE(id);
+        bool ended = false;
+        mixer->onComplete(*id, [&] { ended = true; });
+        EXPECT_TRUE(waitFor([&] { return ended; }));
+    }
+}
+
 TEST_F(SdlMixerTest, DecodesMp3WhenTheBuildCan)
 {
     auto decoders = mixer->decoders();

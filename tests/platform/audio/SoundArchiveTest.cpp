@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using platform::Bytes;
 using platform::audio::SoundArchive;
 
@@ -35,9 +37,10 @@ TEST(SoundArchive, RoundTripsAndFindsSoundsByName)
     ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(back.value().names(), (std::vector<std::string>{"sndPress", "musicMenu", "e"}));
     ASSERT_TRUE(back.value().find("musicMenu"));
-    EXPECT_EQ(*back.value().find("musicMenu"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Bytes(back.value().find("musicMenu")->begin(), back.value().find("musicMenu")->end()),
+              (Bytes{1, 2, 3}));
     EXPECT_TRUE(back.value().find("e")->empty());
-    EXPECT_EQ(back.value().find("sndpress"), nullptr);
+    EXPECT_FALSE(back.value().find("sndpress"));
     EXPECT_EQ(back.value().write(), bytes);
 
     // What the audio engine does with it: a sound by name, straight into the mixer.
@@ -53,6 +56,34 @@ TEST(SoundArchive, RoundTripsAndFindsSoundsByName)
     EXPECT_TRUE(SoundArchive::read(Bytes{'B', 'R', 'S', 'A', 0, 0, 0, 0}));
 }
 
+// A file handed over whole is read in place: its sounds are the file's own bytes, and a copy of
+// the archive stands on its own.
+TEST(SoundArchive, AFileHandedOverIsReadInPlace)
+{
+    Bytes file = smallArchive().write();
+    const std::uint8_t* from = file.data();
+    const std::size_t size = file.size();
+    auto kept = SoundArchive::read(std::move(file));
+    ASSERT_TRUE(kept) << kept.error();
+    const auto music = kept.value().find("musicMenu");
+    ASSERT_TRUE(music);
+    EXPECT_GE(music->data(), from);
+    EXPECT_LE(music->data() + music->size(), from + size);
+    EXPECT_EQ(kept.value().write(), smallArchive().write());
+
+    std::optional<SoundArchive> copy(kept.value());
+    kept = SoundArchive::read(Bytes{'B', 'R', 'S', 'A', 0, 0, 0, 0});
+    ASSERT_TRUE(copy->find("musicMenu"));
+    EXPECT_EQ(Bytes(copy->find("musicMenu")->begin(), copy->find("musicMenu")->end()), (Bytes{1, 2, 3}));
+    EXPECT_EQ(copy->names(), (std::vector<std::string>{"sndPress", "musicMenu", "e"}));
+
+    // A damaged file is refused the same way, whichever way it comes.
+    Bytes cut = smallArchive().write();
+    cut.pop_back();
+    EXPECT_EQ(SoundArchive::read(std::span<const std::uint8_t>(cut)).error(),
+              SoundArchive::read(Bytes(cut)).error());
+}
+
 TEST(SoundArchive, RejectsBadNames)
 {
     SoundArchive a;
@@ -63,7 +94,8 @@ TEST(SoundArchive, RejectsBadNames)
     auto twice = a.add("x", Bytes{2});
     ASSERT_FALSE(twice);
     EXPECT_NE(twice.error().find("twice"), std::string::npos);
-    EXPECT_EQ(*a.find("x"), Bytes{1});
+    ASSERT_TRUE(a.find("x"));
+    EXPECT_EQ(Bytes(a.find("x")->begin(), a.find("x")->end()), Bytes{1});
 }
 
 TEST(SoundArchive, RejectsDamagedArchives)

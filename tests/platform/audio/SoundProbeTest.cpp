@@ -42,6 +42,18 @@ TEST(SoundProbe, SkipsOtherChunksAndReadsExtensibleFormat)
     auto info = SoundProbe::probe(wav);
     ASSERT_TRUE(info) << info.error();
     EXPECT_DOUBLE_EQ(info.value().lengthMs, 100);
+    // The samples start past the LIST chunk and its pad, and a stray byte at the end is no frame.
+    EXPECT_EQ(info.value().dataOffset, 44u + list.size());
+    EXPECT_EQ(info.value().dataBytes, 2205u * 2);
+    EXPECT_EQ(info.value().bitsPerSample, 16);
+    EXPECT_FALSE(info.value().floatSamples);
+    Bytes odd = wav;
+    odd.push_back(0x7F);
+    odd[40 + list.size()] += 1; // the data chunk's length
+    odd[4] += 1;
+    info = SoundProbe::probe(odd);
+    ASSERT_TRUE(info) << info.error();
+    EXPECT_EQ(info.value().dataBytes, 2205u * 2);
 
     // WAVE_FORMAT_EXTENSIBLE: 40-byte fmt whose sub-format names PCM.
     Bytes ext = makeWav(22050, 2, 16, 2205);

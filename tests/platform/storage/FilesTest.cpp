@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 #include <algorithm>
 #include <filesystem>
@@ -88,6 +91,85 @@ TEST(Files, AFileIsReadToItsEndWhateverItsSizeSays)
     ASSERT_TRUE(status) << status.error();
     EXPECT_EQ(status.value().rfind("Name:", 0), 0u);
     EXPECT_FALSE(Files::readFile("/proc/self/status", 16)) << "still bounded";
+}
+
+// Which file a path names and when it was last written.
+struct Stamp {
+    ino_t inode = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+Stamp stampOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return {};
+    return {info.st_ino, std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+// A copy over the same bytes writes nothing; any difference, of a byte or of the length, still
+// replaces the file whole, and a write that fails leaves the old one.
+TEST(Files, CopyingOverTheSameBytesLeavesTheFileAlone)
+{
+    testing_support::TempDir dir;
+    const auto from = dir.path() / "from.bin";
+    const auto to = dir.path() / "to.bin";
+    ASSERT_TRUE(Files::writeFileAtomic(from, Bytes{1, 2, 3, 4}));
+    ASSERT_TRUE(Files::copyFile(from, to));
+    const Stamp first = stampOf(to);
+    ASSERT_NE(first.inode, 0u);
+
+    ::usleep(20'000); // past the file system's clock step, so that a rewrite would show
+    ASSERT_TRUE(Files::copyFile(from, to));
+    EXPECT_EQ(stampOf(to), first);
+    auto same = Files::writeFileIfChanged(to, Bytes{1, 2, 3, 4});
+    ASSERT_TRUE(same) << same.error();
+    EXPECT_FALSE(same.value());
+    EXPECT_EQ(stampOf(to), first);
+
+    for (const Bytes& other : {Bytes{1, 2, 3, 5}, Bytes{1, 2, 3}, Bytes{1, 2, 3, 4, 0}, Bytes{}}) {
+        ASSERT_TRUE(Files::writeFileAtomic(from, other));
+        const Stamp before = stampOf(to);
+        ASSERT_TRUE(Files::copyFile(from, to));
+        EXPECT_NE(stampOf(to).inode, before.inode) << "renamed into place, not written into";
+        EXPECT_EQ(Files::readFile(to).value(), other);
+    }
+    EXPECT_EQ(Files::list(dir.path()), (std::vector<std::string>{"from.bin", "to.bin"}));
+
+    // A link to a file with the same bytes is replaced by a file of its own, as before.
+    const auto linked = dir.path() / "linked.bin";
+    std::filesystem::create_symlink(from, linked);
+    ASSERT_TRUE(Files::copyFile(from, linked));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(linked)));
+
+    // Different bytes and a write that cannot be made: the old file stays.
+    ASSERT_TRUE(Files::writeFileAtomic(from, Bytes{9, 9}));
+    auto blocker = to;
+    blocker += ".tmp-" + std::to_string(::getpid());
+    std::filesystem::create_directory(blocker);
+    EXPECT_FALSE(Files::copyFile(from, to));
+    EXPECT_FALSE(Files::writeFileIfChanged(to, Bytes{9, 9}));
+    EXPECT_EQ(Files::readFile(to).value(), Bytes{});
+}
+
+// Files of every size around the buffer's first guess read whole, with nothing after them.
+TEST(Files, FilesReadWholeAtEverySize)
+{
+    testing_support::TempDir dir;
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096},
+                             std::size_t{4097}, std::size_t{3u << 20}}) {
+        Bytes data(size);
+        for (std::size_t i = 0; i < size; ++i)
+            data[i] = static_cast<std::uint8_t>(i * 7 + size);
+        const auto file = dir.path() / ("f" + std::to_string(size));
+        ASSERT_TRUE(Files::writeFileAtomic(file, data));
+        auto read = Files::readFile(file, std::max<std::size_t>(size, 1));
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(read.value(), data) << size;
+        if (size > 0) {
+            EXPECT_FALSE(Files::readFile(file, size - 1)) << size;
+        }
+    }
 }
 
 // A FIFO left where the temporary file goes is replaced, not written into.

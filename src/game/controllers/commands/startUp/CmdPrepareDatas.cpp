@@ -224,7 +224,7 @@ void CmdPrepareDatas::copyToStorage(const std::string& relative, bool replace, c
         Log::w("CmdPrepareDatas :: the working copy does not open (" + *broken +
                    "); replaced by the application folder's copy",
                this);
-    if (auto written = Files::writeFileAtomic(target, bytes.value()); !written)
+    if (auto written = Files::writeFileIfChanged(target, bytes.value()); !written)
         Log::w(COPY_ERROR + written.error(), this);
 }
 

@@ -31,11 +31,12 @@ void CmdRegisterFonts::setSplashSource(SplashSource source)
 void CmdRegisterFonts::execute()
 {
     const SplashSource& source = splashSource();
-    GetVantelAssets::Bitmap bitmap = source.getSplash ? source.getSplash() : nullptr;
+    SplashBitmap bitmap = source.getSplash ? source.getSplash() : nullptr;
     if (!bitmap) {
         Log::w("CmdRegisterFonts :: no native splash picture, the splash screen shows none", this);
     } else {
-        auto texture = platform::display::Texture::fromPixels(bitmap->width, bitmap->height, bitmap->rgba, 1);
+        auto texture =
+            platform::display::Texture::fromPixels(bitmap->width, bitmap->height, std::move(bitmap->rgba), 1);
         if (texture)
             GetVantelAssets::addTexture(SPLASH_TEXTURE, texture.value());
         else

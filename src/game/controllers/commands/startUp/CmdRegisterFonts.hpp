@@ -1,9 +1,11 @@
 #pragma once
 
 #include "vantel/utils/GetVantelAssets.hpp"
+#include "platform/display/BitmapData.hpp"
 #include "platform/mvc/Command.hpp"
 
 #include <functional>
+#include <memory>
 
 namespace bramble {
 
@@ -12,9 +14,11 @@ namespace bramble {
 // splash stays on screen without a gap.
 class CmdRegisterFonts : public platform::mvc::Command {
 public:
+    // A drawing of the splash made for the step, whose pixels the texture takes.
+    using SplashBitmap = std::shared_ptr<platform::display::BitmapData>;
     // Where the step finds the native splash: the entry object fills it in at launch.
     struct SplashSource {
-        std::function<GetVantelAssets::Bitmap()> getSplash;
+        std::function<SplashBitmap()> getSplash;
         std::function<void()> removeSplash;
     };
     static void setSplashSource(SplashSource source);

@@ -85,7 +85,7 @@ bool SoundFile::buildFromLibrary()
     std::shared_ptr<SoundLibrary> library = libraryObject();
     if (!library || !library->content())
         return false;
-    const platform::Bytes* bytes = library->content()->find(_name);
+    const auto bytes = library->content()->find(_name);
     if (!bytes) {
         platform::logWarning("audio: the library " + _library + " has no sound " + _name);
         return false;

@@ -12,9 +12,9 @@ std::shared_ptr<SWFLoader> SWFLoader::create(bool autoClean)
     return std::make_shared<SWFLoader>(Key{}, autoClean);
 }
 
-platform::Result<SWFManager::Library> SWFLoader::readLibrary(std::span<const std::uint8_t> bytes)
+platform::Result<SWFManager::Library> SWFLoader::readLibrary(platform::Bytes bytes)
 {
-    auto archive = platform::audio::SoundArchive::read(bytes);
+    auto archive = platform::audio::SoundArchive::read(std::move(bytes));
     if (!archive)
         return archive.as<SWFManager::Library>();
     return SWFManager::Library(
@@ -129,7 +129,7 @@ void SWFLoader::fetched(std::uint64_t request, platform::Bytes bytes)
 {
     if (request != _request)
         return;
-    auto library = readLibrary(bytes);
+    auto library = readLibrary(std::move(bytes));
     if (!library) {
         failed(request, _current.substr(0, _current.find('?')) + ": " + library.error());
         return;

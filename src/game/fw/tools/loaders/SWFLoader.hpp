@@ -55,7 +55,7 @@ public:
     void clean();
 
     // The one reader of the library format.
-    static platform::Result<SWFManager::Library> readLibrary(std::span<const std::uint8_t> bytes);
+    static platform::Result<SWFManager::Library> readLibrary(platform::Bytes bytes);
 
 private:
     void fetchCurrent();

@@ -31,6 +31,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -264,6 +267,41 @@ TEST_F(CmdPrepareDatasTest, ALaterStartAppliesTheNewestDownloadAndKeepsTheOtherW
     expectOpenedAndHandedOn(2);
     EXPECT_EQ(warnings->lines, std::vector<std::string>{});
     EXPECT_EQ(tracker->events, std::vector<std::string>{}); // a player who is not new
+}
+
+// Which file each path names and when it was written, to see that a start wrote nothing.
+std::map<std::string, std::pair<ino_t, std::int64_t>> stamps(const fs::path& folder)
+{
+    std::map<std::string, std::pair<ino_t, std::int64_t>> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            found[entry.path().string()] = {info.st_ino, std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 +
+                                                             info.st_mtim.tv_nsec};
+    }
+    return found;
+}
+
+// A start that finds everything as the one before it left it writes no data file: the stored
+// version's copy is only made when its bytes change.
+TEST_F(CmdPrepareDatasTest, AStartThatChangesNothingWritesNoDataFile)
+{
+    package("1.1.0");
+    stored("1.1.0");
+    run();
+    const auto before = stamps(storage() / "xml");
+    ASSERT_TRUE(before.count((storage() / "xml" / "version_old.bin").string()));
+    ::usleep(20'000); // past the file system's clock step, so that a rewrite would show
+    run();
+    EXPECT_EQ(stamps(storage() / "xml"), before);
+    EXPECT_EQ(versionIn(storage() / "xml" / "version_old.bin"), "1.1.0");
+
+    // A new working version still reaches the stored copy, whole.
+    writeFile(storage() / "xml" / "version.bin", dataFile("xml/version.bin", "stored", "1.1.1"));
+    run();
+    EXPECT_EQ(versionIn(storage() / "xml" / "version_old.bin"), "1.1.1");
+    expectOpenedAndHandedOn(3);
+    EXPECT_EQ(warnings->lines, std::vector<std::string>{});
 }
 
 TEST_F(CmdPrepareDatasTest, ANewerPackageReplacesEveryWorkingCopyAndDeletesTheDownloads)
