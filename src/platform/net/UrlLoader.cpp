@@ -3,7 +3,7 @@
 #include "platform/core/Runtime.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/net/HttpClient.hpp"
-#include "platform/storage/Files.hpp"
+#include "platform/net/ReadAhead.hpp"
 #include "platform/storage/Folders.hpp"
 
 #include <algorithm>
@@ -206,7 +206,7 @@ UrlLoader::Handle UrlLoader::load(const std::string& address, OnComplete onCompl
             fail(load, path.error());
             return;
         }
-        auto bytes = storage::Files::readFile(path.value(), kMaxBytes);
+        auto bytes = ReadAhead::readFile(path.value(), kMaxBytes);
         if (!bytes) {
             fail(load, shown(address) + ": " + bytes.error());
             return;

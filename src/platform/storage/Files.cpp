@@ -93,9 +93,24 @@ Status writeAtomic(const fs::path& path, const std::uint8_t* data, std::size_t s
     return {};
 }
 
+FileStamp stampFrom(const struct stat& info)
+{
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+            static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 } // namespace
 
-Result<Bytes> Files::readFile(const fs::path& path, std::size_t maxBytes)
+Result<FileStamp> Files::stampOf(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return Result<FileStamp>::failure(describe(path, "cannot read its state (" + errnoText() + ")"));
+    return stampFrom(info);
+}
+
+Result<Bytes> Files::readFile(const fs::path& path, std::size_t maxBytes, FileStamp* stamp)
 {
     // Without blocking: a FIFO put where a file belongs would otherwise wait for a writer for ever.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -108,6 +123,8 @@ Result<Bytes> Files::readFile(const fs::path& path, std::size_t maxBytes)
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return Result<Bytes>::failure(describe(path, "cannot read size (" + errnoText() + ")"));
+    if (stamp)
+        *stamp = stampFrom(info);
     if (!S_ISREG(info.st_mode))
         return Result<Bytes>::failure(describe(path, "not a regular file (" + kindOf(info.st_mode) + ")"));
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)

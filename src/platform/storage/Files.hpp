@@ -13,13 +13,29 @@
 
 namespace platform::storage {
 
+// What tells one state of a file from another: the file replaced, resized or written since has
+// another stamp (as far as the file system's clock can tell writes apart).
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 // File operations the game needs, reporting failure as a result instead of throwing.
 class Files {
 public:
     static constexpr std::size_t kDefaultMaxRead = 256u * 1024u * 1024u;
 
-    // The whole file; a file larger than maxBytes is a failure, never a huge allocation.
-    static Result<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultMaxRead);
+    // The whole file; a file larger than maxBytes is a failure, never a huge allocation. With a
+    // stamp, that of the opened file before its reading.
+    static Result<Bytes> readFile(const std::filesystem::path& path, std::size_t maxBytes = kDefaultMaxRead,
+                                  FileStamp* stamp = nullptr);
+    // The stamp of the file the path names now, links followed as readFile follows them.
+    static Result<FileStamp> stampOf(const std::filesystem::path& path);
     static Result<std::string> readText(const std::filesystem::path& path,
                                         std::size_t maxBytes = kDefaultMaxRead);
 
