@@ -120,11 +120,14 @@ std::shared_ptr<Channel> AudioEngine::getChannel(const std::string& name)
     return it == channels.end() ? nullptr : it->second;
 }
 
+std::string AudioEngine::libraryFileName(const std::string& name)
+{
+    return name.find(LIBRARY_EXTENSION) == std::string::npos ? name + LIBRARY_EXTENSION : name;
+}
+
 std::shared_ptr<SoundLibrary> AudioEngine::createLibrary(const std::string& name)
 {
-    std::string fileName = name;
-    if (fileName.find(LIBRARY_EXTENSION) == std::string::npos)
-        fileName += LIBRARY_EXTENSION;
+    const std::string fileName = libraryFileName(name);
     auto& slot = state().libraries[fileName];
     if (!slot)
         slot = std::make_shared<SoundLibrary>(fileName);

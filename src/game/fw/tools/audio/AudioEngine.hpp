@@ -27,6 +27,8 @@ public:
     static std::shared_ptr<Channel> createChannel(const std::string& name);
     static std::shared_ptr<Channel> getChannel(const std::string& name);
     static std::shared_ptr<SoundLibrary> createLibrary(const std::string& name);
+    // The file a library name stands for: the name, with the library extension when it has none.
+    static std::string libraryFileName(const std::string& name);
     // Null for ""; otherwise as createLibrary.
     static std::shared_ptr<SoundLibrary> getLibrary(const std::string& name);
     static std::shared_ptr<LoadingList> createLoadingList();

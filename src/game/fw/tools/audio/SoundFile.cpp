@@ -32,8 +32,8 @@ SoundFile::SoundFile(std::string name, std::string type, std::string library)
 {
     if (_type == TYPE_FILE && _name.find(".mp3") == std::string::npos)
         _name += ".mp3";
-    if (!_library.empty() && _library.find(AudioEngine::LIBRARY_EXTENSION) == std::string::npos)
-        _library += AudioEngine::LIBRARY_EXTENSION;
+    if (!_library.empty())
+        _library = AudioEngine::libraryFileName(_library);
     // Library sounds count as loaded: their library is asked for at the first play.
     _loaded = _type == TYPE_LIBRARY && !_library.empty();
 }

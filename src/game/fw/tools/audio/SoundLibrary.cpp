@@ -6,6 +6,11 @@
 
 namespace bramble {
 
+std::string SoundLibrary::address(const std::string& fileName)
+{
+    return Consts::BASE_URL + Consts::SOUNDS_PATH + fileName + "?version=" + Consts::MP3_VERSION;
+}
+
 void SoundLibrary::load(Callback onLoaded, Callback onError, const SWFLoader::HostInfo* loaderInfo)
 {
     if (_loading || _loaded)
@@ -20,7 +25,7 @@ void SoundLibrary::load(Callback onLoaded, Callback onError, const SWFLoader::Ho
     // Held here as well: a cached library reports inside loadSWF, which ends in finished().
     std::shared_ptr<SWFLoader> loader = _loader;
     loader->loadSWF(
-        Consts::BASE_URL + Consts::SOUNDS_PATH + _name + "?version=" + Consts::MP3_VERSION, loaderInfo,
+        address(_name), loaderInfo,
         std::make_shared<SWFLoader::Context>(),
         [weak](const std::string&, const SWFManager::Library& library) {
             if (auto self = weak.lock())

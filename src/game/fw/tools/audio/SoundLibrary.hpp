@@ -21,6 +21,8 @@ public:
     SoundLibrary& operator=(const SoundLibrary&) = delete;
 
     const std::string& name() const { return _name; }
+    // The address the library of that file name is loaded from.
+    static std::string address(const std::string& fileName);
 
     // Nothing while loading or loaded: the callbacks of such a call are not kept.
     void load(Callback onLoaded, Callback onError, const SWFLoader::HostInfo* loaderInfo = nullptr);
