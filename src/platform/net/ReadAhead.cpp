@@ -1,6 +1,7 @@
 #include "platform/net/ReadAhead.hpp"
 
 #include "platform/core/AheadTask.hpp"
+#include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/core/WorkerPool.hpp"
 #include "platform/net/UrlLoader.hpp"
@@ -94,6 +95,7 @@ Result<Bytes> ReadAhead::readFile(const std::filesystem::path& path, std::size_t
             auto now = storage::Files::stampOf(path);
             if (now && now.value() == read.value().stamp) {
                 ++waitingFiles().handedOver;
+                logDebug("read ahead: " + path.filename().string());
                 return std::move(read.value().bytes);
             }
         }

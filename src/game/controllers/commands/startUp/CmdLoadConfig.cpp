@@ -1,6 +1,7 @@
 #include "controllers/commands/startUp/CmdLoadConfig.hpp"
 
 #include "config/ConfigApplication.hpp"
+#include "controllers/commands/startUp/CmdLoadSounds.hpp"
 #include "controllers/commands/startUp/StartUpStep.hpp"
 #include "controllers/events/EventStartUp.hpp"
 #include "fw/tools/Consts.hpp"
@@ -9,6 +10,7 @@
 #include "vantel/loader/bin/BinManager.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/net/ReadAhead.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
 
@@ -107,6 +109,9 @@ void CmdLoadConfig::onConfig(const Packed& config)
     if (config && !document)
         Log::w("CmdLoadConfig :: config.bin holds no config.xml", this);
     XMLManager::FW_CONFIG = document ? *document : platform::xml::XmlDocument();
+    // The sound libraries are the largest files the start-up loads; the workers read them
+    // while the loop goes through the steps before the sounds.
+    platform::net::ReadAhead::files(CmdLoadSounds::preloadedLibraryAddresses());
 
     // Every id is noted before the first request: a file read at once must not finish early.
     std::vector<std::pair<std::string, std::string>> requests;

@@ -5,6 +5,7 @@
 #include "controllers/commands/startUp/TexturePackLoader.hpp"
 #include "vantel/utils/ProcessTime.hpp"
 #include "platform/loading/DecodeAhead.hpp"
+#include "platform/net/ReadAhead.hpp"
 
 namespace bramble {
 
@@ -12,7 +13,8 @@ void CmdLoadItems::execute()
 {
     TexturePackLoader::load("CmdLoadItems", "items", TexturePackLoader::Kind::Skeleton, StartUpPacks::items(),
                             [alive = keepAlive()] {
-                                // Whatever was decoded ahead and not asked for goes.
+                                // Whatever was read or decoded ahead and not asked for goes.
+                                platform::net::ReadAhead::forget();
                                 platform::loading::DecodeAhead::forget();
                                 ProcessTime::stop("CMD_LOAD_ITEMS");
                                 ProcessTime::stop("PRELOADER");

@@ -8,6 +8,7 @@
 #include "utils/storage/LocalStorage.hpp"
 #include "platform/audio/AudioSession.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ void CmdLoadSounds::execute()
         fillChannels();
         handOn();
     });
+}
+
+std::vector<std::string> CmdLoadSounds::preloadedLibraryAddresses()
+{
+    std::vector<std::string> addresses;
+    for (const auto& sound : declaredSounds()) {
+        // As execute() declares them: the others are skipped or loaded at their first play.
+        if (sound.attribute("type") != SoundFile::TYPE_LIBRARY || sound.attribute("preloaded") != "true" ||
+            sound.attribute("id").empty() || sound.text().empty())
+            continue;
+        std::string address = SoundLibrary::address(AudioEngine::libraryFileName(sound.text()));
+        if (std::find(addresses.begin(), addresses.end(), address) == addresses.end())
+            addresses.push_back(std::move(address));
+    }
+    return addresses;
 }
 
 void CmdLoadSounds::fillChannels()

@@ -2,6 +2,9 @@
 
 #include "platform/mvc/Command.hpp"
 
+#include <string>
+#include <vector>
+
 namespace bramble {
 
 // Start-up step: declares the sounds of the main configuration, preloads the few wanted before
@@ -14,6 +17,10 @@ public:
     static constexpr const char* KEY_MUSIC = "music";
 
     void execute() override;
+
+    // The addresses of the libraries that the step loads, as their loads ask for them, from the
+    // main configuration: known as soon as it is, so that they can be read ahead.
+    static std::vector<std::string> preloadedLibraryAddresses();
 
 private:
     void fillChannels();

@@ -2,6 +2,7 @@
 
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "platform/audio/SoundArchive.hpp"
+#include "platform/net/ReadAhead.hpp"
 
 #include "game/controllers/commands/startUp/LoadingFixture.hpp"
 #include "platform/audio/TestSounds.hpp"
@@ -58,6 +59,11 @@ TEST_F(CmdLoadSoundsTest, DeclaresTheSoundsFillsTheChannelsAndGoesOnWithoutWaiti
               R"(<sound channel="fx" type="file">nameless.mp3</sound>)");
     writeLibrary("sounds_music.lib", {"musicMenu", "musicRaceWorld0-0"});
     writeLibrary("sounds_FX.lib", {"sndUnavailable", "sndPress"});
+    // Read ahead as the configuration step does: the loads take exactly these.
+    platform::net::ReadAhead::forget();
+    platform::net::ReadAhead::files(CmdLoadSounds::preloadedLibraryAddresses());
+    EXPECT_EQ(platform::net::ReadAhead::waiting(), 2u);
+    const std::size_t handedOver = platform::net::ReadAhead::handedOver();
     ProcessTime::start("CMD_LOAD_SOUNDS");
     run<CmdLoadSounds>(EventStartUp::CMD_LOAD_SOUNDS);
 
@@ -78,6 +84,8 @@ TEST_F(CmdLoadSoundsTest, DeclaresTheSoundsFillsTheChannelsAndGoesOnWithoutWaiti
     settle();
     EXPECT_TRUE(AudioEngine::getLibrary("sounds_music.lib")->isLoaded());
     EXPECT_TRUE(AudioEngine::getLibrary("sounds_FX.lib")->isLoaded());
+    EXPECT_EQ(platform::net::ReadAhead::handedOver(), handedOver + 2);
+    EXPECT_EQ(platform::net::ReadAhead::waiting(), 0u);
     EXPECT_EQ(count(EventStartUp::CMD_LOAD_TEXTURES_BASE), 1u);
     EXPECT_EQ(log->count("w:"), 0u);
     EXPECT_EQ(log->count("e:"), 0u);
@@ -145,6 +153,7 @@ TEST_F(CmdLoadSoundsTest, ALibrarySoundWithoutAnIdIsSkippedWithAWarning)
 {
     configure(R"(<sound channel="fx" preloaded="true" type="library">sounds_FX.lib</sound>)"
               R"(<sound id="sndPress" channel="fx" type="library">sounds_FX.lib</sound>)");
+    EXPECT_TRUE(CmdLoadSounds::preloadedLibraryAddresses().empty()) << "no library is loaded by the step";
     run<CmdLoadSounds>(EventStartUp::CMD_LOAD_SOUNDS);
     EXPECT_EQ(heard, std::vector<std::string>{EventStartUp::CMD_LOAD_TEXTURES_BASE});
     EXPECT_EQ(log->count("w:CmdLoadSounds :: skipped a library sound without an id"), 1u);
