@@ -20,6 +20,18 @@ std::optional<int> positiveInt(std::string_view text)
     return value;
 }
 
+// Digits only, 0 included, within 64 bits.
+std::optional<std::uint64_t> wholeNumber(std::string_view text)
+{
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 // A plain decimal number of 0 or more: digits with at most one point, nothing else.
 std::optional<double> nonNegativeNumber(std::string_view text)
 {
@@ -149,6 +161,13 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
             if (!tap)
                 return R::failure("--tap needs X,Y@SECONDS, not \"" + std::string(text ? *text : "") + "\"");
             options.taps.push_back(*tap);
+        } else if (arg == "--seed") {
+            auto text = value();
+            auto seed = text ? wholeNumber(*text) : std::nullopt;
+            if (!seed)
+                return R::failure("--seed needs a whole number of 0 or more, not \"" +
+                                  std::string(text ? *text : "") + "\"");
+            options.seed = *seed;
         } else if (arg == "--web") {
             // The web build: every following key=value is a launch parameter of the page.
             options.web = true;
@@ -172,7 +191,7 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
 std::string usage()
 {
     return "usage: bramble [--headless] [--frames N | --seconds S] [--screenshot FILE.png] [--storage DIR] "
-           "[--lang xx] [--log debug|info|warning|error] [--trace-events] [--tap X,Y@SECONDS ...] "
+           "[--lang xx] [--log debug|info|warning|error] [--trace-events] [--tap X,Y@SECONDS ...] [--seed N] "
            "[--web [key=value ...]] [--help]";
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Result.hpp"
 #include "platform/core/Value.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ struct Options {
     // Prints the type of every event sent on the game's bus, one a line, on standard output.
     bool traceEvents = false;
     std::vector<Tap> taps;
+    // Seeds the game's one source of chance, so that the same seed and taps replay the same run.
+    std::optional<std::uint64_t> seed;
 };
 
 // The arguments after the program name. A failure names the offending argument.

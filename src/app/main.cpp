@@ -10,6 +10,7 @@
 #include "fw/tools/loggers/ConsoleLogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/CustomVantel.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -125,6 +127,13 @@ int main(int argc, char** argv)
 
     if (options.web)
         platform::device::Device::setWebBuild(options.launchParameters);
+
+    // Installed before anything draws a number, and kept for the whole run.
+    static std::optional<platform::SeededRandom> seeded;
+    if (options.seed) {
+        seeded.emplace(*options.seed);
+        platform::installRandom(&*seeded);
+    }
 
     // As shipped the game logs nowhere; asked for, its log goes to standard error.
     if (options.log) {

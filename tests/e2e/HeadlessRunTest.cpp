@@ -42,6 +42,7 @@ TEST(HeadlessRun, BadCommandLinesGiveTheUsageAndExitTwo)
         {"--no-such-option"}, {"--frames"},       {"--frames", "0"},  {"--frames", "-3"},
         {"--frames", "+3"},   {"--frames", "3x"}, {"--frames", " 3"}, {"--frames", "99999999999"},
         {"--storage"},        {"--storage", ""},  {"stray"},          {"--headless", "--frames=3"},
+        {"--seed"},           {"--seed", "-1"},   {"--seed", "x"},    {"--seed", "18446744073709551616"},
     };
     for (const auto& row : rows) {
         Outcome run = bramble(row);

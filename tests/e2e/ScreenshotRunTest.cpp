@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -54,6 +55,29 @@ TEST(ScreenshotRun, HeadlessFramesEndInAPngOfTheWindowSize)
     EXPECT_EQ(png.substr(12, 4), "IHDR");
     EXPECT_EQ(be32(png, 16), 960u);
     EXPECT_EQ(be32(png, 20), 640u);
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each run on a storage folder of its own, so that both are first starts.
+TEST(ScreenshotRun, TheSameSeedAndTapsGiveTheSameLastFrame)
+{
+    testing_support::TempDir dir;
+    std::string shots[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto shot = dir.path() / ("shot" + std::to_string(i) + ".png");
+        const Outcome run = bramble("--headless --seconds 4 --seed 18446744073709551615 --tap 370,588@3 "
+                                    "--screenshot " + shot.string() + " --storage " +
+                                    (dir.path() / ("storage" + std::to_string(i))).string());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        shots[i] = fileBytes(shot);
+    }
+    ASSERT_GT(shots[0].size(), 33u);
+    EXPECT_TRUE(shots[0] == shots[1]) << "the two runs drew different last frames";
 }
 
 TEST(ScreenshotRun, AShotThatCannotBeWrittenFailsWithTheReason)
