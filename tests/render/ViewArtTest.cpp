@@ -67,6 +67,20 @@ protected:
         return names;
     }
 
+    // Every atlas of the folder "views": the start-up's first, then the screens' own.
+    static std::vector<std::string> viewAtlases()
+    {
+        std::vector<std::string> names = startUpAtlases();
+        std::vector<std::string> screens;
+        for (const auto& entry : std::filesystem::directory_iterator(testing_support::assetsDir() / "art" / "views"))
+            if (entry.is_directory() &&
+                std::find(names.begin(), names.end(), entry.path().filename().string()) == names.end())
+                screens.push_back(entry.path().filename().string());
+        std::sort(screens.begin(), screens.end());
+        names.insert(names.end(), screens.begin(), screens.end());
+        return names;
+    }
+
     bramble::GetVantelAssets::Atlas loadAtlas(const std::string& name)
     {
         EXPECT_TRUE(loadPacks("views", Kind::View, {name}));
@@ -74,11 +88,11 @@ protected:
     }
 };
 
-TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryStartUpAtlas)
+TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryViewAtlas)
 {
     const auto indexed = indexedPictures();
     std::set<std::string> seen;
-    for (const std::string& name : startUpAtlases()) {
+    for (const std::string& name : viewAtlases()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(indexed.count(name)) << "INDEX.md has no section for " << name;
         const auto atlas = loadAtlas(name);
@@ -107,7 +121,7 @@ TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryStartUpAtlas)
 // Each sheet drawn on a sky-blue stage; with BRAMBLE_ART_SHOTS set, saved there as PNG.
 TEST_F(ViewArtTest, EverySheetDraws)
 {
-    for (const std::string& name : startUpAtlases()) {
+    for (const std::string& name : viewAtlases()) {
         SCOPED_TRACE(name);
         const auto atlas = loadAtlas(name);
         ASSERT_NE(atlas, nullptr);
