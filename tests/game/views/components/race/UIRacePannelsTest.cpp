@@ -1,6 +1,6 @@
-#include "views/components/uis/race/UICountRace.hpp"
-#include "views/components/uis/race/UIRaceResultPannel.hpp"
-#include "views/components/uis/race/UIRaceRoundPannel.hpp"
+#include "views/components/race/UICountRace.hpp"
+#include "views/components/race/UIRaceResultPannel.hpp"
+#include "views/components/race/UIRaceRoundPannel.hpp"
 
 #include "models/vos/VORound.hpp"
 #include "platform/display/Image.hpp"

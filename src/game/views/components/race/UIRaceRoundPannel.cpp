@@ -1,4 +1,4 @@
-#include "views/components/uis/race/UIRaceRoundPannel.hpp"
+#include "views/components/race/UIRaceRoundPannel.hpp"
 
 #include "fw/tools/loggers/Log.hpp"
 #include "models/vos/VORound.hpp"

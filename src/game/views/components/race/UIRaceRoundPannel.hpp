@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/components/uis/race/UIRaceResultPannel.hpp"
+#include "views/components/race/UIRaceResultPannel.hpp"
 #include "vantel/ui/BasicUI.hpp"
 
 #include <memory>
@@ -39,7 +39,7 @@ public:
     const std::shared_ptr<platform::display::Sprite>& pannel() const { return _pannel; }
     UIRaceResultPannel* resultPannel() const { return _result.get(); }
 
-    std::string_view packageName() const override { return "views.components.uis.race"; }
+    std::string_view packageName() const override { return "views.components.race"; }
 
 protected:
     void onPreDestroy() override;

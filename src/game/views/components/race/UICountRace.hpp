@@ -33,7 +33,7 @@ public:
 
     const std::vector<std::shared_ptr<platform::display::Image>>& images() const { return _images; }
 
-    std::string_view packageName() const override { return "views.components.uis.race"; }
+    std::string_view packageName() const override { return "views.components.race"; }
 
 protected:
     // Cancels the pending sound; the pictures' tweens go with the pictures.

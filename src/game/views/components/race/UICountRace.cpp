@@ -1,4 +1,4 @@
-#include "views/components/uis/race/UICountRace.hpp"
+#include "views/components/race/UICountRace.hpp"
 
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loggers/Log.hpp"

@@ -31,7 +31,7 @@ public:
     // "sPannelResult"; null when the layout lacks it.
     const std::shared_ptr<platform::display::Sprite>& pannel() const { return _pannel; }
 
-    std::string_view packageName() const override { return "views.components.uis.race"; }
+    std::string_view packageName() const override { return "views.components.race"; }
 
 protected:
     void onPreDestroy() override;

@@ -1,4 +1,4 @@
-#include "views/components/uis/race/UIRaceResultPannel.hpp"
+#include "views/components/race/UIRaceResultPannel.hpp"
 
 #include "consts/TextKeys.hpp"
 #include "fw/tools/loggers/Log.hpp"
