@@ -36,6 +36,7 @@
 #include "models/ModelFriends.hpp"
 #include "models/ModelInApp.hpp"
 #include "models/ModelLevels.hpp"
+#include "models/ModelMarketing.hpp"
 #include "models/ModelPlayers.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSave.hpp"
@@ -270,7 +271,7 @@ const std::vector<SingletonRow> kSingletons = {
     {"ModelPlayers", "ModelPlayers", single<bramble::ModelPlayers>},
     {"ModelWorlds", "ModelWorlds", single<bramble::ModelWorlds>},
     {"ModelLevels", "ModelLevels", single<bramble::ModelLevels>},
-    {"ModelMarketing", "ModelMarketing", nullptr},
+    {"ModelMarketing", "ModelMarketing", single<bramble::ModelMarketing>},
     {"ModelDownload", "ModelDownload", single<bramble::ModelDownload>},
 };
 // clang-format on
