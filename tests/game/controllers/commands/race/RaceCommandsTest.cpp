@@ -192,6 +192,22 @@ TEST_F(RaceCommandsTest, TheSameSeedDecidesTheSameRaceAndEachLaunchDecidesAnew)
     EXPECT_EQ(decided[0]->comboPlayer2(), decided[1]->comboPlayer2());
 }
 
+TEST_F(RaceCommandsTest, AfterALaunchOnFullTicketsTheFirstTicketComesBackOnePeriodAfterTheLaunch)
+{
+    setTickets(user->user()->maxTickets());
+    send(EventRace::CMD_LAUNCH, ranked);
+    ASSERT_NE(raceData, nullptr);
+    const int left = user->user()->ticketsCount();
+    advance(300);
+    send(EventRace::CMD_FINISH, ranked, raceData->raceResult);
+    ASSERT_EQ(user->user()->ticketsCount(), left) << "no level gained";
+    advance(299);
+    EXPECT_EQ(user->user()->ticketsCount(), left);
+    // The refill's timer fires a second past the due time.
+    advance(2);
+    EXPECT_EQ(user->user()->ticketsCount(), left + 1);
+}
+
 TEST_F(RaceCommandsTest, TooFewTicketsOpensTheTicketsPopupAndSpendsNothing)
 {
     setTickets(ranked->ticketCost() - 1);
@@ -247,6 +263,7 @@ TEST_F(RaceCommandsTest, FinishCountsTheOutcomePaysItReportsItSavesAndAsksForThe
         {"ranked win", strong, nobody(), "ranked", 20, 2, {1, 0, 0}, {70000, 70001, 55000 + track, 60000 + track}},
         {"free win", strong, nobody(), "free", 20, 0, {1, 0, 0}, {70000, 55000 + track}},
         {"win of nothing", strong, nobody(), "ranked", 0, 0, {1, 0, 0}, {55000 + track, 60000 + track}},
+        {"tutorial win", strong, nobody(), "ftu", 0, 0, {1, 0, 0}, {55000 + track}},
         {"loss", nobody(), strong, "ranked", 20, 2, {0, 1, 0}, {70000, 50000 + track}},
         {"draw", nobody(), nobody(), "ranked", 20, 2, {0, 0, 1}, {70000, 50000 + track}},
     };
