@@ -36,6 +36,7 @@
 #include "models/ModelFriends.hpp"
 #include "models/ModelInApp.hpp"
 #include "models/ModelLevels.hpp"
+#include "models/ModelMarketing.hpp"
 #include "models/ModelPlayers.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSave.hpp"
@@ -157,8 +158,8 @@ const std::vector<CommandRow> kCommands = {
     {"EventAnimalItem.CMD_EQUIP", "CmdEquipAnimalItem", "EventAnimalItem", Always, Missing},
     {"EventAnimalItem.CMD_UNEQUIP", "CmdUnequipAnimalItem", "EventAnimalItem", Always, Missing},
     {"EventSponsor.CMD_UNLOCK", "CmdUnlockSponsor", "EventSponsor", Always, Missing},
-    {"EventRace.CMD_LAUNCH", "CmdLaunchRace", "EventRace", Always, Missing},
-    {"EventRace.CMD_FINISH", "CmdFinishRace", "EventRace", Always, Missing},
+    {"EventRace.CMD_LAUNCH", "CmdLaunchRace", "EventRace", Always, Wired},
+    {"EventRace.CMD_FINISH", "CmdFinishRace", "EventRace", Always, Wired},
     {"EventPack.CMD_BUY", "CmdBuyPack", "EventPack", Always, Missing},
     {"EventPack.CMD_GET_EURO_PRICE", "CmdGetEuroPrice", "EventPack", Always, Missing},
     {"EventInbox.CMD_GET_INBOX", "CmdGetInbox", "EventInbox", Always, Missing},
@@ -270,7 +271,7 @@ const std::vector<SingletonRow> kSingletons = {
     {"ModelPlayers", "ModelPlayers", single<bramble::ModelPlayers>},
     {"ModelWorlds", "ModelWorlds", single<bramble::ModelWorlds>},
     {"ModelLevels", "ModelLevels", single<bramble::ModelLevels>},
-    {"ModelMarketing", "ModelMarketing", nullptr},
+    {"ModelMarketing", "ModelMarketing", single<bramble::ModelMarketing>},
     {"ModelDownload", "ModelDownload", single<bramble::ModelDownload>},
 };
 // clang-format on

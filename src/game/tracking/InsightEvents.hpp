@@ -13,6 +13,13 @@ public:
     static constexpr int NEW_USER = 20000;
     static constexpr int LOADING_START = 20015;
     static constexpr int LOADING_FINISH = 20020;
+    // A race's own ids add its track id to these bases.
+    static constexpr int RACE_LAUNCH = 45000;
+    static constexpr int RACE_LOSE = 50000;
+    static constexpr int RACE_WIN = 55000;
+    static constexpr int RACE_RANKED_WIN = 60000;
+    static constexpr int RACE_SOFT_EARNED = 70000;
+    static constexpr int RACE_HARD_EARNED = 70001;
     static constexpr int ENABLE_NOTIFICATIONS = 130000;
     static constexpr int JAILBREAK = 140000;
     static constexpr int NAVIGATION_INTRO_PLAY = 150005;

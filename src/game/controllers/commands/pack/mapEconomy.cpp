@@ -2,6 +2,7 @@
 
 #include "controllers/commands/Wiring.hpp"
 #include "models/ModelInApp.hpp"
+#include "models/ModelMarketing.hpp"
 #include "models/ModelTransactions.hpp"
 
 namespace bramble {
@@ -10,6 +11,7 @@ void mapEconomy(Wiring& wiring)
 {
     wiring.singleton<ModelTransactions>();
     wiring.singleton<ModelInApp>();
+    wiring.singleton<ModelMarketing>();
 }
 
 } // namespace bramble

@@ -1,6 +1,9 @@
 #include "controllers/commands/race/mapRace.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/race/CmdFinishRace.hpp"
+#include "controllers/commands/race/CmdLaunchRace.hpp"
+#include "controllers/events/EventRace.hpp"
 #include "models/ModelPlayers.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
@@ -14,6 +17,9 @@ void mapRace(Wiring& wiring)
     wiring.singleton<ModelRaces>();
     wiring.singleton<ModelPlayers>();
     wiring.singleton<ModelWorlds>();
+
+    wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
+    wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
 }
 
 } // namespace bramble

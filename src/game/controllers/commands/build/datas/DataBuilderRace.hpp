@@ -1,0 +1,20 @@
+#pragma once
+
+#include "controllers/commands/build/datas/IDataBuilder.hpp"
+#include "models/vos/VORace.hpp"
+#include "models/vos/VORaceResult.hpp"
+#include "models/vos/VOWorld.hpp"
+
+#include <memory>
+
+namespace bramble {
+
+// What the race screen replays: the race, its world and the outcome decided at launch.
+class DataBuilderRace : public IDataBuilder {
+public:
+    std::shared_ptr<VORace> race;
+    std::shared_ptr<VOWorld> world;
+    std::shared_ptr<VORaceResult> raceResult;
+};
+
+} // namespace bramble
