@@ -491,14 +491,14 @@ TEST_F(UIAnimalTest, RefusedNamesLoadNothing)
     for (const auto& [family, type] : std::vector<std::pair<std::string, std::string>>{
              {"../lamb", "farmer"}, {"lamb", "farmer/x"}, {"", "farmer"}, {"la mb", "farmer"}, {"lamb", "a.b"}}) {
         SCOPED_TRACE(family + "|" + type);
-        log->clear();
+        const std::size_t warned = log->count("w:");
         // Even registered under that name, the atlas is not taken.
         registerPack(family + "_" + type, kBones, 100);
         auto bad = figure(animal(family, type));
         EXPECT_FALSE(bad->isReady());
-        EXPECT_GE(log->count("w:"), 1u);
+        EXPECT_GT(log->count("w:"), warned);
         advance(0.5);
-        EXPECT_EQ(log->count("no texture atlas"), 0u) << "nothing was asked for";
+        EXPECT_FALSE(log->contains("no texture atlas")) << "nothing was asked for";
         EXPECT_FALSE(UIAnimal::ANIMAL_SCALE);
         bad->jump();
         bad->updateVo(animal());
