@@ -468,9 +468,15 @@ TEST_F(UIAnimalTest, FlatteningShowsASnapshotInPlaceOfTheArmature)
     auto farmer = figure();
     auto content = std::dynamic_pointer_cast<platform::display::Sprite>(farmer->content());
     auto armature = content->getChildAt(1);
+    const auto drawn = armature->getBounds(content.get());
     farmer->flatten();
     EXPECT_TRUE(farmer->isFlatten);
     ASSERT_TRUE(farmer->snapshot());
+    const auto shot = farmer->snapshot()->getBounds(content.get());
+    EXPECT_NEAR(shot.x, drawn.x, 1);
+    EXPECT_NEAR(shot.y, drawn.y, 1);
+    EXPECT_NEAR(shot.width, drawn.width, 1);
+    EXPECT_NEAR(shot.height, drawn.height, 1);
     EXPECT_EQ(content->getChildAt(content->numChildren() - 1), farmer->snapshot());
     EXPECT_FALSE(armature->visible());
     EXPECT_TRUE(content->isFlattened());
