@@ -3,6 +3,7 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/display/SpriteVantel.hpp"
 #include "vantel/events/EventBasic.hpp"
+#include "vantel/utils/AssetName.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/utils/UtilsDisplay.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -27,6 +28,12 @@ KestrixUI::KestrixUI(std::shared_ptr<platform::display::DisplayObject> content, 
       _animationName(std::move(animationName)), _textureAtlasName(std::move(textureAtlasName)),
       _autoPlay(autoPlay)
 {
+    if (!isAssetName(_textureAtlasName) || (!_animationName.empty() && !isAssetName(_animationName))) {
+        Log::w("KestrixUI :: refused the asset names \"" + _textureAtlasName + "\" / \"" + _animationName +
+                   "\": only letters, digits and '_' are taken; nothing is loaded",
+               this);
+        return;
+    }
     if (GetVantelAssets::existTextureAtlas(_textureAtlasName)) {
         build(GetVantelAssets::getTextureAtlas(_textureAtlasName));
         return;

@@ -28,7 +28,8 @@ namespace bramble {
 //
 // When the atlas is registered already, the armature is built inside the constructor, so its
 // "ready" is raised before anyone can listen; otherwise it is built when the atlas arrives.
-// A missing atlas or skeleton is a warning in the log and the widget stays not ready.
+// A missing atlas or skeleton is a warning in the log and the widget stays not ready; so is an
+// atlas or animation set name that isAssetName refuses, and then nothing is requested.
 //
 // The clock's completion events may destroy or free any widget, this one included, while this
 // one's frame hook runs: the hook checks that it is still there before it goes on.
