@@ -21,6 +21,19 @@ std::vector<platform::xml::XmlNode> declaredSounds()
     return XMLManager::FW_CONFIG.root().child("sounds").children("sound");
 }
 
+// A library sound the step can declare: its class in the library is named by the id, so without
+// one (or without its library) it can never be found.
+bool isUsableLibrarySound(const platform::xml::XmlNode& sound)
+{
+    return sound.attribute("type") == SoundFile::TYPE_LIBRARY && !sound.attribute("id").empty() &&
+           !sound.text().empty();
+}
+
+bool isPreloaded(const platform::xml::XmlNode& sound)
+{
+    return sound.attribute("preloaded") == "true";
+}
+
 } // namespace
 
 void CmdLoadSounds::execute()
@@ -40,10 +53,9 @@ void CmdLoadSounds::execute()
         const std::string id = sound.attribute("id");
         const std::string type = sound.attribute("type");
         const std::string text = sound.text();
-        const bool preloaded = sound.attribute("preloaded") == "true";
+        const bool preloaded = isPreloaded(sound);
         if (type == SoundFile::TYPE_LIBRARY) {
-            // Its class in the library is named by the id; without one it can never be found.
-            if (id.empty() || text.empty()) {
+            if (!isUsableLibrarySound(sound)) {
                 Log::w("CmdLoadSounds :: skipped a library sound without an id or a library: \"" + id + "\"",
                        this);
                 continue;
@@ -76,8 +88,7 @@ std::vector<std::string> CmdLoadSounds::preloadedLibraryAddresses()
     std::vector<std::string> addresses;
     for (const auto& sound : declaredSounds()) {
         // As execute() declares them: the others are skipped or loaded at their first play.
-        if (sound.attribute("type") != SoundFile::TYPE_LIBRARY || sound.attribute("preloaded") != "true" ||
-            sound.attribute("id").empty() || sound.text().empty())
+        if (!isUsableLibrarySound(sound) || !isPreloaded(sound))
             continue;
         std::string address = SoundLibrary::address(AudioEngine::libraryFileName(sound.text()));
         if (std::find(addresses.begin(), addresses.end(), address) == addresses.end())

@@ -35,9 +35,7 @@ UIRaceRoundPannel::UIRaceRoundPannel(std::shared_ptr<display::DisplayObject> con
     _pannelHeight = _pannel->height();
     _pannel->setX(-width / 2);
     _pannel->setY(0);
-    for (const char* number : kNumbers)
-        if (auto image = resolveUI(number))
-            image->setVisible(false);
+    showNumber(-1);
 
     // Behind the panel's own parts, so it slides with the panel and shows from under it.
     auto holder = std::make_shared<display::Sprite>();
@@ -49,15 +47,9 @@ UIRaceRoundPannel::UIRaceRoundPannel(std::shared_ptr<display::DisplayObject> con
 
 void UIRaceRoundPannel::setRound(int index, const VORound& round)
 {
-    for (const char* number : kNumbers)
-        if (auto image = resolveUI(number))
-            image->setVisible(false);
-    if (index >= 0 && index < 4) {
-        if (auto image = resolveUI(kNumbers[index]))
-            image->setVisible(true);
-    } else {
+    if (index < 0 || index >= 4)
         Log::w("Warning : UIRaceRoundPannel -> no round " + std::to_string(index), this);
-    }
+    showNumber(index);
     std::string key = "SKILL_" + round.skill;
     std::transform(key.begin(), key.end(), key.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -67,6 +59,13 @@ void UIRaceRoundPannel::setRound(int index, const VORound& round)
         _result->setResult(round.resultPlayer1);
         _result->setVisible(false);
     }
+}
+
+void UIRaceRoundPannel::showNumber(int index)
+{
+    for (int i = 0; i < 4; ++i)
+        if (auto image = resolveUI(kNumbers[i]))
+            image->setVisible(i == index);
 }
 
 void UIRaceRoundPannel::show()

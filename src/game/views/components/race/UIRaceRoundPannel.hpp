@@ -45,6 +45,9 @@ protected:
     void onPreDestroy() override;
 
 private:
+    // Shows only that round's number; none for an index outside 0 to 3.
+    void showNumber(int index);
+
     std::shared_ptr<platform::display::Sprite> _pannel;
     // The panel's own height, before the result panel joined it.
     double _pannelHeight = 0;
