@@ -13,6 +13,7 @@
 #include "platform/loading/DecodeAhead.hpp"
 #include "platform/text/MoCatalogue.hpp"
 
+#include "e2e/Findings.hpp"
 #include "e2e/InProcessGame.hpp"
 #include "support/TestPaths.hpp"
 
@@ -30,6 +31,7 @@
 
 namespace {
 
+using e2e::Findings;
 using e2e::InProcessGame;
 
 const std::string kStartViews = bramble::EventApplication::CMD_START_VIEWS;
@@ -40,56 +42,6 @@ const std::vector<std::string> kHeard = {kStartViews, kSoundsDone, bramble::Even
 // A device slow enough that the intro takes touch while the loading still runs: its touch lock
 // needs four of these frames, the loading one frame per pack.
 constexpr double kSlowFrameSeconds = 0.25;
-
-// What a child found wrong. It ends the child: exit code 0 when nothing was, else 1 with the
-// findings and where the game stood on standard error, which the parent's failure shows.
-class Findings {
-public:
-    explicit Findings(const InProcessGame& game) : _game(game)
-    {
-        if (!game.setUpError().empty())
-            fail(game.setUpError());
-    }
-
-    void expect(bool ok, const std::string& what)
-    {
-        if (!ok)
-            _wrong.push_back(what);
-    }
-    template <class T> void expectEq(const T& actual, const T& expected, const std::string& what)
-    {
-        if (actual == expected)
-            return;
-        std::ostringstream text;
-        text << what << ": " << actual << ", expected " << expected;
-        _wrong.push_back(text.str());
-    }
-    // For what the rest cannot go on without.
-    void require(bool ok, const std::string& what)
-    {
-        if (!ok)
-            fail(what);
-    }
-
-    [[noreturn]] void fail(const std::string& what)
-    {
-        _wrong.push_back(what);
-        done();
-    }
-    [[noreturn]] void done()
-    {
-        if (!_wrong.empty()) {
-            for (const std::string& what : _wrong)
-                std::cerr << "FOUND: " << what << "\n";
-            std::cerr << _game.report() << std::endl;
-        }
-        std::_Exit(_wrong.empty() ? 0 : 1);
-    }
-
-private:
-    const InProcessGame& _game;
-    std::vector<std::string> _wrong;
-};
 
 bool introTakesTouch(const InProcessGame& game)
 {

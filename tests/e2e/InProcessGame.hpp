@@ -19,6 +19,7 @@
 #include "platform/storage/Settings.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/display/DesktopWindow.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -31,7 +32,9 @@
 
 #include "support/TestPaths.hpp"
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -64,6 +67,12 @@ public:
         std::optional<std::string> language;
         // Written to the game's local store before the start.
         std::map<std::string, std::string> stored;
+        // As the executable's --seed: the game's one source of chance, seeded.
+        std::optional<std::uint64_t> seed;
+        // Drawn each frame into a desktop window (SDL's dummy driver unless visible), whose last
+        // frame screenshot() saves; visible needs a display.
+        bool window = false;
+        bool visible = false;
     };
 
     // A type heard on the context's bus, before any other listener of it.
@@ -89,9 +98,27 @@ public:
         bramble::Log::addLogger(std::make_shared<bramble::ConsoleLogger>());
 
         bramble::AudioEngine::installMixer(std::make_shared<platform::audio::SilentMixer>());
+        if (options.seed) {
+            _seeded.emplace(*options.seed);
+            platform::installRandom(&*_seeded);
+        }
+        if (options.window) {
+            platform::display::WindowOptions windowOptions;
+            windowOptions.width = kWidth;
+            windowOptions.height = kHeight;
+            windowOptions.headless = !options.visible;
+            windowOptions.keepLastFrame = true;
+            auto opened = platform::display::DesktopWindow::open(
+                _runtime, platform::display::Stage::create(kWidth, kHeight), windowOptions);
+            if (opened)
+                _window = std::move(opened.value());
+            else
+                _setUpError = "cannot open the window: " + opened.error();
+        }
         if (options.language)
             setDeviceLanguage(*options.language);
         bramble::BrambleSprint::setContextObserver([this](bramble::BrambleSprintContext& context) {
+            _context = &context;
             platform::EventListener record([this](platform::Event& event) {
                 _heard.push_back({event.type(), _frames, platform::clock().sinceStartMs(),
                                   bramble::ConfigApplication::LOADING_FINISH});
@@ -106,12 +133,17 @@ public:
         _nativeStage = std::make_shared<platform::display::RuntimeStage>(kWidth, kHeight, kWidth, kHeight);
         _main = std::make_unique<bramble::Main>(_nativeStage);
         _main->addedToStage();
+        if (_window && _main->vantel())
+            _window->setStage(_main->vantel()->stage());
     }
 
     ~InProcessGame()
     {
         bramble::BrambleSprint::setContextObserver(nullptr);
         _main.reset();
+        _window.reset();
+        if (_seeded)
+            platform::installRandom(nullptr);
         bramble::Log::reset();
         bramble::AudioEngine::reset();
     }
@@ -157,6 +189,25 @@ public:
         gpu->touchProcessor().enqueue(kTouchId, platform::display::TouchPhase::Ended, x, y);
         frame(seconds);
     }
+
+    // The game's context, once it is made; null before.
+    bramble::BrambleSprintContext* context() const { return _context; }
+    // Sent on the game's bus as a mediator or a command would; false without a context.
+    bool dispatch(platform::Event& event)
+    {
+        if (!_context)
+            return false;
+        _context->eventDispatcher()->dispatchEvent(event);
+        return true;
+    }
+    // The window's last frame as a PNG file; fails without a window.
+    platform::Status screenshot(const std::filesystem::path& path) const
+    {
+        if (!_window)
+            return platform::Status::failure("the game runs without a window");
+        return _window->screenshot(path);
+    }
+    platform::display::DesktopWindow* window() const { return _window.get(); }
 
     // Null before the GPU layer exists.
     platform::display::Stage* stage() const
@@ -261,9 +312,12 @@ private:
     // The clock before the runtime, the runtime before the game, the game gone first.
     platform::ManualClock _clock;
     ClockInstaller _installed{&_clock};
+    std::optional<platform::SeededRandom> _seeded;
     platform::Runtime _runtime;
+    std::unique_ptr<platform::display::DesktopWindow> _window;
     std::shared_ptr<platform::display::RuntimeStage> _nativeStage;
     std::unique_ptr<bramble::Main> _main;
+    bramble::BrambleSprintContext* _context = nullptr;
 };
 
 } // namespace e2e

@@ -1,6 +1,8 @@
 #include "controllers/commands/race/mapRace.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/build/CmdBuildViewRace.hpp"
+#include "controllers/events/EventUI.hpp"
 #include "controllers/commands/race/CmdFinishRace.hpp"
 #include "controllers/commands/race/CmdLaunchRace.hpp"
 #include "controllers/events/EventRace.hpp"
@@ -8,6 +10,8 @@
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
 #include "models/ModelWorlds.hpp"
+#include "views/components/ViewRace.hpp"
+#include "views/mediators/MediatorRace.hpp"
 
 namespace bramble {
 
@@ -18,6 +22,9 @@ void mapRace(Wiring& wiring)
     wiring.singleton<ModelPlayers>();
     wiring.singleton<ModelWorlds>();
 
+    wiring.view<ViewRace, MediatorRace>();
+
+    wiring.command<CmdBuildViewRace, EventUI>(EventUI::CMD_BUILD_RACE);
     wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
     wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
 }
