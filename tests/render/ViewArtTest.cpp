@@ -24,12 +24,12 @@ namespace {
 
 using platform::display::SdlRenderer;
 
-// The pictures that assets/art/views/INDEX.md promises, by atlas: each "## atlas" section's
+// The pictures that assets/art/<folder>/INDEX.md promises, by atlas: each "## atlas" section's
 // table rows name their pictures in backticks in the first cell.
-std::map<std::string, std::vector<std::string>> indexedPictures()
+std::map<std::string, std::vector<std::string>> indexedPictures(const std::string& folder)
 {
     std::map<std::string, std::vector<std::string>> atlases;
-    std::ifstream in(testing_support::assetsDir() / "art" / "views" / "INDEX.md");
+    std::ifstream in(testing_support::assetsDir() / "art" / folder / "INDEX.md");
     std::string line, atlas;
     while (std::getline(in, line)) {
         if (line.rfind("## ", 0) == 0) {
@@ -67,12 +67,13 @@ protected:
         return names;
     }
 
-    // Every atlas of the folder "views": the start-up's first, then the screens' own.
-    static std::vector<std::string> viewAtlases()
+    // Every atlas of a folder; of "views" the start-up's first, then the screens' own.
+    static std::vector<std::string> atlasesOf(const std::string& folder)
     {
-        std::vector<std::string> names = startUpAtlases();
+        std::vector<std::string> names = folder == "views" ? startUpAtlases() : std::vector<std::string>{};
         std::vector<std::string> screens;
-        for (const auto& entry : std::filesystem::directory_iterator(testing_support::assetsDir() / "art" / "views"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(testing_support::assetsDir() / "art" / folder))
             if (entry.is_directory() &&
                 std::find(names.begin(), names.end(), entry.path().filename().string()) == names.end())
                 screens.push_back(entry.path().filename().string());
@@ -81,39 +82,44 @@ protected:
         return names;
     }
 
-    bramble::GetVantelAssets::Atlas loadAtlas(const std::string& name)
+    bramble::GetVantelAssets::Atlas loadAtlas(const std::string& folder, const std::string& name)
     {
-        EXPECT_TRUE(loadPacks("views", Kind::View, {name}));
+        EXPECT_TRUE(loadPacks(folder, Kind::View, {name}));
         return bramble::GetVantelAssets::getTextureAtlas(name);
     }
+
+    // The screens' pictures, and the race's billboards shown with them.
+    static constexpr const char* kFolders[] = {"views", "sponsors"};
 };
 
 TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryViewAtlas)
 {
-    const auto indexed = indexedPictures();
+    // getTexture looks in every loaded atlas, those of both folders: one name, one picture.
     std::set<std::string> seen;
-    for (const std::string& name : viewAtlases()) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(indexed.count(name)) << "INDEX.md has no section for " << name;
-        const auto atlas = loadAtlas(name);
-        ASSERT_NE(atlas, nullptr);
-        const std::vector<std::string>& pictures = indexed.at(name);
-        EXPECT_FALSE(pictures.empty());
-        for (const std::string& picture : pictures) {
-            // getTexture looks in every atlas: one name, one picture.
-            EXPECT_TRUE(seen.insert(picture).second) << picture << " is listed twice";
-            const auto region = atlas->getRegion(picture);
-            if (!region) {
-                ADD_FAILURE() << picture << " is not in " << name;
-                continue;
+    for (const std::string folder : kFolders) {
+        const auto indexed = indexedPictures(folder);
+        for (const std::string& name : atlasesOf(folder)) {
+            SCOPED_TRACE(folder + "/" + name);
+            ASSERT_TRUE(indexed.count(name)) << folder << "/INDEX.md has no section for " << name;
+            const auto atlas = loadAtlas(folder, name);
+            ASSERT_NE(atlas, nullptr);
+            const std::vector<std::string>& pictures = indexed.at(name);
+            EXPECT_FALSE(pictures.empty());
+            for (const std::string& picture : pictures) {
+                EXPECT_TRUE(seen.insert(picture).second) << picture << " is listed twice";
+                const auto region = atlas->getRegion(picture);
+                if (!region) {
+                    ADD_FAILURE() << picture << " is not in " << name;
+                    continue;
+                }
+                EXPECT_GT(region->width, 8) << picture;
+                EXPECT_GT(region->height, 8) << picture;
             }
-            EXPECT_GT(region->width, 8) << picture;
-            EXPECT_GT(region->height, 8) << picture;
+            // And the index leaves nothing out, so later screens know what exists.
+            for (const std::string& picture : atlas->getNames())
+                EXPECT_NE(std::find(pictures.begin(), pictures.end(), picture), pictures.end())
+                    << picture << " of " << name << " is missing from INDEX.md";
         }
-        // And the index leaves nothing out, so later screens know what exists.
-        for (const std::string& picture : atlas->getNames())
-            EXPECT_NE(std::find(pictures.begin(), pictures.end(), picture), pictures.end())
-                << picture << " of " << name << " is missing from INDEX.md";
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
@@ -121,20 +127,21 @@ TEST_F(ViewArtTest, TheIndexListsEveryPictureOfEveryViewAtlas)
 // Each sheet drawn on a sky-blue stage; with BRAMBLE_ART_SHOTS set, saved there as PNG.
 TEST_F(ViewArtTest, EverySheetDraws)
 {
-    for (const std::string& name : viewAtlases()) {
-        SCOPED_TRACE(name);
-        const auto atlas = loadAtlas(name);
-        ASSERT_NE(atlas, nullptr);
-        const int width = static_cast<int>(atlas->texture()->width());
-        const int height = static_cast<int>(atlas->texture()->height());
-        makeStage(width, height);
-        stage->addChild(std::make_shared<platform::display::Image>(atlas->texture()));
-        const SdlRenderer::Frame frame = draw();
-        EXPECT_GT(art_test::drawnPixels(frame, 0, 0, width, height, 2), width * height / 40)
-            << name << " draws next to nothing";
-        writeShot("views_" + name);
-        dropStage();
-    }
+    for (const std::string folder : kFolders)
+        for (const std::string& name : atlasesOf(folder)) {
+            SCOPED_TRACE(folder + "/" + name);
+            const auto atlas = loadAtlas(folder, name);
+            ASSERT_NE(atlas, nullptr);
+            const int width = static_cast<int>(atlas->texture()->width());
+            const int height = static_cast<int>(atlas->texture()->height());
+            makeStage(width, height);
+            stage->addChild(std::make_shared<platform::display::Image>(atlas->texture()));
+            const SdlRenderer::Frame frame = draw();
+            EXPECT_GT(art_test::drawnPixels(frame, 0, 0, width, height, 2), width * height / 40)
+                << name << " draws next to nothing";
+            writeShot(folder + "_" + name);
+            dropStage();
+        }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

@@ -2,6 +2,7 @@
 #include "consts/ActionFTUTypes.hpp"
 #include "consts/FocusButtonList.hpp"
 #include "consts/SkillsList.hpp"
+#include "consts/TexturesList.hpp"
 #include "consts/sounds/SoundsList.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
@@ -18,6 +19,8 @@
 #include "models/vos/VOAnimalItem.hpp"
 #include "models/vos/VOSponsor.hpp"
 #include "models/vos/VOUser.hpp"
+#include "views/components/race/UIRaceLayers.hpp"
+#include "views/components/race/UISponsor.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
@@ -29,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -561,6 +565,129 @@ TEST(DataFiles, WorldsAndSponsorsAreAsShipped)
     EXPECT_EQ(sponsors, (std::vector<std::string>{"0 0 0 4 2 1 1 background ", "1 0 1 1 5 3 5 background ",
                                                   "2 0 2 2 5 3 12 background ", "3 0 3 3 5 3 19 background ",
                                                   "4 0 4 0 15 5 26 ground ", "5 0 5 5 15 5 31 background "}));
+}
+
+// The pictures of the art sources by atlas: assets/art/<folder>/<atlas>/<name>.svg.
+std::map<std::string, std::set<std::string>> artPictures(const std::string& folder)
+{
+    std::map<std::string, std::set<std::string>> atlases;
+    for (const auto& atlas : fs::directory_iterator(testing_support::assetsDir() / "art" / folder))
+        if (atlas.is_directory())
+            for (const auto& svg : fs::directory_iterator(atlas.path()))
+                if (svg.path().extension() == ".svg")
+                    atlases[atlas.path().filename().string()].insert(svg.path().stem().string());
+    return atlases;
+}
+
+// The texture names of an item and of everything inside it.
+void texturesOf(const XmlNode& item, std::set<std::string>& out)
+{
+    if (!item.attribute("texture").empty())
+        out.insert(item.attribute("texture"));
+    for (const XmlNode& child : item.children("item"))
+        texturesOf(child, out);
+}
+
+// The item at a dotted path of names from the layout's top, or null.
+std::optional<XmlNode> itemAt(const XmlNode& layout, const std::string& path)
+{
+    std::optional<XmlNode> at = layout;
+    for (const std::string& name : split(path, '.')) {
+        const auto children = at->children("item");
+        const auto found = std::find_if(children.begin(), children.end(), [&](const XmlNode& child) {
+            return child.attribute("name") == name;
+        });
+        if (found == children.end())
+            return std::nullopt;
+        at = *found;
+    }
+    return at;
+}
+
+// What the race screen builds, against what it loads: every layout it asks for exists, has the one
+// top-level item that the scenery moves to x 0, and names only pictures of the atlases loaded
+// while a race runs (a tier's decor those of its own tier).
+TEST(DataFiles, RaceLayoutsExistAndDrawFromTheAtlasesOfTheRace)
+{
+    std::map<std::string, XmlNode> layouts;
+    for (const XmlNode& layout : load("ui.xml").root().children("uiBuilder"))
+        EXPECT_TRUE(layouts.emplace(layout.attribute("name"), layout).second)
+            << "ui.xml: layout " << layout.attribute("name") << " twice";
+    const auto views = artPictures("views");
+    const auto sponsorArt = artPictures("sponsors");
+    const auto picturesOf = [&](const std::map<std::string, std::set<std::string>>& folder,
+                                const std::string& atlas) {
+        const auto found = folder.find(atlas);
+        EXPECT_NE(found, folder.end()) << "no atlas " << atlas;
+        return found == folder.end() ? std::set<std::string>{} : found->second;
+    };
+    // Loaded at start-up and kept; the home screen's atlas goes with the home screen.
+    std::set<std::string> kept;
+    for (const auto& list : {std::span<const std::string_view>(bramble::TexturesList::BASE_LIST),
+                             std::span<const std::string_view>(bramble::TexturesList::STARTUP_LIST)})
+        for (std::string_view atlas : list)
+            if (atlas != bramble::TexturesList::SCREEN_HOME) {
+                const auto pictures = picturesOf(views, std::string(atlas));
+                kept.insert(pictures.begin(), pictures.end());
+            }
+    const auto with = [](std::set<std::string> base, const std::set<std::string>& more) {
+        base.insert(more.begin(), more.end());
+        return base;
+    };
+    const auto check = [&](const std::string& name, const std::set<std::string>& loaded,
+                           const std::string& why) {
+        const auto layout = layouts.find(name);
+        if (layout == layouts.end()) {
+            ADD_FAILURE() << why << ": ui.xml has no layout " << name;
+            return;
+        }
+        EXPECT_EQ(layout->second.children("item").size(), 1u) << name << ": one top-level item";
+        std::set<std::string> textures;
+        texturesOf(layout->second, textures);
+        for (const std::string& texture : textures)
+            EXPECT_TRUE(loaded.count(texture))
+                << name << " (" << why << "): " << texture << " is in none of the atlases loaded for it";
+    };
+
+    for (const XmlNode& world : rows("worlds.xml", "worlds", "world")) {
+        const std::string prefix = "race_world" + world.attribute("id") + "_";
+        const std::set<std::string> base = picturesOf(views, prefix + "base");
+        const std::set<std::string> screen = with(with(kept, picturesOf(views, "raceScreen")), base);
+        for (const XmlNode& tier : world.child("races").children("race")) {
+            const std::string type = tier.attribute("type");
+            // "commun" decor comes with every tier: it draws from the base atlas.
+            const std::set<std::string> loaded =
+                type == "commun" ? screen : with(screen, picturesOf(views, prefix + type));
+            for (const XmlNode& element : tier.children("element"))
+                check(element.attribute("uiBuilder"), loaded, at("worlds.xml", world) + " " + type);
+        }
+        for (const char* strip : {bramble::UIBackgroundLayer::HILL1, bramble::UIBackgroundLayer::HILL2,
+                                  bramble::UIBushLayer::BUSH, bramble::UIGroundLayer::GROUND})
+            EXPECT_TRUE(base.count(strip)) << prefix << "base has no strip picture " << strip;
+        // The pieces and widgets of the race screen itself, in every tier.
+        for (const char* name : {"race0_startPoint", "race0_arrival", "race_agility_block",
+                                 "race_speed_block", "btnSkip", "raceRoundPannel", "raceResultPannel"})
+            check(name, screen, "the race screen");
+        for (const XmlNode& s : rows("sponsors.xml", "sponsors", "sponsor")) {
+            if (s.attribute("world") != world.attribute("id"))
+                continue;
+            VOSponsor record;
+            record.setWorld(s.attributeInt("world"));
+            record.setSkinId(s.attributeInt("skinId"));
+            const std::string name = bramble::UISponsor::layoutName(record);
+            check(name,
+                  with(screen, picturesOf(sponsorArt, std::string(bramble::TexturesList::SPONSOR_WORLD_0))),
+                  at("sponsors.xml", s));
+            if (layouts.count(name)) {
+                const auto field = itemAt(layouts.at(name), bramble::UISponsor::TEXT_FIELD);
+                EXPECT_TRUE(field && field->attribute("type") == "TextField") << name << ": no slogan field";
+            }
+        }
+    }
+    if (layouts.count("btnSkip")) {
+        const auto label = itemAt(layouts.at("btnSkip"), "sBtnSkip.text");
+        EXPECT_TRUE(label && label->attribute("type") == "TextField") << "btnSkip: no label sBtnSkip.text";
+    }
 }
 
 TEST(DataFiles, TutorialScriptHangsTogether)
