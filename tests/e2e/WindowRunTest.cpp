@@ -2,6 +2,7 @@
 #include "platform/display/PngDecoder.hpp"
 
 #include "e2e/BrambleRun.hpp"
+#include "e2e/XvfbServer.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -36,22 +37,6 @@ using e2e::Outcome;
 const char* const kDeactivate = "EventApplication.CMD_DEACTIVATE";
 const char* const kActivate = "EventApplication.CMD_ACTIVATE";
 
-bool onPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    for (std::size_t from = 0; from <= folders.size();) {
-        std::size_t to = folders.find(':', from);
-        if (to == std::string::npos)
-            to = folders.size();
-        const fs::path candidate = fs::path(folders.substr(from, to - from)) / program;
-        if (to > from && access(candidate.c_str(), X_OK) == 0)
-            return true;
-        from = to + 1;
-    }
-    return false;
-}
-
 // What a shell command printed, or nothing when it failed. Every command is time-limited, so a
 // display that stops answering fails the test instead of hanging it.
 std::optional<std::string> shell(const std::string& command)
@@ -82,116 +67,16 @@ std::optional<platform::display::PngDecoder::Image> picture(const fs::path& file
     return image.value();
 }
 
-// Environment variables set for one test and put back after it.
-class ScopedEnv {
-public:
-    ~ScopedEnv()
-    {
-        for (const auto& [name, old] : _saved) {
-            if (old)
-                ::setenv(name.c_str(), old->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
-    }
-    void set(const std::string& name, const std::optional<std::string>& value)
-    {
-        if (!_saved.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            _saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            ::setenv(name.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> _saved;
-};
-
-// An Xvfb server on the first free display, reachable only with its own cookie; the game and
-// xdotool are pointed at it through DISPLAY and XAUTHORITY. SDL picks its driver itself.
+// The game and xdotool on a display of their own.
 class WindowRunTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!onPath("Xvfb"))
+        if (!e2e::onPath("Xvfb"))
             GTEST_SKIP() << "Xvfb is not installed (Debian's xvfb): no display to open the window on";
-        writeCookie();
-        int ready[2];
-        ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-        // The server writes its display number to fd 3 once it takes clients.
-        const std::string log = (_dir.path() / "xvfb.log").string();
-        std::vector<std::string> args = {"Xvfb",  "-displayfd", "3",       "-nolisten", "tcp",
-                                         "-auth", _cookie,      "-screen", "0",         "1280x800x24"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&files, ready[1], 3);
-        const int spawned = posix_spawnp(&_server, "Xvfb", &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        close(ready[1]);
-        if (spawned != 0) {
-            close(ready[0]);
-            _server = 0;
-            FAIL() << "cannot start Xvfb";
-        }
-        std::string number;
-        pollfd wait{ready[0], POLLIN, 0};
-        while (number.find('\n') == std::string::npos && poll(&wait, 1, 30000) > 0) {
-            char buffer[32];
-            const ssize_t got = read(ready[0], buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            number.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(ready[0]);
-        if (number.find('\n') == std::string::npos) {
-            std::ifstream said(log);
-            FAIL() << "Xvfb gave no display number; it said:\n" << said.rdbuf();
-        }
-        _display = ":" + number.substr(0, number.find('\n'));
-        _env.set("DISPLAY", _display);
-        _env.set("XAUTHORITY", _cookie);
-        // Left to itself SDL would choose X11 anyway; nothing from the caller's desktop may steer it.
-        _env.set("WAYLAND_DISPLAY", std::nullopt);
-        _env.set("SDL_VIDEODRIVER", std::nullopt);
-        _env.set("SDL_RENDER_DRIVER", std::nullopt);
-    }
-
-    void TearDown() override
-    {
-        if (_server > 0) {
-            kill(_server, SIGTERM);
-            waitpid(_server, nullptr, 0);
-        }
-    }
-
-    // A cookie for any display number: the number is known only once the server runs.
-    void writeCookie()
-    {
-        std::random_device random;
-        std::string secret;
-        for (int i = 0; i < 16; ++i)
-            secret.push_back(static_cast<char>(random() & 0xFF));
-        auto field = [](const std::string& bytes) {
-            return std::string{static_cast<char>(bytes.size() >> 8), static_cast<char>(bytes.size() & 0xFF)} +
-                   bytes;
-        };
-        _cookie = (_dir.path() / "cookie").string();
-        // Only its owner may read it, as with any X cookie.
-        std::ofstream(_cookie).close();
-        fs::permissions(_cookie, fs::perms::owner_read | fs::perms::owner_write);
-        std::ofstream out(_cookie, std::ios::binary);
-        out << std::string("\xFF\xFF", 2) << field("") << field("") << field("MIT-MAGIC-COOKIE-1")
-            << field(secret);
+        const std::string failed = _server.start(_dir.path());
+        ASSERT_TRUE(failed.empty()) << failed;
+        _display = _server.display();
     }
 
     Outcome game(std::vector<std::string> args, const e2e::LineWatcher& watch = {})
@@ -202,11 +87,9 @@ protected:
     }
 
     testing_support::TempDir _dir;
-    std::string _cookie;
+    e2e::XvfbServer _server;
     std::string _display;
-    pid_t _server = 0;
     int _runs = 0;
-    ScopedEnv _env;
 };
 
 TEST_F(WindowRunTest, TheWindowShowsWhatTheHeadlessRunShows)
@@ -247,7 +130,7 @@ TEST_F(WindowRunTest, TheWindowShowsWhatTheHeadlessRunShows)
 // restoring maps it and gives it the focus back.
 TEST_F(WindowRunTest, MinimiseAndFocusTellTheGameOnceEachChange)
 {
-    if (!onPath("xdotool"))
+    if (!e2e::onPath("xdotool"))
         GTEST_SKIP() << "xdotool is not installed (Debian's xdotool): nothing to minimise the window with";
     const auto root = shell("xdotool search --maxdepth 0 --name ''");
     ASSERT_TRUE(root && !root->empty()) << "no root window on " << _display;
@@ -303,7 +186,7 @@ TEST(WindowRun, NoWindowWhereTheDisplayDoesNotAnswer)
                              fs::exists("/tmp/.X" + std::to_string(number) + "-lock")))
         ++number;
     const std::string display = ":" + std::to_string(number);
-    ScopedEnv env;
+    e2e::ScopedEnv env;
     env.set("DISPLAY", display);
     env.set("WAYLAND_DISPLAY", std::nullopt);
     env.set("SDL_VIDEODRIVER", std::nullopt);
