@@ -73,6 +73,8 @@ public:
         // frame screenshot() saves; visible needs a display.
         bool window = false;
         bool visible = false;
+        // In place of the built application folder.
+        std::optional<std::filesystem::path> appDir;
     };
 
     // A type heard on the context's bus, before any other listener of it.
@@ -90,7 +92,7 @@ public:
         // Every service address on loopback, as the executable's end-to-end runs have them.
         for (const auto& [name, value] : kLoopbackSettings)
             ::setenv(name, value, 1);
-        platform::storage::Folders::setAppDir(testing_support::appDir());
+        platform::storage::Folders::setAppDir(options.appDir ? *options.appDir : testing_support::appDir());
         platform::storage::Folders::setStorageDir(_storage.path());
         platform::storage::Settings::reload();
         writeStore(options.stored);

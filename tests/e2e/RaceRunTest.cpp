@@ -341,6 +341,28 @@ struct RunOptions {
     found.done();
 }
 
+// The race's own packs damaged in the application folder: a cut scenery pack, a billboard pack
+// of garbage. The race plays without what they held, and says so.
+[[noreturn]] void raceWithBrokenPacks(const fs::path& appDir)
+{
+    InProcessGame::Options options;
+    options.appDir = appDir;
+    InProcessGame game(options, kHeard);
+    auto log = std::make_shared<testing_support::RecordingLogger>("we");
+    bramble::Log::addLogger(log);
+    Findings found(game);
+    startGame(game, found);
+    Outcome outcome;
+    watchResults(game, outcome);
+    launch(game, found, 0);
+    found.require(game.runUntil([&] { return outcome.finishes > 0; }), "the race never ended");
+    found.expectEq(outcome.finishes, 1, "settlements");
+    for (const char* atlas : {"race_world0_base", "world0"})
+        found.expect(log->contains("the atlas \"" + std::string(atlas) + "\" cannot be loaded"),
+                     std::string("no warning names the atlas ") + atlas);
+    found.done();
+}
+
 class RaceRun : public ::testing::TestWithParam<RaceCase> {};
 
 TEST_P(RaceRun, PlaysFromTheCountdownToTheSettlementInAWindow)
@@ -381,6 +403,20 @@ TEST(RaceRunHeadless, PlaysToTheSettlementWithoutAWindow)
     RunOptions run;
     run.raceId = 3;
     EXPECT_EXIT(playRace(run), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(RaceRunHeadless, BrokenRacePacksLeaveTheirPicturesOutAndTheRacePlays)
+{
+    testing_support::TempDir dir;
+    const fs::path app = dir.path() / "app";
+    fs::copy(testing_support::appDir(), app, fs::copy_options::recursive);
+    for (const char* set : {"SD", "HD", "XHD"}) {
+        const fs::path base = app / "textures" / set / "views" / "race_world0_base.bin";
+        fs::resize_file(base, fs::file_size(base) / 3);
+        std::ofstream(app / "textures" / set / "sponsors" / "world0.bin", std::ios::binary | std::ios::trunc)
+            << "not a pack at all";
+    }
+    EXPECT_EXIT(raceWithBrokenPacks(app), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RaceRunHeadless, TheSkipSettlesTheRaceOnce)
