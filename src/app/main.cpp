@@ -22,6 +22,7 @@
 #include "platform/storage/Folders.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,10 +80,13 @@ int frameOf(double seconds)
 }
 
 // Runs the frames (all of them until stopped when limit is negative), touching the stage at
-// each tap's frame: down on that frame, up on the next.
+// each tap's frame: down on that frame, up on the next. With a stepped game clock the loop keeps
+// to real time itself, so that the loading's threads get the time they would have had.
 void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& taps,
-         platform::display::Stage* stage)
+         platform::display::Stage* stage, bool stepped)
 {
+    const auto start = std::chrono::steady_clock::now();
+    const auto period = std::chrono::duration<double>(1.0 / bramble::ConfigApplication::FPS);
     std::multimap<int, std::pair<platform::display::TouchPhase, app::Tap>> touches;
     for (const app::Tap& tap : taps) {
         touches.emplace(frameOf(tap.seconds), std::pair{platform::display::TouchPhase::Began, tap});
@@ -92,6 +97,9 @@ void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& tap
         for (auto it = from; it != to && stage; ++it)
             stage->touchProcessor().enqueue(platform::display::DesktopWindow::kMouseTouchId, it->second.first,
                                             it->second.second.x, it->second.second.y);
+        if (stepped)
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      period * frame));
         if (runtime.runFrames(1) == 0)
             return; // stopped
     }
@@ -145,6 +153,15 @@ int main(int argc, char** argv)
     if (options.headless)
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 
+    // Off screen the game's time moves exactly one frame period a frame, however the machine
+    // keeps up, so that the same seed and taps give the same frames (figures and tweens go by
+    // the time that passed). On screen it is the real time.
+    static std::optional<platform::ManualClock> stepped;
+    if (options.headless) {
+        stepped.emplace(platform::SystemClock().wallMs());
+        platform::installClock(&*stepped);
+    }
+
     platform::Runtime runtime;
     // The window first: the screen facts are read once video is up.
     platform::display::WindowOptions windowOptions;
@@ -185,7 +202,7 @@ int main(int argc, char** argv)
         limit = *options.frames;
     else if (options.seconds)
         limit = std::max(1, frameOf(*options.seconds));
-    run(runtime, limit, options.taps, gpuStage);
+    run(runtime, limit, options.taps, gpuStage, stepped.has_value());
 
     if (options.screenshot) {
         if (auto saved = window.value()->screenshot(*options.screenshot); !saved) {
