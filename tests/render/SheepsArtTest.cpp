@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,22 @@ TEST_F(SheepsArtTest, TheAnimalsStandOnTheirPedestalsAlongTheGround)
                                         static_cast<int>(drawn.width), static_cast<int>(drawn.height), 2),
                   0);
     }
+
+    // The podium: the current animal alone, the arc turned by 10 degrees, so that it stands at
+    // (1356, 905) of the design frame, leaning with the ground there.
+    sheeps->mode = "podium";
+    sheeps->hideSheeps();
+    sheeps->rotate(10, false);
+    for (int frame = 0; frame < 40; ++frame)
+        runtime.advance(1.0 / 60);
+    draw();
+    writeShot("sheeps_podium");
+    const auto feet = sheeps->current()->content()->localToGlobal({0, 0});
+    EXPECT_NEAR(feet.x, convertXHD(960 + 2281 * std::sin(std::numbers::pi / 18)), 1e-6);
+    EXPECT_NEAR(feet.y, convertXHD(3151 - 2281 * std::cos(std::numbers::pi / 18)), 1e-6);
+    EXPECT_FALSE(sheeps->prevAnimal()->visible());
+    EXPECT_FALSE(sheeps->nextAnimal()->visible());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 } // namespace
