@@ -128,8 +128,8 @@ TEST_F(SheepsArtTest, TheAnimalsStandOnTheirPedestalsAlongTheGround)
         EXPECT_GT(base.width, 40);
         // The pedestal lies under the figure's middle.
         const double middle = drawn.x + drawn.width / 2;
-        EXPECT_GT(middle, base.x) << "figure " << drawn.x << "+" << drawn.width << ", pedestal " << base.x << "+"
-                                  << base.width;
+        EXPECT_GT(middle, base.x) << "figure " << drawn.x << "+" << drawn.width << ", pedestal " << base.x
+                                  << "+" << base.width;
         EXPECT_LT(middle, base.x + base.width);
         EXPECT_GT(art_test::drawnPixels(frame, static_cast<int>(drawn.x), static_cast<int>(drawn.y),
                                         static_cast<int>(drawn.width), static_cast<int>(drawn.height), 2),

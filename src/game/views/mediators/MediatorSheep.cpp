@@ -22,9 +22,9 @@ std::optional<std::string> MediatorSheep::modeFor(const std::string& screen)
         const char* mode;
     };
     static constexpr Row kModes[] = {
-        {"ViewHome", ViewSheepModesList::ALL},          {"ViewGarage", ViewSheepModesList::ONE},
-        {"ViewCusto", ViewSheepModesList::ONE},         {"ViewSponsorsheep", ViewSheepModesList::NONE},
-        {"ViewMaps", ViewSheepModesList::NONE},         {"ViewRaceResult", ViewSheepModesList::PODIUM},
+        {"ViewHome", ViewSheepModesList::ALL},  {"ViewGarage", ViewSheepModesList::ONE},
+        {"ViewCusto", ViewSheepModesList::ONE}, {"ViewSponsorsheep", ViewSheepModesList::NONE},
+        {"ViewMaps", ViewSheepModesList::NONE}, {"ViewRaceResult", ViewSheepModesList::PODIUM},
     };
     for (const Row& row : kModes)
         if (screen == row.screen)

@@ -27,7 +27,8 @@ void CmdBuildViewSheep::buildView()
     if (event && event->dataBuilder()) {
         record = std::dynamic_pointer_cast<DataBuilderSheep>(event->dataBuilder());
         if (!record)
-            Log::w("Warning : CmdBuildViewSheep -> the request's record is not the animals layer's; a new one is "
+            Log::w("Warning : CmdBuildViewSheep -> the request's record is not the animals layer's; a new "
+                   "one is "
                    "used",
                    this);
     }

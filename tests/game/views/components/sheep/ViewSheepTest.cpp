@@ -106,8 +106,8 @@ protected:
     }
 
     // As the start-up asks for it, or as the race result does with its record.
-    void build(std::shared_ptr<bramble::DataBuilderSheep> record = nullptr, const std::string& transition =
-                                                                                "RightToLeft")
+    void build(std::shared_ptr<bramble::IDataBuilder> record = nullptr,
+               const std::string& transition = "RightToLeft")
     {
         EventUI request(EventUI::CMD_BUILD_SHEEP, nullptr, bramble::ViewClass("ViewSheep"), record,
                         bramble::LayersList::SHEEP, transition);
@@ -341,6 +341,16 @@ TEST_F(ViewSheepTest, TheLayerFollowsTheAnimalNoticesOfTheBus)
     // A notice without an animal is ignored.
     animalEvent(EventAnimal::UPDATED, nullptr);
     EXPECT_EQ(figure(1).vo().coatColor(), 0x333333u);
+}
+
+TEST_F(ViewSheepTest, ARequestWithAnotherScreensRecordGetsAFreshOne)
+{
+    build(std::make_shared<screen_test::Record>("home"));
+    ASSERT_TRUE(layer());
+    EXPECT_TRUE(log->contains("is not the animals layer's"));
+    EXPECT_EQ(layer()->mode(), "all");
+    EXPECT_EQ(sheeps().figures().size(), 5u);
+    EXPECT_EQ(sheeps().current(), &figure(3));
 }
 
 TEST_F(ViewSheepTest, WithoutAnimalsTheLayerWarnsAndShowsNothing)

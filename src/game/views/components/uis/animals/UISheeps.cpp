@@ -52,7 +52,8 @@ UISheeps::~UISheeps() = default;
 
 display::Point UISheeps::centre()
 {
-    return {convertXHD(960), convertXHD(TransformList::GROUND_POSITION_Y + TransformList::GROUND_SPHERE_HEIGHT)};
+    return {convertXHD(960),
+            convertXHD(TransformList::GROUND_POSITION_Y + TransformList::GROUND_SPHERE_HEIGHT)};
 }
 
 double UISheeps::radius()

@@ -39,7 +39,7 @@ inline std::shared_ptr<bramble::VOAnimal> sheep(int id, bool purchased = true, s
 
 // A record of `count` animals with the one of id `current` as the current one.
 inline std::shared_ptr<bramble::DataBuilderSheep> sheepRecord(int count, int current,
-                                                             const std::string& mode = "all")
+                                                              const std::string& mode = "all")
 {
     auto record = std::make_shared<bramble::DataBuilderSheep>();
     for (int id = 1; id <= count; ++id)

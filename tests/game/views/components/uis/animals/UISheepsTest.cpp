@@ -234,7 +234,8 @@ TEST_F(UISheepsTest, ATurnCarriesTheNewAnimalToTheMiddleAndPlacesEachFigureOnce)
         {5, 5, "prev", {{4, -20}, {5, 0}, {1, 20}, {2, 40}}, {{4, -20}, {5, 0}, {1, 20}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.count) + " animals, " + c.direction + " to " + std::to_string(c.current));
+        SCOPED_TRACE(std::to_string(c.count) + " animals, " + c.direction + " to " +
+                     std::to_string(c.current));
         make(c.count, 1);
         sheeps->updateActiveAnimal(*sheep(c.current), c.direction);
         EXPECT_EQ(placed(), c.turning);
@@ -278,8 +279,8 @@ TEST_F(UISheepsTest, TheNewAnimalMovesFromWhereItStoodToTheMiddle)
     EXPECT_EQ(sheeps->current(), &figure(4));
     EXPECT_EQ(sheeps->leavingAnimal(), &figure(2));
     // Nothing jumps at the start of the turn.
-    for (const auto& [id, before] : std::vector<std::pair<int, Point>>{{4, nextBefore}, {3, currentBefore},
-                                                                      {2, prevBefore}}) {
+    for (const auto& [id, before] :
+         std::vector<std::pair<int, Point>>{{4, nextBefore}, {3, currentBefore}, {2, prevBefore}}) {
         EXPECT_NEAR(onStage(id).x, before.x, 1e-6) << id;
         EXPECT_NEAR(onStage(id).y, before.y, 1e-6) << id;
     }
