@@ -17,21 +17,21 @@ namespace widget_test {
 
 // The carousel's animals: ids from 1, in catalogue order, their family and type cycling through
 // the small packs below so that neighbours differ.
-struct SheepSpec {
+struct SheepKind {
     const char* family;
     const char* type;
 };
-inline const std::vector<SheepSpec> kSheeps = {
+inline const std::vector<SheepKind> kSheeps = {
     {"lamb", "farmer"}, {"lamb", "viking"}, {"sheep", "farmer"}, {"lamb", "ninja"}, {"sheep", "viking"},
 };
 
 inline std::shared_ptr<bramble::VOAnimal> sheep(int id, bool purchased = true, std::uint32_t coat = 0xFFFFFF)
 {
-    const SheepSpec& spec = kSheeps[static_cast<std::size_t>(id - 1) % kSheeps.size()];
+    const SheepKind& kind = kSheeps[static_cast<std::size_t>(id - 1) % kSheeps.size()];
     auto vo = std::make_shared<bramble::VOAnimal>();
     vo->setId(id);
-    vo->setFamily(spec.family);
-    vo->setType(spec.type);
+    vo->setFamily(kind.family);
+    vo->setType(kind.type);
     vo->setPurchased(purchased);
     vo->setCoatColor(coat);
     return vo;
