@@ -104,7 +104,8 @@ protected:
 
     void language(const char* code)
     {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
         ASSERT_TRUE(mo.ok()) << mo.error();
         auto catalogue = platform::text::MoCatalogue::parse(mo.value());
         ASSERT_TRUE(catalogue.ok()) << catalogue.error();

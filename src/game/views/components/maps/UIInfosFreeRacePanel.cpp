@@ -19,8 +19,8 @@ namespace {
 constexpr const char* ROOT = "sInfosFreeRace.sInfos.";
 constexpr std::array<const char*, 3> kLabels{TextKeys::MAPS_DIFFICULTY_EASY, TextKeys::MAPS_DIFFICULTY_MEDIUM,
                                              TextKeys::MAPS_DIFFICULTY_HARD};
-constexpr std::array<const char*, 3> kFocus{FocusButtonList::RACE_FREE_EASY, FocusButtonList::RACE_FREE_MEDIUM,
-                                            FocusButtonList::RACE_FREE_HARD};
+constexpr std::array<const char*, 3> kFocus{
+    FocusButtonList::RACE_FREE_EASY, FocusButtonList::RACE_FREE_MEDIUM, FocusButtonList::RACE_FREE_HARD};
 // What each row shows besides its button.
 constexpr std::array<const char*, 5> kRowParts{"txtTicket", "iTicket", "txtReward", "iPotato", "iBills"};
 
@@ -46,7 +46,8 @@ UIInfosFreeRacePanel::UIInfosFreeRacePanel(std::shared_ptr<display::DisplayObjec
                 f->setAutoSize(display::TextFieldAutoSize::Horizontal);
         auto holder = part("sBtnGreen", i);
         if (!holder) {
-            Log::w("Warning : UIInfosFreeRacePanel -> the layout has no button for row " + std::to_string(i), this);
+            Log::w("Warning : UIInfosFreeRacePanel -> the layout has no button for row " + std::to_string(i),
+                   this);
             continue;
         }
         if (auto label = std::dynamic_pointer_cast<display::TextField>(
@@ -88,8 +89,8 @@ void UIInfosFreeRacePanel::update(const VOWorld& world)
     for (int i = 0; i < 3; ++i) {
         _races[i] = world.getAleaFreeRaceByDifficulty(DIFFICULTIES[i]);
         if (!_races[i]) {
-            Log::w(std::string("Warning : UIInfosFreeRacePanel -> the world has no free race \"") + DIFFICULTIES[i] +
-                       "\"; its row is left out",
+            Log::w(std::string("Warning : UIInfosFreeRacePanel -> the world has no free race \"") +
+                       DIFFICULTIES[i] + "\"; its row is left out",
                    this);
             showRow(i, false);
             continue;
@@ -108,7 +109,8 @@ void UIInfosFreeRacePanel::fillRow(int row, const VORace& race)
     if (ticket)
         ticket->setText(translate(TextKeys::RACE_INFOS_NEED) + " " + std::to_string(race.ticketCost()));
     if (reward)
-        reward->setText(translate(TextKeys::RACE_INFOS_REWARD) + " " + std::to_string(soft > 0 ? soft : hard));
+        reward->setText(translate(TextKeys::RACE_INFOS_REWARD) + " " +
+                        std::to_string(soft > 0 ? soft : hard));
     if (auto icon = part("iTicket", row); icon && ticket)
         icon->setX(ticket->x() + ticket->width());
     for (const char* name : {"iPotato", "iBills"})

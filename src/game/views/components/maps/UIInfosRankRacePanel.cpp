@@ -63,7 +63,8 @@ UIInfosRankRacePanel::UIInfosRankRacePanel(std::shared_ptr<display::DisplayObjec
     : UIInfosRacePanel(std::move(content), layoutName)
 {
     if (!canResolveUI("sInfosRankRace"))
-        Log::w("Warning : UIInfosRankRacePanel -> the layout \"" + layoutName + "\" has no sInfosRankRace", this);
+        Log::w("Warning : UIInfosRankRacePanel -> the layout \"" + layoutName + "\" has no sInfosRankRace",
+               this);
     _infos = std::dynamic_pointer_cast<display::Sprite>(resolveUI(INFOS));
 
     for (std::size_t i = 0; i < kCaptions.size(); ++i)
@@ -83,7 +84,8 @@ UIInfosRankRacePanel::UIInfosRankRacePanel(std::shared_ptr<display::DisplayObjec
     // Measured before the button joins it.
     const double panelWidth = width();
     const double panelHeight = height();
-    _launch = std::make_shared<UIBigButton>(UIBigButton::BTN_GREEN, translate(TextKeys::RACE_INFOS_LAUNCH_RACE));
+    _launch =
+        std::make_shared<UIBigButton>(UIBigButton::BTN_GREEN, translate(TextKeys::RACE_INFOS_LAUNCH_RACE));
     addChild(_launch->content());
     // The button's picture is centred on its origin.
     _launch->setX(panelWidth / 2);
@@ -130,7 +132,8 @@ void UIInfosRankRacePanel::setText(const std::string& path, const std::string& t
         Log::w("Warning : UIInfosRankRacePanel -> the layout has no text field \"" + path + "\"", this);
 }
 
-void UIInfosRankRacePanel::update(const std::string& difficultyType, const VOWorld& world, const VOAnimal* animal)
+void UIInfosRankRacePanel::update(const std::string& difficultyType, const VOWorld& world,
+                                  const VOAnimal* animal)
 {
     if (_infos)
         _infos->unflatten();

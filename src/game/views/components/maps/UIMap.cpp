@@ -22,7 +22,8 @@ constexpr std::array<const char*, 4> kFocus{FocusButtonList::RACE_BRONZE, FocusB
 } // namespace
 
 UIMap::UIMap(std::shared_ptr<display::DisplayObject> content, std::shared_ptr<VOWorld> world)
-    : BasicUI(std::move(content), LAYOUT_PREFIX + std::to_string(world ? world->id() : 0)), _world(std::move(world))
+    : BasicUI(std::move(content), LAYOUT_PREFIX + std::to_string(world ? world->id() : 0)),
+      _world(std::move(world))
 {
     if (_world)
         _nextRankedRace = _world->getNextRankedRace();
@@ -51,7 +52,8 @@ UIMap::UIMap(std::shared_ptr<display::DisplayObject> content, std::shared_ptr<VO
         if (_buttons[1])
             _buttons[1]->setGrey(next != RacesDifficultiesType::BRONZE);
         if (_buttons[2])
-            _buttons[2]->setGrey(next != RacesDifficultiesType::BRONZE && next != RacesDifficultiesType::SILVER);
+            _buttons[2]->setGrey(next != RacesDifficultiesType::BRONZE &&
+                                 next != RacesDifficultiesType::SILVER);
     }
 }
 

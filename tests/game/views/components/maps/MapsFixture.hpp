@@ -22,11 +22,11 @@ namespace maps_test {
 inline const std::vector<widget_test::Picture>& mapPictures()
 {
     static const std::vector<widget_test::Picture> pictures{
-        {"mapWorld0", 1920, 1280},     {"mapPlaceBronze", 300, 240}, {"mapPlaceSilver", 300, 240},
-        {"mapPlaceGold", 300, 240},    {"mapPlaceFree", 300, 240},   {"mapLabelPlate", 440, 80},
-        {"mapCheck", 112, 112},        {"mapPanelBack", 720, 760},   {"mapWarning", 56, 56},
-        {"gaugeBack", 320, 40},        {"gaugeFill", 320, 40},       {"iconTicket", 112, 80},
-        {"iconSoft", 96, 96},          {"iconHard", 96, 96},
+        {"mapWorld0", 1920, 1280},  {"mapPlaceBronze", 300, 240}, {"mapPlaceSilver", 300, 240},
+        {"mapPlaceGold", 300, 240}, {"mapPlaceFree", 300, 240},   {"mapLabelPlate", 440, 80},
+        {"mapCheck", 112, 112},     {"mapPanelBack", 720, 760},   {"mapWarning", 56, 56},
+        {"gaugeBack", 320, 40},     {"gaugeFill", 320, 40},       {"iconTicket", 112, 80},
+        {"iconSoft", 96, 96},       {"iconHard", 96, 96},
     };
     return pictures;
 }
@@ -48,8 +48,8 @@ inline std::shared_ptr<bramble::VORace> race(int id, const char* type, const cha
 inline std::shared_ptr<bramble::VOWorld> world(std::vector<int> won = {})
 {
     auto vo = std::make_shared<bramble::VOWorld>(0);
-    const std::vector<std::pair<int, const char*>> ranked{{0, "bronze"}, {1, "bronze"}, {2, "silver"},
-                                                          {3, "silver"}, {4, "gold"}};
+    const std::vector<std::pair<int, const char*>> ranked{
+        {0, "bronze"}, {1, "bronze"}, {2, "silver"}, {3, "silver"}, {4, "gold"}};
     for (const auto& [id, tier] : ranked) {
         const bool isWon = std::find(won.begin(), won.end(), id) != won.end();
         vo->addRace(race(id, "ranked", tier, isWon ? 1 : 0));

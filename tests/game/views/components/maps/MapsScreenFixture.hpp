@@ -79,7 +79,8 @@ protected:
 
         context->mediatorMap().mapView<bramble::ViewMaps, bramble::MediatorMaps, bramble::IView>();
         bramble::ViewClass::define(bramble::ViewMaps::viewClass());
-        context->commandMap().mapEvent<bramble::CmdBuildViewMaps, bramble::EventUI>(bramble::EventUI::CMD_BUILD_MAPS);
+        context->commandMap().mapEvent<bramble::CmdBuildViewMaps, bramble::EventUI>(
+            bramble::EventUI::CMD_BUILD_MAPS);
 
         players->createByXML(parseXML(bramble::test::kPlayersXML));
         races->setModelPlayers(players);
@@ -95,9 +96,9 @@ protected:
         animals->setEventDispatcher(context->eventDispatcher());
         items->setEventDispatcher(context->eventDispatcher());
 
-        context->eventDispatcher()->addEventListener(bramble::EventRace::CMD_LAUNCH, [this](platform::Event& e) {
-            launched.push_back(static_cast<bramble::EventRace&>(e).race());
-        });
+        context->eventDispatcher()->addEventListener(
+            bramble::EventRace::CMD_LAUNCH,
+            [this](platform::Event& e) { launched.push_back(static_cast<bramble::EventRace&>(e).race()); });
     }
     void TearDown() override
     {
@@ -118,7 +119,8 @@ protected:
     }
     std::string stored() const
     {
-        const platform::Value value = bramble::LocalStorage::getInstance().getData(bramble::ViewMaps::STORAGE_KEY);
+        const platform::Value value =
+            bramble::LocalStorage::getInstance().getData(bramble::ViewMaps::STORAGE_KEY);
         return value.isString() ? value.asString() : "<not a text>";
     }
     void store(const std::string& choice)
@@ -133,7 +135,8 @@ protected:
     std::shared_ptr<bramble::ModelAnimals> animals = std::make_shared<bramble::ModelAnimals>();
     std::shared_ptr<bramble::ModelAnimalsItems> items = std::make_shared<bramble::ModelAnimalsItems>();
     std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
-    std::shared_ptr<testing_support::RecordingLogger> log = std::make_shared<testing_support::RecordingLogger>();
+    std::shared_ptr<testing_support::RecordingLogger> log =
+        std::make_shared<testing_support::RecordingLogger>();
     std::vector<std::shared_ptr<bramble::VORace>> launched;
 
 private:

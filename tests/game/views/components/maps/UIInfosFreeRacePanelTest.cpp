@@ -62,7 +62,8 @@ protected:
     std::unique_ptr<UIInfosFreeRacePanel> panel;
     platform::ListenerHandle launches;
     std::vector<std::shared_ptr<bramble::VORace>> launched;
-    std::shared_ptr<testing_support::RecordingLogger> log = std::make_shared<testing_support::RecordingLogger>();
+    std::shared_ptr<testing_support::RecordingLogger> log =
+        std::make_shared<testing_support::RecordingLogger>();
 };
 
 TEST_F(UIInfosFreeRacePanelTest, EachRowShowsItsCostAndTheSoftRewardFirst)

@@ -35,7 +35,8 @@ protected:
             map->destroy();
         map = std::make_unique<UIMap>(addSprite(), std::move(vo));
         clicks = map->listen(UIMap::CLICKED, [this](platform::Event& event) {
-            clicked.push_back(std::any_cast<std::string>(static_cast<bramble::vantel::EventBasic&>(event).data()));
+            clicked.push_back(
+                std::any_cast<std::string>(static_cast<bramble::vantel::EventBasic&>(event).data()));
         });
         return *map;
     }
