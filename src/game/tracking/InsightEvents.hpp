@@ -26,6 +26,8 @@ public:
     static constexpr int NAVIGATION_INTRO_FB_CONNECT = 150010;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_CANCEL = 150011;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_SUCCESS = 150012;
+    static constexpr int NAVIGATION_FREE_RACE = 150151;
+    static constexpr int NAVIGATION_SILVER_RACE = 150153;
 };
 
 } // namespace bramble

@@ -1,6 +1,7 @@
 #include "controllers/commands/race/mapRace.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/build/CmdBuildViewMaps.hpp"
 #include "controllers/commands/build/CmdBuildViewRace.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "controllers/commands/race/CmdFinishRace.hpp"
@@ -10,7 +11,9 @@
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
 #include "models/ModelWorlds.hpp"
+#include "views/components/ViewMaps.hpp"
 #include "views/components/ViewRace.hpp"
+#include "views/mediators/MediatorMaps.hpp"
 #include "views/mediators/MediatorRace.hpp"
 
 namespace bramble {
@@ -23,8 +26,10 @@ void mapRace(Wiring& wiring)
     wiring.singleton<ModelWorlds>();
 
     wiring.view<ViewRace, MediatorRace>();
+    wiring.view<ViewMaps, MediatorMaps>();
 
     wiring.command<CmdBuildViewRace, EventUI>(EventUI::CMD_BUILD_RACE);
+    wiring.command<CmdBuildViewMaps, EventUI>(EventUI::CMD_BUILD_MAPS);
     wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
     wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
 }
