@@ -1,8 +1,15 @@
 #include "controllers/commands/animal/mapStable.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/animal/CmdNextAnimal.hpp"
+#include "controllers/commands/animal/CmdPrevAnimal.hpp"
+#include "controllers/commands/build/CmdBuildViewHome.hpp"
+#include "controllers/events/EventAnimal.hpp"
+#include "controllers/events/EventUI.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
+#include "views/components/ViewHome.hpp"
+#include "views/mediators/MediatorHome.hpp"
 
 namespace bramble {
 
@@ -10,6 +17,12 @@ void mapStable(Wiring& wiring)
 {
     wiring.singleton<ModelAnimals>();
     wiring.singleton<ModelAnimalsItems>();
+
+    wiring.view<ViewHome, MediatorHome>();
+
+    wiring.command<CmdBuildViewHome, EventUI>(EventUI::CMD_BUILD_HOME);
+    wiring.command<CmdNextAnimal, EventAnimal>(EventAnimal::CMD_NEXT);
+    wiring.command<CmdPrevAnimal, EventAnimal>(EventAnimal::CMD_PREV);
 }
 
 } // namespace bramble
