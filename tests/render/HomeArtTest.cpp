@@ -79,7 +79,8 @@ protected:
 
     void language(const std::string& code)
     {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
         ASSERT_TRUE(mo.ok()) << mo.error();
         auto catalogue = platform::text::MoCatalogue::parse(mo.value());
         ASSERT_TRUE(catalogue.ok()) << catalogue.error();
@@ -129,8 +130,8 @@ protected:
         collect(screen->panelBuy()->content());
         collect(screen->panelInfos()->content());
         // The big buttons' labels are drawn into their images: each is measured on its own layout.
-        for (bramble::UIBigButton* button :
-             {screen->panelBuy()->btnAdopt(), screen->panelBuy()->btnEquip(), screen->panelBuy()->btnUnequip()}) {
+        for (bramble::UIBigButton* button : {screen->panelBuy()->btnAdopt(), screen->panelBuy()->btnEquip(),
+                                             screen->panelBuy()->btnUnequip()}) {
             auto probe = std::make_shared<display::Sprite>();
             bramble::BasicUI layout(probe, button->layoutName());
             auto label = std::dynamic_pointer_cast<display::TextField>(layout.resolveUI("sButton.text"));

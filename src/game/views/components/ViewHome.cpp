@@ -68,14 +68,15 @@ void ViewHome::registerView()
     _backdrop = std::make_shared<display::Quad>(stageWidth(), stageHeight(), 0xFFFFFF);
     _backdrop->setAlpha(0);
     addChildAt(_backdrop, 0);
-    _backdropTouch =
-        _backdrop->listen(display::TouchEvent::TOUCH, [this](platform::Event& event) { onBackdropTouch(event); });
+    _backdropTouch = _backdrop->listen(display::TouchEvent::TOUCH,
+                                       [this](platform::Event& event) { onBackdropTouch(event); });
 
     auto self = shared_from_this();
     auto swipe = std::make_shared<SwipeGesture>([this](GestureEvent& event) { onSwipe(event); });
     _swipe = GestureManager::add(self, GestureVars().onSwipe(swipe).vars());
     // After the recogniser's, so a touch's end is judged by the swipe first.
-    _screenTouch = listen(display::TouchEvent::TOUCH, [this](platform::Event& event) { onScreenTouch(event); });
+    _screenTouch =
+        listen(display::TouchEvent::TOUCH, [this](platform::Event& event) { onScreenTouch(event); });
 }
 
 std::shared_ptr<UIButton> ViewHome::makeArrow(bool right)
@@ -88,7 +89,8 @@ std::shared_ptr<UIButton> ViewHome::makeArrow(bool right)
         image->setY(-image->height() / 2);
         sprite->addChild(image);
     } else {
-        Log::w(std::string("Warning : ViewHome -> no picture \"") + ARROW_TEXTURE + "\" for the arrows", this);
+        Log::w(std::string("Warning : ViewHome -> no picture \"") + ARROW_TEXTURE + "\" for the arrows",
+               this);
     }
     auto button = std::make_shared<UIButton>(sprite);
     if (right)
@@ -99,8 +101,8 @@ std::shared_ptr<UIButton> ViewHome::makeArrow(bool right)
     button->setY(stageHeight() * ARROW_Y);
     button->registerDefaultPosition();
     button->setVisible(false);
-    _arrowClicks.push_back(
-        button->listen(UIButton::CLICKED, [this, right](platform::Event&) { move(right ? Move::Next : Move::Prev); }));
+    _arrowClicks.push_back(button->listen(
+        UIButton::CLICKED, [this, right](platform::Event&) { move(right ? Move::Next : Move::Prev); }));
     return button;
 }
 
@@ -108,7 +110,8 @@ void ViewHome::listenPanelBuy()
 {
     if (!_uiPanelBuy)
         return;
-    _panelClicked = _uiPanelBuy->listen(UIPanelBuy::CLICKED, [this](platform::Event& event) { onPanelClicked(event); });
+    _panelClicked =
+        _uiPanelBuy->listen(UIPanelBuy::CLICKED, [this](platform::Event& event) { onPanelClicked(event); });
     _panelDelivery =
         _uiPanelBuy->listen(UIPanelBuy::DELIVERY, [this](platform::Event& event) { onPanelDelivery(event); });
 }
@@ -297,7 +300,8 @@ void ViewHome::hide(const std::string& transition)
             arrow->setVisible(false);
     if (_hidden)
         removeDelayVantel(_hidden);
-    _hidden = std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
+    _hidden =
+        std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
     addDelayVantel(_hidden);
 }
 

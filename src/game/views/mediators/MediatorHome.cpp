@@ -93,14 +93,15 @@ void MediatorHome::onFooterClick(EventFooter& event)
 
 void MediatorHome::requestScreen(const std::string& type, const std::string& className)
 {
-    EventUI request(type, this, ViewClass(className), nullptr, LayersList::SCREEN, TransitionsList::RIGHT_TO_LEFT);
+    EventUI request(type, this, ViewClass(className), nullptr, LayersList::SCREEN,
+                    TransitionsList::RIGHT_TO_LEFT);
     dispatch(request);
 }
 
 void MediatorHome::onViewShow(EventUI& event)
 {
-    static constexpr std::array<const char*, 5> leaving{"ViewGarage", "ViewCusto", "ViewSponsorsheep", "ViewMaps",
-                                                         "ViewRace"};
+    static constexpr std::array<const char*, 5> leaving{"ViewGarage", "ViewCusto", "ViewSponsorsheep",
+                                                        "ViewMaps", "ViewRace"};
     for (const char* name : leaving) {
         if (event.clazz().name() != name)
             continue;

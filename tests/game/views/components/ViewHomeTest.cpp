@@ -56,7 +56,8 @@ protected:
         stage->addChild(screen);
         signals = screen->listenSignal([this](const std::string& type, const std::any& data) {
             std::string line = type;
-            if (const auto* animal = std::any_cast<std::shared_ptr<bramble::VOAnimal>>(&data); animal && *animal)
+            if (const auto* animal = std::any_cast<std::shared_ptr<bramble::VOAnimal>>(&data);
+                animal && *animal)
                 line += ":" + std::to_string((*animal)->id());
             if (const auto* buy = std::any_cast<std::shared_ptr<bramble::EventAnimal>>(&data); buy && *buy)
                 line += ":" + (*buy)->type() + ":" + std::to_string((*buy)->animal()->id()) + ":" +
@@ -70,10 +71,7 @@ protected:
         screen->show();
         runtime.advance(1.2);
     }
-    static std::shared_ptr<bramble::VOAnimal> adopted()
-    {
-        return animal(true, true, true);
-    }
+    static std::shared_ptr<bramble::VOAnimal> adopted() { return animal(true, true, true); }
 
     // A touch along the points, one frame each, the last step taken 30 ms after the one before.
     void drag(const std::vector<std::pair<double, double>>& points)
@@ -114,7 +112,8 @@ TEST_F(ViewHomeTest, ATapOnASideBelowTheTopThirdAsksForThatNeighbour)
         {true, 100, 1000, {"ViewHome.PREV_ANIMAL:3"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + (c.buyPanel ? " with the buy panel" : ""));
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) +
+                     (c.buyPanel ? " with the buy panel" : ""));
         open(c.buyPanel ? animal() : adopted());
         ASSERT_EQ(screen->panelBuy()->visible(), c.buyPanel);
         heard.clear();
@@ -143,15 +142,19 @@ TEST_F(ViewHomeTest, ASwipeAsksByItsLastStepUnlessItBeganOnASideFifth)
         {"a vertical flick", {{960, 1000}, {960, 990}, {962, 960}}, {}},
         {"begun in the right fifth", {{1600, 1100}, {1400, 1100}, {1000, 1100}}, {}},
         // Ignored as a swipe; the tap rule takes it where it ends.
-        {"begun in the left fifth, ending in the left sixth", {{380, 1000}, {250, 1000}, {150, 1000}},
+        {"begun in the left fifth, ending in the left sixth",
+         {{380, 1000}, {250, 1000}, {150, 1000}},
          {"ViewHome.PREV_ANIMAL:3"}},
         // Both rules would ask, the opposite ways: the swipe alone does.
-        {"from the middle into the left sixth", {{700, 1000}, {280, 1000}, {250, 1000}},
+        {"from the middle into the left sixth",
+         {{700, 1000}, {280, 1000}, {250, 1000}},
          {"ViewHome.NEXT_ANIMAL:3"}},
-        {"from the middle into the right sixth", {{1200, 1050}, {1680, 1050}, {1700, 1050}},
+        {"from the middle into the right sixth",
+         {{1200, 1050}, {1680, 1050}, {1700, 1050}},
          {"ViewHome.PREV_ANIMAL:3"}},
         // A step too short for a swipe leaves the tap its say.
-        {"into the right sixth, slowing down", {{1200, 1050}, {1680, 1050}, {1683, 1050}},
+        {"into the right sixth, slowing down",
+         {{1200, 1050}, {1680, 1050}, {1683, 1050}},
          {"ViewHome.NEXT_ANIMAL:3"}},
     };
     open(adopted());

@@ -37,8 +37,8 @@ protected:
         context->mediatorMap().mapView<ViewHome, bramble::MediatorHome, bramble::IView>();
         bramble::ViewClass::define(ViewHome::viewClass());
         auto bus = context->eventDispatcher();
-        for (const char* type : {EventAnimal::CMD_BUY, EventAnimal::CMD_NEXT, EventAnimal::CMD_PREV,
-                                 EventAnimal::CMD_DELIVERY})
+        for (const char* type :
+             {EventAnimal::CMD_BUY, EventAnimal::CMD_NEXT, EventAnimal::CMD_PREV, EventAnimal::CMD_DELIVERY})
             bus->addEventListener(type, [this](platform::Event& event) {
                 auto& request = static_cast<EventAnimal&>(event);
                 heard.push_back(request.type() + " " +
@@ -74,7 +74,8 @@ protected:
         ShellScreensFixture::TearDown();
     }
 
-    std::shared_ptr<bramble::test::RecordingTracker> tracker = std::make_shared<bramble::test::RecordingTracker>();
+    std::shared_ptr<bramble::test::RecordingTracker> tracker =
+        std::make_shared<bramble::test::RecordingTracker>();
     std::shared_ptr<bramble::VOAnimal> current;
     std::shared_ptr<ViewHome> screen;
     Names heard;
@@ -88,15 +89,17 @@ TEST_F(MediatorHomeTest, TheScreensSignalsBecomeRequests)
     screen->dispatchSignal(ViewHome::PREV_ANIMAL, current);
     screen->dispatchSignal(ViewHome::DELIVERY_ANIMAL, current);
     screen->dispatchSignal(ViewHome::ADOPT_ANIMAL, current);
-    EXPECT_EQ(heard, (Names{"EventAnimal.CMD_BUY 5 hard", "EventAnimal.CMD_NEXT 5 none", "EventAnimal.CMD_PREV 5 none",
-                            "EventAnimal.CMD_DELIVERY 5 none", "UIEvent.CMD_BUILD_CUSTO ViewCusto screen RightToLeft"}));
+    EXPECT_EQ(heard, (Names{"EventAnimal.CMD_BUY 5 hard", "EventAnimal.CMD_NEXT 5 none",
+                            "EventAnimal.CMD_PREV 5 none", "EventAnimal.CMD_DELIVERY 5 none",
+                            "UIEvent.CMD_BUILD_CUSTO ViewCusto screen RightToLeft"}));
     EXPECT_TRUE(tracker->ids().empty());
 }
 
 TEST_F(MediatorHomeTest, TheFootersButtonsLeadToTheStablesScreensAfterTheirAnalytics)
 {
     for (const char* action : {"GARAGE", "SPONSORS", "PERSO", "RACE", "GARAGE_HEAD"}) {
-        bramble::EventFooter click(bramble::EventFooter::CLICK, nullptr, platform::Value(std::string(action)));
+        bramble::EventFooter click(bramble::EventFooter::CLICK, nullptr,
+                                   platform::Value(std::string(action)));
         context->dispatch(click);
     }
     EXPECT_EQ(heard, (Names{"UIEvent.CMD_BUILD_GARAGE ViewGarage screen RightToLeft",

@@ -50,7 +50,8 @@ std::string withDuration(std::string text, int seconds)
     const std::pair<const char*, const std::string*> parts[] = {
         {"%h", &time.hoursStr()}, {"%m", &time.minutsStr()}, {"%s", &time.secondsStr()}};
     for (const auto& [mark, value] : parts) {
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value->size()))
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value->size()))
             text.replace(at, 2, *value);
     }
     return text;
@@ -122,7 +123,8 @@ std::shared_ptr<UIButton> UIPanelBuy::makePriceButton(const std::string& path, c
         return nullptr;
     }
     auto button = std::make_shared<UIButton>(content, "none", std::string(data), false);
-    _buttonClicks.push_back(button->listen(UIButton::CLICKED, [this, data](platform::Event&) { raiseClicked(data); }));
+    _buttonClicks.push_back(
+        button->listen(UIButton::CLICKED, [this, data](platform::Event&) { raiseClicked(data); }));
     return button;
 }
 
@@ -136,7 +138,8 @@ std::shared_ptr<UIBigButton> UIPanelBuy::makeBigButton(const char* label, const 
         button->setY(back ? back->y() : _panelHeight / 2);
         button->registerDefaultPosition();
     }
-    _buttonClicks.push_back(button->listen(UIButton::CLICKED, [this, data](platform::Event&) { raiseClicked(data); }));
+    _buttonClicks.push_back(
+        button->listen(UIButton::CLICKED, [this, data](platform::Event&) { raiseClicked(data); }));
     return button;
 }
 
@@ -189,7 +192,9 @@ void UIPanelBuy::update(std::shared_ptr<VOShopRecord> record)
     const platform::Lifetime::Ref alive = lifetime();
     const std::shared_ptr<VOShopRecord> vo = _vo;
     if (vo->purchased()) {
-        UIBigButton* button = !vo->adopted() ? _btnAdopt.get() : vo->equipped() ? _btnUnequip.get() : _btnEquip.get();
+        UIBigButton* button = !vo->adopted()   ? _btnAdopt.get()
+                              : vo->equipped() ? _btnUnequip.get()
+                                               : _btnEquip.get();
         _state = !vo->adopted() ? State::Adopt : vo->equipped() ? State::Unequip : State::Equip;
         if (button)
             button->show();
@@ -217,7 +222,8 @@ void UIPanelBuy::showPurchase()
     _state = State::Purchase;
     if (_txtBuy)
         _txtBuy->setVisible(true);
-    setField(_softTitle, withDuration(translate(TextKeys::BUY_PANEL_DELIVERY), static_cast<int>(_vo->deliveryTime())));
+    setField(_softTitle,
+             withDuration(translate(TextKeys::BUY_PANEL_DELIVERY), static_cast<int>(_vo->deliveryTime())));
     setField(_hardPrice, wholeNumber(_vo->priceHard()));
     setField(_softPrice, wholeNumber(_vo->priceSoft()));
     for (const auto& button : {_btnBuyHard, _btnBuySoft}) {
@@ -239,9 +245,10 @@ void UIPanelBuy::startCountdown(double remaining)
     }
     if (!_timer) {
         _timer = std::make_unique<platform::Timer>(TICK_MS);
-        _timerTick = _timer->listen(platform::TimerEvent::TIMER, [this](platform::Event&) { refreshCountdown(); });
-        _timerComplete =
-            _timer->listen(platform::TimerEvent::TIMER_COMPLETE, [this](platform::Event&) { onCountdownEnd(); });
+        _timerTick =
+            _timer->listen(platform::TimerEvent::TIMER, [this](platform::Event&) { refreshCountdown(); });
+        _timerComplete = _timer->listen(platform::TimerEvent::TIMER_COMPLETE,
+                                        [this](platform::Event&) { onCountdownEnd(); });
     }
     _timer->reset();
     // The text holds 0 for one tick before the delivery is announced.

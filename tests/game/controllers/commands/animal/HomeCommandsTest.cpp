@@ -43,11 +43,12 @@ protected:
         commands->mapEvent<CmdBuildViewHome, EventUI>(EventUI::CMD_BUILD_HOME);
         commands->mapEvent<CmdNextAnimal, EventAnimal>(EventAnimal::CMD_NEXT);
         commands->mapEvent<CmdPrevAnimal, EventAnimal>(EventAnimal::CMD_PREV);
-        for (const char* type : {EventUI::SHOW, EventUI::CMD_BUILD_END_DELIVERY_ANIMAL,
-                                 EventUI::CMD_BUILD_END_DELIVERY_ITEM})
+        for (const char* type :
+             {EventUI::SHOW, EventUI::CMD_BUILD_END_DELIVERY_ANIMAL, EventUI::CMD_BUILD_END_DELIVERY_ITEM})
             state->bus->addEventListener(type, [this](platform::Event& event) {
                 auto& ui = static_cast<EventUI&>(event);
-                heard.push_back(ui.type() + " " + ui.clazz().name() + " " + ui.layer() + " " + ui.transition());
+                heard.push_back(ui.type() + " " + ui.clazz().name() + " " + ui.layer() + " " +
+                                ui.transition());
                 if (auto home = std::dynamic_pointer_cast<DataBuilderHome>(ui.dataBuilder()))
                     homeData = home;
             });
@@ -139,9 +140,10 @@ TEST_F(HomeCommandsTest, TheBuildShowsTheCurrentAnimalThenCompletesOneDeliveryOf
     heard.clear();
     EventUI request(EventUI::CMD_BUILD_HOME, nullptr, ViewClass("ViewHome"), nullptr, "screen", "none");
     state->bus->dispatchEvent(request);
-    EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.SHOW ViewHome screen none",
-                                               "UIEvent.CMD_BUILD_END_DELIVERY_ITEM ViewEndDeliveryItem popup RightToLeft",
-                                               "UIEvent.CMD_BUILD_END_DELIVERY_ANIMAL ViewEndDeliveryAnimal popup RightToLeft"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "UIEvent.SHOW ViewHome screen none",
+                         "UIEvent.CMD_BUILD_END_DELIVERY_ITEM ViewEndDeliveryItem popup RightToLeft",
+                         "UIEvent.CMD_BUILD_END_DELIVERY_ANIMAL ViewEndDeliveryAnimal popup RightToLeft"}));
     ASSERT_NE(homeData, nullptr);
     // The model's own record, not a copy.
     EXPECT_EQ(homeData->animal, animals->animal());
@@ -155,8 +157,9 @@ TEST_F(HomeCommandsTest, TheBuildShowsTheCurrentAnimalThenCompletesOneDeliveryOf
     heard.clear();
     EventUI again(EventUI::CMD_BUILD_HOME, nullptr, ViewClass("ViewHome"), nullptr, "screen", "RightToLeft");
     state->bus->dispatchEvent(again);
-    EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.SHOW ViewHome screen RightToLeft",
-                                               "UIEvent.CMD_BUILD_END_DELIVERY_ANIMAL ViewEndDeliveryAnimal popup RightToLeft"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "UIEvent.SHOW ViewHome screen RightToLeft",
+                         "UIEvent.CMD_BUILD_END_DELIVERY_ANIMAL ViewEndDeliveryAnimal popup RightToLeft"}));
     EXPECT_TRUE(animals->animals()[1]->purchased());
 }
 

@@ -28,7 +28,8 @@ protected:
         PanelFixture::SetUp();
         panel = std::make_unique<UIPanelBuy>(addSprite());
         clicks = panel->listen(UIPanelBuy::CLICKED, [this](platform::Event& event) {
-            clicked.push_back(std::any_cast<std::string>(dynamic_cast<bramble::vantel::EventBasic&>(event).data()));
+            clicked.push_back(
+                std::any_cast<std::string>(dynamic_cast<bramble::vantel::EventBasic&>(event).data()));
         });
         deliveries = panel->listen(UIPanelBuy::DELIVERY, [this](platform::Event& event) {
             delivered.push_back(std::any_cast<std::shared_ptr<bramble::VOShopRecord>>(
@@ -52,9 +53,11 @@ protected:
             names.push_back("title");
         if (panel->txtDelivery()->visible())
             names.push_back("countdown");
-        const std::pair<const char*, bramble::UIButton*> buttons[] = {
-            {"soft", panel->btnBuySoft()}, {"hard", panel->btnBuyHard()}, {"adopt", panel->btnAdopt()},
-            {"equip", panel->btnEquip()},  {"unequip", panel->btnUnequip()}};
+        const std::pair<const char*, bramble::UIButton*> buttons[] = {{"soft", panel->btnBuySoft()},
+                                                                      {"hard", panel->btnBuyHard()},
+                                                                      {"adopt", panel->btnAdopt()},
+                                                                      {"equip", panel->btnEquip()},
+                                                                      {"unequip", panel->btnUnequip()}};
         for (const auto& [name, button] : buttons)
             if (button->visible())
                 names.push_back(name);
@@ -168,9 +171,9 @@ TEST_F(UIPanelBuyTest, TheCountdownReadsZeroForOneSecondBeforeTheDelivery)
         prices.push_back(panel->hardPrice());
         EXPECT_TRUE(delivered.empty()) << second;
     }
-    EXPECT_EQ(texts, (Names{"Wait 00:00:10", "Wait 00:00:09", "Wait 00:00:08", "Wait 00:00:07", "Wait 00:00:06",
-                            "Wait 00:00:05", "Wait 00:00:04", "Wait 00:00:03", "Wait 00:00:02", "Wait 00:00:01",
-                            "Wait 00:00:00"}));
+    EXPECT_EQ(texts, (Names{"Wait 00:00:10", "Wait 00:00:09", "Wait 00:00:08", "Wait 00:00:07",
+                            "Wait 00:00:06", "Wait 00:00:05", "Wait 00:00:04", "Wait 00:00:03",
+                            "Wait 00:00:02", "Wait 00:00:01", "Wait 00:00:00"}));
     EXPECT_EQ(prices, (Names{"3", "3", "2", "2", "2", "2", "1", "1", "1", "1", "0"}));
     runtime.advance(1);
     ASSERT_EQ(delivered.size(), 1u);
@@ -293,8 +296,12 @@ TEST_F(UIPanelBuyTest, AHideCancelsTheDelayedShow)
 TEST_F(UIPanelBuyTest, TheTutorialGetsItsButtonsByFocusId)
 {
     const std::vector<std::pair<const char*, bramble::UIButton*>> cases = {
-        {"adopt", panel->btnAdopt()},       {"buySoft", panel->btnBuySoft()}, {"buyHard", panel->btnBuyHard()},
-        {"equip", panel->btnEquip()},       {"unequip", panel->btnUnequip()}, {"garage", nullptr},
+        {"adopt", panel->btnAdopt()},
+        {"buySoft", panel->btnBuySoft()},
+        {"buyHard", panel->btnBuyHard()},
+        {"equip", panel->btnEquip()},
+        {"unequip", panel->btnUnequip()},
+        {"garage", nullptr},
         {"", nullptr},
     };
     for (const auto& [id, button] : cases)
