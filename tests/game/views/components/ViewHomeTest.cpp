@@ -290,5 +290,21 @@ TEST_F(ViewHomeTest, WithoutAnAnimalOnlyTheMusicPlays)
     EXPECT_FALSE(screen->panelBuy()->visible());
 }
 
+// The screen's own atlas goes with it; the shared ones stay.
+TEST_F(ViewHomeTest, RemovingTheScreenReleasesItsAtlas)
+{
+    auto texture = platform::display::Texture::fromColor(4, 4, 0xFFFFFFFF);
+    ASSERT_TRUE(texture.ok());
+    auto atlas = platform::display::TextureAtlas::fromXmlText(
+        texture.value(), "<TextureAtlas><SubTexture name=\"homeBarn\" x=\"0\" y=\"0\" width=\"4\" "
+                         "height=\"4\"/></TextureAtlas>");
+    ASSERT_TRUE(atlas.ok());
+    bramble::GetVantelAssets::addTextureAtlas(ViewHome::TEXTURES, atlas.value());
+    open(adopted());
+    close();
+    EXPECT_FALSE(bramble::GetVantelAssets::existTextureAtlas(ViewHome::TEXTURES));
+    EXPECT_TRUE(bramble::GetVantelAssets::existTextureAtlas("widgetsTest"));
+}
+
 } // namespace
 } // namespace widget_test
