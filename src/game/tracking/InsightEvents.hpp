@@ -22,10 +22,14 @@ public:
     static constexpr int RACE_HARD_EARNED = 70001;
     static constexpr int ENABLE_NOTIFICATIONS = 130000;
     static constexpr int JAILBREAK = 140000;
+    static constexpr int NAVIGATION_GARAGE = 150000;
+    static constexpr int NAVIGATION_PERSO = 150001;
+    static constexpr int NAVIGATION_CHANGE_ANIMAL = 150002;
     static constexpr int NAVIGATION_INTRO_PLAY = 150005;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT = 150010;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_CANCEL = 150011;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_SUCCESS = 150012;
+    static constexpr int NAVIGATION_SPONSORS = 150100;
     static constexpr int NAVIGATION_FREE_RACE = 150151;
     static constexpr int NAVIGATION_SILVER_RACE = 150153;
 };
