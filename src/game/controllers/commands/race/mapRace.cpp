@@ -2,6 +2,7 @@
 
 #include "controllers/commands/Wiring.hpp"
 #include "controllers/commands/build/CmdBuildViewRace.hpp"
+#include "controllers/commands/build/CmdBuildViewRaceResult.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "controllers/commands/race/CmdFinishRace.hpp"
 #include "controllers/commands/race/CmdLaunchRace.hpp"
@@ -11,7 +12,9 @@
 #include "models/ModelSponsors.hpp"
 #include "models/ModelWorlds.hpp"
 #include "views/components/ViewRace.hpp"
+#include "views/components/ViewRaceResult.hpp"
 #include "views/mediators/MediatorRace.hpp"
+#include "views/mediators/MediatorRaceResult.hpp"
 
 namespace bramble {
 
@@ -23,8 +26,10 @@ void mapRace(Wiring& wiring)
     wiring.singleton<ModelWorlds>();
 
     wiring.view<ViewRace, MediatorRace>();
+    wiring.view<ViewRaceResult, MediatorRaceResult>();
 
     wiring.command<CmdBuildViewRace, EventUI>(EventUI::CMD_BUILD_RACE);
+    wiring.command<CmdBuildViewRaceResult, EventUI>(EventUI::CMD_BUILD_RACE_RESULT);
     wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
     wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
 }
