@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* POINTS_MARK = "%points";
 // Design units between a round's text and its combo icon.
-constexpr double COMBO_GAP = 8;
+constexpr double COMBO_GAP = 14;
 
 const std::vector<std::string>& partNames()
 {

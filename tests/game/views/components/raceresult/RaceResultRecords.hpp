@@ -7,6 +7,7 @@
 #include "models/vos/VOWorld.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/text/MoCatalogue.hpp"
