@@ -73,7 +73,8 @@ protected:
 
     void language(const std::string& name)
     {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / name / "strings.mo");
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / name / "strings.mo");
         ASSERT_TRUE(mo.ok()) << mo.error();
         auto catalogue = platform::text::MoCatalogue::parse(mo.value());
         ASSERT_TRUE(catalogue.ok()) << catalogue.error();
@@ -143,18 +144,18 @@ TEST_F(RaceResultArtTest, EveryLabelFitsItsBoxInEveryLanguage)
         language(name);
         open(record(decide({kStrong, kWeak, Speed, Defense})));
         std::vector<std::pair<std::string, std::string>> texts = numbers;
-        for (const char* field : {ViewRaceResult::SCORE_PLAYER, ViewRaceResult::SCORE_OPPONENT,
-                                  ViewRaceResult::POINTS_SPONSOR})
+        for (const char* field :
+             {ViewRaceResult::SCORE_PLAYER, ViewRaceResult::SCORE_OPPONENT, ViewRaceResult::POINTS_SPONSOR})
             texts.emplace_back(field, ViewRaceResult::pointsText(760));
         for (int round = 0; round < 4; ++round)
             for (bool player : {true, false})
-                texts.emplace_back(ViewRaceResult::roundTextName(round, player), ViewRaceResult::pointsText(140));
+                texts.emplace_back(ViewRaceResult::roundTextName(round, player),
+                                   ViewRaceResult::pointsText(140));
         for (const auto& [field, text] : texts)
             if (auto found = screen->text(field))
                 found->setText(text);
-        for (const char* field :
-             {ViewRaceResult::PLAYER_TITLE, ViewRaceResult::OPPONENT_TITLE, ViewRaceResult::TITLE_SCORE,
-              ViewRaceResult::TITLE_REWARD})
+        for (const char* field : {ViewRaceResult::PLAYER_TITLE, ViewRaceResult::OPPONENT_TITLE,
+                                  ViewRaceResult::TITLE_SCORE, ViewRaceResult::TITLE_REWARD})
             texts.emplace_back(field, "");
         for (const auto& entry : texts) {
             const std::string& field = entry.first;

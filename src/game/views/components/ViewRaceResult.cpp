@@ -32,14 +32,12 @@ constexpr double COMBO_GAP = 14;
 const std::vector<std::string>& partNames()
 {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> all{ViewRaceResult::COMBO_PLAYER,   ViewRaceResult::COMBO_OPPONENT,
-                                     ViewRaceResult::GREEN_SURLIGN,  ViewRaceResult::RED_SURLIGN,
-                                     ViewRaceResult::PLAYER_TITLE,   ViewRaceResult::OPPONENT_TITLE,
-                                     ViewRaceResult::SCORE_PLAYER,   ViewRaceResult::SCORE_OPPONENT,
-                                     ViewRaceResult::POINTS_SPONSOR, ViewRaceResult::TITLE_SCORE,
-                                     ViewRaceResult::TITLE_REWARD,   ViewRaceResult::TXT_REWARD,
-                                     ViewRaceResult::ICON_SOFT,      ViewRaceResult::ICON_HARD,
-                                     ViewRaceResult::TXT_XP};
+        std::vector<std::string> all{
+            ViewRaceResult::COMBO_PLAYER, ViewRaceResult::COMBO_OPPONENT, ViewRaceResult::GREEN_SURLIGN,
+            ViewRaceResult::RED_SURLIGN,  ViewRaceResult::PLAYER_TITLE,   ViewRaceResult::OPPONENT_TITLE,
+            ViewRaceResult::SCORE_PLAYER, ViewRaceResult::SCORE_OPPONENT, ViewRaceResult::POINTS_SPONSOR,
+            ViewRaceResult::TITLE_SCORE,  ViewRaceResult::TITLE_REWARD,   ViewRaceResult::TXT_REWARD,
+            ViewRaceResult::ICON_SOFT,    ViewRaceResult::ICON_HARD,      ViewRaceResult::TXT_XP};
         for (int round = 0; round < static_cast<int>(VORaceResult::ROUNDS_COUNT); ++round)
             for (bool player : {true, false})
                 all.push_back(ViewRaceResult::roundTextName(round, player));

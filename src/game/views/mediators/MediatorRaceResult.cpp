@@ -61,7 +61,8 @@ std::shared_ptr<VORace> MediatorRaceResult::raceToReplay(const ViewRaceResult& s
     if (!race || race->type() != RacesType::FREE)
         return race;
     const std::shared_ptr<VOWorld>& world = screen.world();
-    std::shared_ptr<VORace> free = world ? world->getAleaFreeRaceByDifficulty(race->difficultyType()) : nullptr;
+    std::shared_ptr<VORace> free =
+        world ? world->getAleaFreeRaceByDifficulty(race->difficultyType()) : nullptr;
     if (!free) {
         // The race itself is a free race of that difficulty: it can always be raced again.
         Log::w("Warning : MediatorRaceResult -> no free race of difficulty \"" + race->difficultyType() +

@@ -126,19 +126,21 @@ TEST_F(ViewRaceResultTest, TheOutcomeChoosesHighlightRewardsTotalsAndJingle)
         std::uint32_t color2;
         const char* jingle;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"win", kStrong, kWeak, {}, true, "120", true, "40 xp", "400 pts", kGreen, "300 pts", kRed, "jingleVictory"},
         {"loss", kWeak, kStrong, {}, false, "10", true, "5 xp", "300 pts", kRed, "400 pts", kGreen, "jingleDefeat"},
         // A draw is the loser's: red highlight, loser rewards, both totals red, the defeat jingle.
         {"draw", kStrong, kStrong, {}, false, "10", true, "5 xp", "400 pts", kRed, "400 pts", kRed, "jingleDefeat"},
         // No soft reward: the hard amount with the hard icon, even when it is 0 too.
-        {"win, hard only", kStrong, kWeak, {0, 3, 40}, true, "3", false, "40 xp", "400 pts", kGreen, "300 pts",
-         kRed, "jingleVictory"},
+        {"win, hard only", kStrong, kWeak, {0, 3, 40}, true, "3", false, "40 xp", "400 pts", kGreen, "300 pts", kRed,
+         "jingleVictory"},
         {"win, nothing", kStrong, kWeak, {0, 0, 0}, true, "0", false, "0 xp", "400 pts", kGreen, "300 pts", kRed,
          "jingleVictory"},
         {"loss, hard only", kWeak, kStrong, {120, 3, 40, 0, 2, 7}, false, "2", false, "7 xp", "300 pts", kRed,
          "400 pts", kGreen, "jingleDefeat"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mixer->clearHistory();

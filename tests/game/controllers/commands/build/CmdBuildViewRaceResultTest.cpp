@@ -36,13 +36,15 @@ protected:
         ShellScreensFixture::SetUp();
         context->mediatorMap().mapView<ViewRaceResult, bramble::MediatorRaceResult, bramble::IView>();
         bramble::ViewClass::define(ViewRaceResult::viewClass());
-        context->commandMap().mapEvent<bramble::CmdBuildViewRaceResult, EventUI>(EventUI::CMD_BUILD_RACE_RESULT);
+        context->commandMap().mapEvent<bramble::CmdBuildViewRaceResult, EventUI>(
+            EventUI::CMD_BUILD_RACE_RESULT);
         registerResultAtlas();
         installTexts();
         for (const char* type : {EventUI::CMD_BUILD_SHEEP, EventUI::SHOW, EventUI::HIDE})
             context->eventDispatcher()->addEventListener(type, [this](platform::Event& event) {
                 auto& ui = dynamic_cast<EventUI&>(event);
-                heard.push_back({ui.type(), ui.clazz().name(), ui.dataBuilder(), ui.layer(), ui.transition()});
+                heard.push_back(
+                    {ui.type(), ui.clazz().name(), ui.dataBuilder(), ui.layer(), ui.transition()});
             });
     }
 

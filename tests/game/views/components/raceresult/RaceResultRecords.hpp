@@ -134,10 +134,12 @@ struct Picture {
 inline const std::vector<Picture>& resultPictures()
 {
     static const std::vector<Picture> pictures{
-        {"resultBlocBack", 960, 880},     {"resultSurlignGreen", 912, 104}, {"resultSurlignRed", 912, 104},
-        {"resultRoundAgility", 72, 72},   {"resultRoundSpeed", 72, 72},     {"resultRoundAttack", 72, 72},
-        {"resultRoundDefense", 72, 72},   {"resultSponsor", 72, 72},        {"resultCombo", 96, 96},
-        {"iconSoft", 96, 96},             {"iconHard", 96, 96},             {"iconXp", 100, 96},
+        {"resultBlocBack", 960, 880},   {"resultSurlignGreen", 912, 104},
+        {"resultSurlignRed", 912, 104}, {"resultRoundAgility", 72, 72},
+        {"resultRoundSpeed", 72, 72},   {"resultRoundAttack", 72, 72},
+        {"resultRoundDefense", 72, 72}, {"resultSponsor", 72, 72},
+        {"resultCombo", 96, 96},        {"iconSoft", 96, 96},
+        {"iconHard", 96, 96},           {"iconXp", 100, 96},
     };
     return pictures;
 }
@@ -150,8 +152,8 @@ inline void registerResultAtlas()
     int width = 1;
     for (const Picture& picture : resultPictures()) {
         xml += "<SubTexture name=\"" + std::string(picture.name) + "\" x=\"0\" y=\"" + std::to_string(y) +
-               "\" width=\"" + std::to_string(picture.width) + "\" height=\"" + std::to_string(picture.height) +
-               "\"/>";
+               "\" width=\"" + std::to_string(picture.width) + "\" height=\"" +
+               std::to_string(picture.height) + "\"/>";
         y += picture.height;
         width = std::max(width, picture.width);
     }
