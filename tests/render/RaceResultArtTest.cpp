@@ -5,6 +5,7 @@
 #include "vantel/utils/ScaleFactor.hpp"
 #include "views/components/ViewRaceResult.hpp"
 #include "platform/audio/SilentMixer.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/text/MoCatalogue.hpp"
@@ -95,6 +96,23 @@ protected:
         runtime.advance(2);
     }
 
+    // The footer's strip over the screen, as the shots should show it: its right half and the
+    // mirrored left half.
+    void withFooter()
+    {
+        ASSERT_TRUE(loadPacks("views", Kind::View, {"header"}));
+        auto texture = bramble::GetVantelAssets::getTexture("backFooter");
+        ASSERT_NE(texture, nullptr);
+        for (const bool left : {true, false}) {
+            auto half = std::make_shared<platform::display::Image>(texture);
+            half->setX(480);
+            half->setY(512);
+            if (left)
+                half->setScaleX(-1);
+            stage->addChild(half);
+        }
+    }
+
     std::shared_ptr<ViewRaceResult> screen;
 };
 
@@ -113,9 +131,20 @@ TEST_F(RaceResultArtTest, TheBlockDrawsFromItsOwnAtlasAndTheHud)
         open(record(decide(c.match), race("ranked", {120, 3, 40, 0, 2, 7})));
         ASSERT_NE(screen->bloc(), nullptr);
         EXPECT_NEAR(screen->bloc()->y() + screen->bloc()->height(), 640 - 30, 1);
+        // The rows stand clear of the footer's plank (its top at 1094 in the design frame).
+        for (const char* low :
+             {ViewRaceResult::TXT_REWARD, ViewRaceResult::ICON_SOFT, ViewRaceResult::TXT_XP}) {
+            auto part = screen->part(low);
+            ASSERT_NE(part, nullptr) << low;
+            EXPECT_LE(screen->bloc()->y() + part->y() + part->height(), 1094 / 2.0) << low;
+        }
         const auto frame = draw();
-        writeShot(c.shot);
         const auto box = art_test::drawnBox(frame);
+        withFooter();
+        draw();
+        writeShot(c.shot);
+        stage->removeChildAt(stage->numChildren() - 1);
+        stage->removeChildAt(stage->numChildren() - 1);
         EXPECT_NEAR(box.bottom, 640 - 30, 3);
         EXPECT_NEAR(box.left, 45, 3);
         EXPECT_NEAR(box.right, 45 + 480, 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consts/TexturesList.hpp"
 #include "models/vos/VORace.hpp"
 #include "models/vos/VORaceResult.hpp"
 #include "models/vos/VOUser.hpp"
@@ -28,7 +29,7 @@ class ViewRaceResult : public BasicView {
 public:
     static constexpr const char* NAME = "ViewRaceResult";
     static constexpr const char* LAYOUT = "raceResultScreen";
-    static inline const std::vector<std::string> TEXTURES{"raceResultScreen"};
+    static inline const std::vector<std::string> TEXTURES{std::string(TexturesList::SCREEN_RACE_RESULT)};
 
     static constexpr std::uint32_t COLOR_GREEN = 0x35A54F;
     static constexpr std::uint32_t COLOR_RED = 0xC92F06;
