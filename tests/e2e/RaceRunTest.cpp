@@ -291,11 +291,14 @@ struct RunOptions {
     found.expect(game.count(kSave) >= 2, "the launch and the finish did not both ask for a save");
     found.expect(sheeps == replay->sheeps(), "the replay was rebuilt");
 
-    // The result screen's show hides the race screen, which goes with its atlases; the figures'
+    // The result screen follows; its show hides the race screen, which goes with its atlases; the figures'
     // clock, which the replay scaled, runs at its own pace again.
     found.expect(bramble::GetVantelAssets::existTextureAtlas("race_world0_base"), "the race atlas is not loaded");
-    EventUI resultShown(EventUI::SHOW, nullptr, bramble::ViewClass("ViewRaceResult"), nullptr, "screen", "none");
-    game.dispatch(resultShown);
+    found.require(game.runUntil([] {
+        auto stack = bramble::StageMediator::getInstance();
+        return stack->findView(bramble::ViewClass("ViewRaceResult"), false) != nullptr;
+    }),
+                  "the result screen never showed");
     game.frames(3);
     found.expect(raceScreen() == nullptr, "the race screen stayed after the result showed");
     found.expect(screen->destroyed(), "the race screen was not removed");

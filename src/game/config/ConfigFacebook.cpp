@@ -18,6 +18,18 @@ void fill(Values& v)
 
 using Filled = ConfigValues<Values, fill>;
 
+// Read apart: only the stories need it.
+struct ShareValues {
+    std::string host;
+};
+
+void fillShare(ShareValues& v)
+{
+    v.host = ConfigSettings::read("social.shareHost");
+}
+
+using FilledShare = ConfigValues<ShareValues, fillShare>;
+
 } // namespace
 
 std::string ConfigFacebook::APPID()
@@ -25,9 +37,16 @@ std::string ConfigFacebook::APPID()
     return Filled::get().appId;
 }
 
+std::string ConfigFacebook::SHARE_LINK()
+{
+    const std::string& host = FilledShare::get().host;
+    return host.empty() ? std::string() : "//" + host + SHARE_PATH;
+}
+
 void ConfigFacebook::reset()
 {
     Filled::reset();
+    FilledShare::reset();
 }
 
 } // namespace bramble

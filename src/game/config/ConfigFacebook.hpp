@@ -7,12 +7,17 @@ namespace bramble {
 // The game's application at the social network, the same in every environment. Filled at the
 // first read, and again after the environment changed.
 //
-// Setting (assets/SETTINGS.md): social.appId, the application id (15 digits).
+// Settings (assets/SETTINGS.md): social.appId, the application id (15 digits); social.shareHost,
+// the host of the link every story carries.
 class ConfigFacebook {
 public:
     ConfigFacebook() = delete;
 
     static std::string APPID();
+    // The stories' link: protocol-relative, on the share host, path SHARE_PATH; "" without a host.
+    static std::string SHARE_LINK();
+
+    static constexpr const char* SHARE_PATH = "/links/go/id/23";
 
     static void reset();
 };

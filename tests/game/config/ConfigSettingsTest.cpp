@@ -93,6 +93,8 @@ TEST_F(ConfigSettingsTest, ShippedSettingsHaveTheFormsTheServicesExpect)
     EXPECT_EQ(salts.size(), 7u);
     EXPECT_TRUE(matches(ConfigInsight::URL(), "https://[a-z0-9.-]+/api"));
     EXPECT_TRUE(matches(ConfigFacebook::APPID(), "[0-9]{15}"));
+    EXPECT_TRUE(matches(ConfigFacebook::SHARE_LINK(), "//[a-z0-9.-]+/links/go/id/23"))
+        << ConfigFacebook::SHARE_LINK();
     EXPECT_TRUE(matches(ConfigAdjustIO::TOKEN(), "[a-z0-9]{12}"));
     for (const std::string& address :
          {ConfigApplication::URL_STORE_WEB(), ConfigApplication::URL_STORE_IOS(),

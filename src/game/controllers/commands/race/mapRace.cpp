@@ -3,6 +3,7 @@
 #include "controllers/commands/Wiring.hpp"
 #include "controllers/commands/build/CmdBuildViewMaps.hpp"
 #include "controllers/commands/build/CmdBuildViewRace.hpp"
+#include "controllers/commands/build/CmdBuildViewRaceResult.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "controllers/commands/race/CmdFinishRace.hpp"
 #include "controllers/commands/race/CmdLaunchRace.hpp"
@@ -13,8 +14,10 @@
 #include "models/ModelWorlds.hpp"
 #include "views/components/ViewMaps.hpp"
 #include "views/components/ViewRace.hpp"
+#include "views/components/ViewRaceResult.hpp"
 #include "views/mediators/MediatorMaps.hpp"
 #include "views/mediators/MediatorRace.hpp"
+#include "views/mediators/MediatorRaceResult.hpp"
 
 namespace bramble {
 
@@ -27,9 +30,11 @@ void mapRace(Wiring& wiring)
 
     wiring.view<ViewRace, MediatorRace>();
     wiring.view<ViewMaps, MediatorMaps>();
+    wiring.view<ViewRaceResult, MediatorRaceResult>();
 
     wiring.command<CmdBuildViewRace, EventUI>(EventUI::CMD_BUILD_RACE);
     wiring.command<CmdBuildViewMaps, EventUI>(EventUI::CMD_BUILD_MAPS);
+    wiring.command<CmdBuildViewRaceResult, EventUI>(EventUI::CMD_BUILD_RACE_RESULT);
     wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
     wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
 }
