@@ -22,6 +22,7 @@
 #include "platform/skeleton/WorldClock.hpp"
 
 #include "e2e/Findings.hpp"
+#include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
 #include "e2e/XvfbServer.hpp"
 #include "support/RecordingLogger.hpp"
@@ -46,6 +47,8 @@ namespace fs = std::filesystem;
 using bramble::EventRace;
 using bramble::EventUI;
 using e2e::Findings;
+using e2e::checkPicture;
+using e2e::startGame;
 using e2e::InProcessGame;
 
 const std::string kStartViews = bramble::EventApplication::CMD_START_VIEWS;
@@ -74,19 +77,6 @@ std::shared_ptr<bramble::ViewRace> raceScreen()
 bramble::UIRace* replayOf(const std::shared_ptr<bramble::ViewRace>& screen)
 {
     return screen ? screen->replay() : nullptr;
-}
-
-// Intro, Play, the views started: where a player is before choosing a race.
-void startGame(InProcessGame& game, Findings& found)
-{
-    found.require(game.runUntil([&] {
-        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() && game.playButtonCentre();
-    }),
-                  "the intro never took touch after the loading");
-    const auto centre = game.playButtonCentre();
-    game.tap(centre->x, centre->y);
-    found.require(game.runUntil([&] { return game.count(kStartViews) > 0; }), "the views never started");
-    game.frames(40);
 }
 
 struct Outcome {
@@ -121,45 +111,6 @@ void launch(InProcessGame& game, Findings& found, int raceId)
     EventRace request(EventRace::CMD_LAUNCH, nullptr, race);
     game.dispatch(request);
     found.require(game.runUntil([] { return replayOf(raceScreen()) != nullptr; }), "the race screen never came");
-}
-
-// A picture that is not blank, with both figures drawn where they stand.
-void checkPicture(Findings& found, const fs::path& path, const std::vector<platform::display::Rectangle>& figures)
-{
-    std::ifstream in(path, std::ios::binary);
-    const platform::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto decoded = platform::display::PngDecoder::decode(bytes, 4096);
-    found.require(decoded.ok(), path.filename().string() + " is no picture");
-    const auto& image = decoded.value();
-    auto pixel = [&](int x, int y) {
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                static_cast<std::size_t>(x)) *
-                               4;
-        return (std::uint32_t{image.rgba[at]} << 16) | (std::uint32_t{image.rgba[at + 1]} << 8) |
-               std::uint32_t{image.rgba[at + 2]};
-    };
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < image.height; y += 4)
-        for (int x = 0; x < image.width; x += 4)
-            colours.insert(pixel(x, y));
-    found.expect(colours.size() > 200, path.filename().string() + " is nearly blank (" +
-                                           std::to_string(colours.size()) + " colours)");
-    // The figures are outlined in the warm dark brown of every picture.
-    for (const auto& bounds : figures) {
-        int outline = 0;
-        int total = 0;
-        for (int y = std::max(0, int(bounds.y)); y < std::min(image.height, int(bounds.y + bounds.height)); ++y)
-            for (int x = std::max(0, int(bounds.x)); x < std::min(image.width, int(bounds.x + bounds.width)); ++x) {
-                const std::uint32_t p = pixel(x, y);
-                const int r = int(p >> 16), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
-                outline += std::abs(r - 0x4A) < 24 && std::abs(g - 0x34) < 24 && std::abs(b - 0x28) < 24;
-                ++total;
-            }
-        found.expect(total > 400 && outline * 200 > total,
-                     path.filename().string() + ": no figure drawn in " + std::to_string(int(bounds.x)) + "," +
-                         std::to_string(int(bounds.y)) + " (" + std::to_string(outline) + " of " +
-                         std::to_string(total) + " outline pixels)");
-    }
 }
 
 std::vector<platform::display::Rectangle> figureBounds(InProcessGame& game, bramble::UIRace& replay)

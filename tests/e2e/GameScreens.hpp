@@ -1,0 +1,98 @@
+#pragma once
+
+#include "controllers/events/EventApplication.hpp"
+#include "views/components/IFocusView.hpp"
+#include "views/mediators/StageMediator.hpp"
+#include "vantel/ui/BasicUI.hpp"
+#include "vantel/view/ViewClass.hpp"
+#include "platform/display/PngDecoder.hpp"
+#include "platform/display/Rectangle.hpp"
+
+#include "e2e/Findings.hpp"
+#include "e2e/InProcessGame.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The live screen of that class on a screen layer, or null.
+template <class View> std::shared_ptr<View> screenOf()
+{
+    auto stack = bramble::StageMediator::getInstance();
+    return stack ? std::dynamic_pointer_cast<View>(stack->findView(View::viewClass(), false)) : nullptr;
+}
+
+// Intro, Play, the views started: where a player is before choosing a race. The game must record
+// "EventApplication.CMD_START_VIEWS".
+inline void startGame(InProcessGame& game, Findings& found)
+{
+    found.require(game.runUntil([&] {
+        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() && game.playButtonCentre();
+    }),
+                  "the intro never took touch after the loading");
+    const auto centre = game.playButtonCentre();
+    game.tap(centre->x, centre->y);
+    found.require(game.runUntil([&] { return game.count(bramble::EventApplication::CMD_START_VIEWS) > 0; }), "the views never started");
+    game.frames(40);
+}
+
+// A tap on the middle of the button the screen hands out for that focus id, as a player presses it.
+inline void pressFocus(InProcessGame& game, Findings& found, bramble::IFocusView& screen, const std::string& id)
+{
+    auto* button = dynamic_cast<bramble::BasicUI*>(screen.getFocusButton(id).get());
+    found.require(button && button->content(), "no button \"" + id + "\" on the screen");
+    const auto bounds = button->content()->getBounds(game.stage());
+    found.require(!bounds.isEmpty(), "the button \"" + id + "\" has no size");
+    game.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+// A picture that is not blank, with both figures drawn where they stand.
+inline void checkPicture(Findings& found, const std::filesystem::path& path,
+                         const std::vector<platform::display::Rectangle>& figures = {})
+{
+    std::ifstream in(path, std::ios::binary);
+    const platform::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto decoded = platform::display::PngDecoder::decode(bytes, 4096);
+    found.require(decoded.ok(), path.filename().string() + " is no picture");
+    const auto& image = decoded.value();
+    auto pixel = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                static_cast<std::size_t>(x)) *
+                               4;
+        return (std::uint32_t{image.rgba[at]} << 16) | (std::uint32_t{image.rgba[at + 1]} << 8) |
+               std::uint32_t{image.rgba[at + 2]};
+    };
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < image.height; y += 4)
+        for (int x = 0; x < image.width; x += 4)
+            colours.insert(pixel(x, y));
+    found.expect(colours.size() > 200, path.filename().string() + " is nearly blank (" +
+                                           std::to_string(colours.size()) + " colours)");
+    // The figures are outlined in the warm dark brown of every picture.
+    for (const auto& bounds : figures) {
+        int outline = 0;
+        int total = 0;
+        for (int y = std::max(0, int(bounds.y)); y < std::min(image.height, int(bounds.y + bounds.height)); ++y)
+            for (int x = std::max(0, int(bounds.x)); x < std::min(image.width, int(bounds.x + bounds.width)); ++x) {
+                const std::uint32_t p = pixel(x, y);
+                const int r = int(p >> 16), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
+                outline += std::abs(r - 0x4A) < 24 && std::abs(g - 0x34) < 24 && std::abs(b - 0x28) < 24;
+                ++total;
+            }
+        found.expect(total > 400 && outline * 200 > total,
+                     path.filename().string() + ": no figure drawn in " + std::to_string(int(bounds.x)) + "," +
+                         std::to_string(int(bounds.y)) + " (" + std::to_string(outline) + " of " +
+                         std::to_string(total) + " outline pixels)");
+    }
+}
+
+} // namespace e2e
