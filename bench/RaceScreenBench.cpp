@@ -3,13 +3,8 @@
 // one frame of the second round without drawing and its drawing alone in a window, the whole
 // replay without a window, and the memory held while the race runs in a window.
 //
-// The game's globals belong to the process and are never set back (a second game in the same
-// process starts with the first one's loading done and its assets cached), so each benchmark
-// forks a child before any game exists and the child builds one game, reused for all of the
-// benchmark's iterations: the race is launched again whenever the part being timed is over. The
-// child sends its figures back through a pipe and the benchmark reports them as manual times;
-// the CPU column is the parent's, which only waits.
-#include "controllers/events/EventApplication.hpp"
+// Each benchmark's child builds one game (GameInChild.hpp) and launches the race again whenever
+// the part being timed is over.
 #include "controllers/events/EventRace.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelRaces.hpp"
@@ -18,33 +13,29 @@
 #include "views/components/race/UIRace.hpp"
 #include "views/mediators/StageMediator.hpp"
 #include "platform/core/Clock.hpp"
-#include "platform/core/Runtime.hpp"
-#include "platform/display/Renderer.hpp"
 
-#include "e2e/InProcessGame.hpp"
+#include "GameInChild.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <functional>
-#include <map>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using bramble::EventRace;
-using e2e::InProcessGame;
+using gamebench::Figures;
+using gamebench::InProcessGame;
+using gamebench::inChild;
+using gamebench::kStartViews;
+using gamebench::megabytes;
+using gamebench::report;
+using gamebench::require;
+using gamebench::seconds;
+using gamebench::statusKb;
 
 // A race of the first world with a skip button, on a fixed seed: the same replay every run.
 constexpr int kRaceId = 3;
@@ -52,131 +43,7 @@ constexpr std::uint64_t kSeed = 1;
 // More than a whole replay, which is about a thousand frames.
 constexpr int kMaxReplayFrames = 3000;
 
-const std::string kStartViews = bramble::EventApplication::CMD_START_VIEWS;
 const std::string kFinish = EventRace::CMD_FINISH;
-
-double seconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-void require(bool condition, const std::string& what)
-{
-    if (!condition)
-        throw std::runtime_error(what);
-}
-
-// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM"); 0 when it cannot be read.
-long statusKb(const std::string& name)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.starts_with(name + ":"))
-            return std::stol(line.substr(name.size() + 1));
-    return 0;
-}
-
-double megabytes(long kb) { return static_cast<double>(kb) / 1024; }
-
-// What a child measured: one time per iteration, in seconds, and the counters.
-struct Figures {
-    std::vector<double> times;
-    std::map<std::string, double> counters;
-};
-
-// The body runs in a child with the game's globals fresh; an exception in it is the error.
-Figures inChild(const std::function<Figures()>& body, std::string& error)
-{
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        error = "no pipe";
-        return {};
-    }
-    // What the parent has buffered is not written twice.
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        error = "no fork";
-        return {};
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::ostringstream out;
-        out.precision(17);
-        try {
-            const Figures figures = body();
-            for (double t : figures.times)
-                out << "t " << t << '\n';
-            for (const auto& [name, value] : figures.counters)
-                out << "c " << name << ' ' << value << '\n';
-            out << "done\n";
-        } catch (const std::exception& e) {
-            out << "e " << e.what() << '\n';
-        }
-        const std::string text = out.str();
-        for (std::size_t sent = 0; sent < text.size();) {
-            const ssize_t n = ::write(fds[1], text.data() + sent, text.size() - sent);
-            if (n <= 0)
-                break;
-            sent += static_cast<std::size_t>(n);
-        }
-        ::close(fds[1]);
-        // The parent's benchmark state and exit handlers are not the child's.
-        std::fflush(nullptr);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-
-    Figures figures;
-    bool done = false;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string kind;
-        fields >> kind;
-        if (kind == "t") {
-            double t = 0;
-            fields >> t;
-            figures.times.push_back(t);
-        } else if (kind == "c") {
-            std::string name;
-            double value = 0;
-            fields >> name >> value;
-            figures.counters[name] = value;
-        } else if (kind == "e") {
-            error = line.substr(2);
-        } else if (kind == "done") {
-            done = true;
-        }
-    }
-    if (error.empty() && !done)
-        error = WIFSIGNALED(status) ? "the game's process died of signal " + std::to_string(WTERMSIG(status))
-                                    : "the game's process ended before its figures";
-    return figures;
-}
-
-// The child's times as the iterations' own; false, with the benchmark's error, when it failed.
-bool report(benchmark::State& state, const Figures& figures, const std::string& error)
-{
-    if (!error.empty() || static_cast<benchmark::IterationCount>(figures.times.size()) < state.max_iterations) {
-        state.SkipWithError(error.empty() ? "the game measured fewer iterations than asked" : error.c_str());
-        return false;
-    }
-    std::size_t next = 0;
-    for (auto _ : state)
-        state.SetIterationTime(figures.times[next++]);
-    for (const auto& [name, value] : figures.counters)
-        state.counters[name] = benchmark::Counter(value);
-    return true;
-}
 
 std::shared_ptr<bramble::ViewRace> raceScreen()
 {
@@ -192,20 +59,9 @@ bool inRoundTwo(const bramble::UIRace& replay) { return replay.isStarted() && re
 // The game at the point where a player picks a race, launching it as often as asked.
 class RaceGame {
 public:
-    explicit RaceGame(bool window) : _game(options(window), {kStartViews, kFinish})
+    explicit RaceGame(bool window) : _game(gamebench::gameOptions(window, kSeed), {kStartViews, kFinish})
     {
-        require(_game.setUpError().empty(), _game.setUpError());
-        require(!window || _game.window(), "no window");
-        // Intro, Play, the views started.
-        require(_game.runUntil([&] {
-            return InProcessGame::loadingFinished() && _game.intro() && _game.takesTouch() &&
-                   _game.playButtonCentre();
-        }),
-                "the intro never took touch after the loading");
-        const auto centre = _game.playButtonCentre();
-        _game.tap(centre->x, centre->y);
-        require(_game.runUntil([&] { return _game.count(kStartViews) > 0; }), "the views never started");
-        _game.frames(40);
+        gamebench::startGame(_game, window);
     }
 
     InProcessGame& game() { return _game; }
@@ -242,14 +98,6 @@ public:
     }
 
 private:
-    static InProcessGame::Options options(bool window)
-    {
-        InProcessGame::Options options;
-        options.seed = kSeed;
-        options.window = window;
-        return options;
-    }
-
     InProcessGame _game;
     std::size_t _finishesBefore = 0;
 };
@@ -263,18 +111,8 @@ Figures roundTwoFrames(bool window, benchmark::IterationCount count)
     double drawing = 0;
     RaceGame race(window);
     InProcessGame& game = race.game();
-    if (window) {
-        // The stage layer's render hook draws its stage with the installed renderer; the window
-        // draws the same stage with the same renderer, so its render is the hook, timed.
-        auto* desktop = game.window();
-        require(&desktop->stage() == game.stage() && platform::display::Renderer::installed() == &desktop->renderer(),
-                "the window does not draw the game's stage");
-        platform::Runtime::current()->setRenderHook([desktop, &drawing] {
-            const double start = seconds();
-            desktop->renderFrame();
-            drawing = seconds() - start;
-        });
-    }
+    if (window)
+        gamebench::timeDrawing(game, drawing);
     Figures figures;
     std::vector<double> updates;
     double worst = 0;
