@@ -74,6 +74,22 @@ std::optional<Tap> parseTap(std::string_view text)
     return Tap{*x, *y, *seconds};
 }
 
+// ID@SECONDS, the id as the focus list spells them.
+std::optional<Press> parsePress(std::string_view text)
+{
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos || at == 0)
+        return std::nullopt;
+    const std::string_view id = text.substr(0, at);
+    for (const char c : id)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return std::nullopt;
+    auto seconds = nonNegativeNumber(text.substr(at + 1));
+    if (!seconds)
+        return std::nullopt;
+    return Press{std::string(id), *seconds};
+}
+
 // The levels a sink can be asked for: "off" would ask for none.
 std::optional<platform::LogLevel> parseLevel(std::string_view text)
 {
@@ -161,6 +177,13 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
             if (!tap)
                 return R::failure("--tap needs X,Y@SECONDS, not \"" + std::string(text ? *text : "") + "\"");
             options.taps.push_back(*tap);
+        } else if (arg == "--press") {
+            auto text = value();
+            auto press = text ? parsePress(*text) : std::nullopt;
+            if (!press)
+                return R::failure("--press needs ID@SECONDS with a button id such as race_bronze, not \"" +
+                                  std::string(text ? *text : "") + "\"");
+            options.presses.push_back(*press);
         } else if (arg == "--seed") {
             auto text = value();
             auto seed = text ? wholeNumber(*text) : std::nullopt;
@@ -191,7 +214,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string_view>& args
 std::string usage()
 {
     return "usage: bramble [--headless] [--frames N | --seconds S] [--screenshot FILE.png] [--storage DIR] "
-           "[--lang xx] [--log debug|info|warning|error] [--trace-events] [--tap X,Y@SECONDS ...] [--seed N] "
+           "[--lang xx] [--log debug|info|warning|error] [--trace-events] [--tap X,Y@SECONDS ...] [--press ID@SECONDS ...] "
+           "[--seed N] "
            "[--web [key=value ...]] [--help]";
 }
 

@@ -20,6 +20,12 @@ struct Tap {
     double seconds = 0;
 };
 
+// A press of the button a shown screen hands out for a focus id, at a game time.
+struct Press {
+    std::string id;
+    double seconds = 0;
+};
+
 // The command line of the desktop build.
 struct Options {
     bool headless = false;
@@ -41,6 +47,7 @@ struct Options {
     // Prints the type of every event sent on the game's bus, one a line, on standard output.
     bool traceEvents = false;
     std::vector<Tap> taps;
+    std::vector<Press> presses;
     // Seeds the game's one source of chance, so that the same seed and taps replay the same run.
     std::optional<std::uint64_t> seed;
 };

@@ -10,11 +10,15 @@
 #include "fw/tools/loggers/ConsoleLogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/CustomVantel.hpp"
+#include "vantel/ui/BasicUI.hpp"
+#include "views/mediators/StageMediator.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/DesktopWindow.hpp"
+#include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
 #include "platform/display/RuntimeStage.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchPhase.hpp"
@@ -82,9 +86,28 @@ int frameOf(double seconds)
 // Runs the frames (all of them until stopped when limit is negative), touching the stage at
 // each tap's frame: down on that frame, up on the next. With a stepped game clock the loop keeps
 // to real time itself, so that the loading's threads get the time they would have had.
-void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& taps,
-         platform::display::Stage* stage, bool stepped)
+// The middle of the button that a shown screen hands out for the focus id, in stage points.
+std::optional<platform::display::Point> buttonCentre(const std::string& id, platform::display::Stage& stage)
 {
+    const auto screens = bramble::StageMediator::getInstance();
+    auto button = screens ? screens->findFocusButton(id) : nullptr;
+    auto* widget = dynamic_cast<bramble::BasicUI*>(button.get());
+    if (!widget || !widget->content())
+        return std::nullopt;
+    const platform::display::Rectangle bounds = widget->content()->getBounds(&stage);
+    if (bounds.isEmpty())
+        return std::nullopt;
+    return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& taps,
+         const std::vector<app::Press>& presses, platform::display::Stage* stage, bool stepped)
+{
+    // Each press is looked for at its own frame, and let go on the next one where it went down.
+    std::multimap<int, std::string> pressed;
+    for (const app::Press& press : presses)
+        pressed.emplace(frameOf(press.seconds), press.id);
+    std::multimap<int, platform::display::Point> releases;
     const auto start = std::chrono::steady_clock::now();
     const auto period = std::chrono::duration<double>(1.0 / bramble::ConfigApplication::FPS);
     std::multimap<int, std::pair<platform::display::TouchPhase, app::Tap>> touches;
@@ -97,6 +120,21 @@ void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& tap
         for (auto it = from; it != to && stage; ++it)
             stage->touchProcessor().enqueue(platform::display::DesktopWindow::kMouseTouchId, it->second.first,
                                             it->second.second.x, it->second.second.y);
+        for (auto [it, end] = releases.equal_range(frame); it != end && stage; ++it)
+            stage->touchProcessor().enqueue(platform::display::DesktopWindow::kMouseTouchId,
+                                            platform::display::TouchPhase::Ended, it->second.x, it->second.y);
+        for (auto [it, end] = pressed.equal_range(frame); it != end; ++it) {
+            const auto centre = stage ? buttonCentre(it->second, *stage) : std::nullopt;
+            if (!centre) {
+                std::cerr << "bramble: --press " << it->second << "@" << frame / bramble::ConfigApplication::FPS
+                          << ": no screen shown hands out that button; the run goes on\n";
+                bramble::Log::w("Warning : --press -> no screen shown hands out the button \"" + it->second + "\"");
+                continue;
+            }
+            stage->touchProcessor().enqueue(platform::display::DesktopWindow::kMouseTouchId,
+                                            platform::display::TouchPhase::Began, centre->x, centre->y);
+            releases.emplace(frame + 1, *centre);
+        }
         if (stepped)
             std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       period * frame));
@@ -202,7 +240,7 @@ int main(int argc, char** argv)
         limit = *options.frames;
     else if (options.seconds)
         limit = std::max(1, frameOf(*options.seconds));
-    run(runtime, limit, options.taps, gpuStage, stepped.has_value());
+    run(runtime, limit, options.taps, options.presses, gpuStage, stepped.has_value());
 
     if (options.screenshot) {
         if (auto saved = window.value()->screenshot(*options.screenshot); !saved) {

@@ -43,6 +43,8 @@ TEST(HeadlessRun, BadCommandLinesGiveTheUsageAndExitTwo)
         {"--frames", "+3"},   {"--frames", "3x"}, {"--frames", " 3"}, {"--frames", "99999999999"},
         {"--storage"},        {"--storage", ""},  {"stray"},          {"--headless", "--frames=3"},
         {"--seed"},           {"--seed", "-1"},   {"--seed", "x"},    {"--seed", "18446744073709551616"},
+        {"--press"},          {"--press", "adopt"}, {"--press", "@3"}, {"--press", "a-b@3"},
+        {"--press", "adopt@x"}, {"--press", "adopt@-1"},
     };
     for (const auto& row : rows) {
         Outcome run = bramble(row);
@@ -113,4 +115,18 @@ TEST(HeadlessRun, WebParametersMustBePairs)
 {
     EXPECT_EQ(bramble({"--web", "appId"}).exitCode, 2);
     EXPECT_EQ(bramble({"--web", "=183"}).exitCode, 2);
+}
+
+// Presses by focus id: home hands out its adopt button, whose press asks for customisation; an id
+// that no shown screen hands out is said and skipped.
+TEST(HeadlessRun, PressesTheButtonsTheShownScreensHandOut)
+{
+    testing_support::TempDir storage;
+    Outcome run = bramble({"--headless", "--seconds", "8", "--trace-events", "--seed", "4", "--storage",
+                           storage.path().string(), "--tap", "370,588@3", "--press", "nothing_here@5", "--press",
+                           "adopt@6"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("UIEvent.CMD_BUILD_CUSTO"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("--press nothing_here@5: no screen shown hands out that button"), std::string::npos)
+        << run.err;
 }

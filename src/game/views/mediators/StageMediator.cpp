@@ -1,5 +1,7 @@
 #include "views/mediators/StageMediator.hpp"
 
+#include "views/components/IFocusView.hpp"
+
 #include "config/ConfigApplication.hpp"
 #include "consts/LayersList.hpp"
 #include "consts/TransitionsList.hpp"
@@ -118,6 +120,20 @@ std::shared_ptr<IView> StageMediator::findView(const ViewClass& clazz, bool isPo
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->clazz == clazz)
             return it->view;
+    return nullptr;
+}
+
+std::shared_ptr<IFocusButton> StageMediator::findFocusButton(const std::string& buttonId) const
+{
+    for (const LiveList* list : {&_popups, &_views}) {
+        for (auto it = list->rbegin(); it != list->rend(); ++it) {
+            if (!it->display || !it->display->visible() || !it->display->stage())
+                continue;
+            if (auto* screen = dynamic_cast<IFocusView*>(it->view.get()))
+                if (auto button = screen->getFocusButton(buttonId))
+                    return button;
+        }
+    }
     return nullptr;
 }
 

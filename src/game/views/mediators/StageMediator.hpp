@@ -2,6 +2,7 @@
 
 #include "fw/tools/log/IPackaged.hpp"
 #include "vantel/view/IView.hpp"
+#include "views/components/IFocusButton.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/mvc/Mediator.hpp"
@@ -54,6 +55,10 @@ public:
     // Null for a name that is not one of the seven.
     std::shared_ptr<SpriteVantel> getLayer(const std::string& name) const;
     const std::shared_ptr<platform::display::Quad>& protectPopup() const { return _protectPopup; }
+
+    // The live button that a shown screen hands out for the focus id: pop-ups first, then the
+    // other screens, the last shown first; null when none does.
+    std::shared_ptr<IFocusButton> findFocusButton(const std::string& buttonId) const;
 
     // The web page's snapshot: Base64 of a blurred JPEG of the whole stage, or null.
     static platform::Value exportScreenshot();

@@ -3,7 +3,10 @@
 #include "config/ConfigApplication.hpp"
 #include "consts/LayersList.hpp"
 #include "vantel/display/SpriteVantel.hpp"
+#include "views/components/IFocusView.hpp"
 #include "views/components/IViewPart.hpp"
+#include "views/components/uis/UIButton.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/core/Base64.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/display/NullRenderer.hpp"
@@ -27,6 +30,24 @@ using bramble::EventUI;
 using bramble::StageMediator;
 using Names = std::vector<std::string>;
 
+inline constexpr char kFocusScreen[] = "FocusScreen";
+inline constexpr char kFocusPopup[] = "FocusPopup";
+
+// A screen that hands out one button, for the id "go".
+template <const char* Name> class FocusView : public TestView<Name>, public bramble::IFocusView {
+public:
+    static bramble::ViewClass viewClass() { return bramble::ViewClass::of<FocusView>(Name); }
+    std::shared_ptr<bramble::IFocusButton> getFocusButton(const std::string& buttonId) override
+    {
+        if (buttonId != "go")
+            return nullptr;
+        if (!button)
+            button = std::make_shared<bramble::UIButton>(std::make_shared<platform::display::Sprite>());
+        return button;
+    }
+    std::shared_ptr<bramble::UIButton> button;
+};
+
 class StageMediatorTest : public ScreenFixture {
 protected:
     void SetUp() override
@@ -39,6 +60,8 @@ protected:
         mapScreen<ViewSettings, TestMediator<bramble::PopupMediator>>();
         mapScreen<ViewCredits, TestMediator<bramble::PopupMediator>>();
         mapScreen<ViewWarning, TestMediator<bramble::PopupMediator>>();
+        mapScreen<FocusView<kFocusScreen>>();
+        mapScreen<FocusView<kFocusPopup>, TestMediator<bramble::PopupMediator>>();
     }
 
     const platform::display::Quad& dimmer() const { return *stack()->protectPopup(); }
@@ -408,6 +431,25 @@ TEST_F(StageMediatorTest, OutsideTheWebBuildThereIsNoSnapshotToAskFor)
 {
     EXPECT_FALSE(platform::web::PageBridge::hasCallback(StageMediator::EXPORT_SCREENSHOT));
     EXPECT_FALSE(platform::web::PageBridge::call(StageMediator::EXPORT_SCREENSHOT).ok());
+}
+
+// What a scripted press finds: the shown pop-up's button before the screen's, nothing for an id no
+// screen hands out, nothing from a screen that is not shown.
+TEST_F(StageMediatorTest, AFocusIdFindsTheButtonOfTheShownScreensPopupsFirst)
+{
+    using Screen = FocusView<kFocusScreen>;
+    using Popup = FocusView<kFocusPopup>;
+    show(Screen::viewClass());
+    show(Popup::viewClass(), "popup");
+    auto screen = std::dynamic_pointer_cast<Screen>(stack()->findView(Screen::viewClass(), false));
+    auto popup = std::dynamic_pointer_cast<Popup>(stack()->findView(Popup::viewClass(), true));
+    ASSERT_TRUE(screen && popup);
+    EXPECT_EQ(stack()->findFocusButton("go"), popup->getFocusButton("go"));
+    EXPECT_EQ(stack()->findFocusButton("elsewhere"), nullptr);
+    popup->setVisible(false);
+    EXPECT_EQ(stack()->findFocusButton("go"), screen->getFocusButton("go"));
+    screen->setVisible(false);
+    EXPECT_EQ(stack()->findFocusButton("go"), nullptr);
 }
 
 } // namespace
