@@ -114,7 +114,7 @@ const std::vector<CommandRow> kCommands = {
     {"UIEvent.CMD_BUILD_INTRO", "CmdBuildViewIntro", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_HEADER", "CmdBuildViewHeader", "EventUI", Always, Missing},
     {"UIEvent.CMD_BUILD_FOOTER", "CmdBuildViewFooter", "EventUI", Always, Missing},
-    {"UIEvent.CMD_BUILD_BACKGROUND", "CmdBuildViewBackground", "EventUI", Always, Missing},
+    {"UIEvent.CMD_BUILD_BACKGROUND", "CmdBuildViewBackground", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_SHEEP", "CmdBuildViewSheep", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_HOME", "CmdBuildViewHome", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_GARAGE", "CmdBuildViewGarage", "EventUI", Always, Missing},
@@ -198,7 +198,7 @@ struct ViewRow {
 const std::vector<ViewRow> kViews = {
     {"ViewSplash", "MediatorSplash", Wired},
     {"ViewIntro", "MediatorIntro", Wired},
-    {"ViewBackground", "MediatorBackground", Missing},
+    {"ViewBackground", "MediatorBackground", Wired},
     {"ViewSheep", "MediatorSheep", Wired},
     {"ViewHeader", "MediatorHeader", Missing},
     {"ViewFooter", "MediatorFooter", Missing},
