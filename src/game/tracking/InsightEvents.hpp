@@ -30,6 +30,7 @@ public:
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_CANCEL = 150011;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_SUCCESS = 150012;
     static constexpr int NAVIGATION_SPONSORS = 150100;
+    static constexpr int NAVIGATION_RACES = 150150;
     static constexpr int NAVIGATION_FREE_RACE = 150151;
     static constexpr int NAVIGATION_SILVER_RACE = 150153;
 };

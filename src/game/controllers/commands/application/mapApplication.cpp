@@ -8,6 +8,7 @@
 #include "controllers/commands/application/CmdSave.hpp"
 #include "controllers/commands/application/CmdStartViews.hpp"
 #include "controllers/commands/build/CmdBuildViewBackground.hpp"
+#include "controllers/commands/build/CmdBuildViewFooter.hpp"
 #include "controllers/commands/build/CmdBuildViewIntro.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
@@ -20,10 +21,12 @@
 #include "models/ModelSave.hpp"
 #include "models/ModelUser.hpp"
 #include "views/components/ViewBackground.hpp"
+#include "views/components/ViewFooter.hpp"
 #include "views/components/ViewIntro.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
 #include "views/mediators/MediatorBackground.hpp"
+#include "views/mediators/MediatorFooter.hpp"
 #include "views/mediators/MediatorIntro.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
@@ -36,11 +39,13 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewIntro, MediatorIntro>();
     wiring.view<ViewWaiting, MediatorWaiting>();
     wiring.view<ViewBackground, MediatorBackground>();
+    wiring.view<ViewFooter, MediatorFooter>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
     wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
     wiring.command<CmdBuildWaiting, EventUI>(EventUI::CMD_BUILD_WAITING);
     wiring.command<CmdBuildViewBackground, EventUI>(EventUI::CMD_BUILD_BACKGROUND);
+    wiring.command<CmdBuildViewFooter, EventUI>(EventUI::CMD_BUILD_FOOTER);
 
     wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
     wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);
