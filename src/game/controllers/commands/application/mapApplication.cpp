@@ -7,6 +7,7 @@
 #include "controllers/commands/application/CmdReboot.hpp"
 #include "controllers/commands/application/CmdSave.hpp"
 #include "controllers/commands/application/CmdStartViews.hpp"
+#include "controllers/commands/build/CmdBuildViewHeader.hpp"
 #include "controllers/commands/build/CmdBuildViewIntro.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
@@ -18,9 +19,11 @@
 #include "models/ModelLevels.hpp"
 #include "models/ModelSave.hpp"
 #include "models/ModelUser.hpp"
+#include "views/components/ViewHeader.hpp"
 #include "views/components/ViewIntro.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
+#include "views/mediators/MediatorHeader.hpp"
 #include "views/mediators/MediatorIntro.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
@@ -32,10 +35,12 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewSplash, MediatorSplash>();
     wiring.view<ViewIntro, MediatorIntro>();
     wiring.view<ViewWaiting, MediatorWaiting>();
+    wiring.view<ViewHeader, MediatorHeader>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
     wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
     wiring.command<CmdBuildWaiting, EventUI>(EventUI::CMD_BUILD_WAITING);
+    wiring.command<CmdBuildViewHeader, EventUI>(EventUI::CMD_BUILD_HEADER);
 
     wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
     wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);
