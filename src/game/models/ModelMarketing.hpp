@@ -12,6 +12,10 @@ public:
     // Called once per finished race, after the race counters, the player and the ticket timer
     // are up to date.
     virtual void checkMarketing() {}
+
+    // Whether the header may offer the rewarded video for free hard currency; never on these
+    // builds, which have no video provider.
+    virtual bool canShowPubNotesReward() const { return false; }
 };
 
 } // namespace bramble

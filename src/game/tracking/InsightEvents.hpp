@@ -33,6 +33,9 @@ public:
     static constexpr int NAVIGATION_RACES = 150150;
     static constexpr int NAVIGATION_FREE_RACE = 150151;
     static constexpr int NAVIGATION_SILVER_RACE = 150153;
+    static constexpr int NAVIGATION_TICKETS = 150200;
+    static constexpr int NAVIGATION_INBOX = 150201;
+    static constexpr int NAVIGATION_CREDITS = 150250;
 };
 
 } // namespace bramble

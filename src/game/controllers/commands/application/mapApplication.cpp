@@ -9,6 +9,7 @@
 #include "controllers/commands/application/CmdStartViews.hpp"
 #include "controllers/commands/build/CmdBuildViewBackground.hpp"
 #include "controllers/commands/build/CmdBuildViewFooter.hpp"
+#include "controllers/commands/build/CmdBuildViewHeader.hpp"
 #include "controllers/commands/build/CmdBuildViewIntro.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
@@ -22,11 +23,13 @@
 #include "models/ModelUser.hpp"
 #include "views/components/ViewBackground.hpp"
 #include "views/components/ViewFooter.hpp"
+#include "views/components/ViewHeader.hpp"
 #include "views/components/ViewIntro.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
 #include "views/mediators/MediatorBackground.hpp"
 #include "views/mediators/MediatorFooter.hpp"
+#include "views/mediators/MediatorHeader.hpp"
 #include "views/mediators/MediatorIntro.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
@@ -40,12 +43,14 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewWaiting, MediatorWaiting>();
     wiring.view<ViewBackground, MediatorBackground>();
     wiring.view<ViewFooter, MediatorFooter>();
+    wiring.view<ViewHeader, MediatorHeader>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
     wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
     wiring.command<CmdBuildWaiting, EventUI>(EventUI::CMD_BUILD_WAITING);
     wiring.command<CmdBuildViewBackground, EventUI>(EventUI::CMD_BUILD_BACKGROUND);
     wiring.command<CmdBuildViewFooter, EventUI>(EventUI::CMD_BUILD_FOOTER);
+    wiring.command<CmdBuildViewHeader, EventUI>(EventUI::CMD_BUILD_HEADER);
 
     wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
     wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);
