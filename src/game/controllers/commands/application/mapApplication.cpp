@@ -7,10 +7,13 @@
 #include "controllers/commands/application/CmdReboot.hpp"
 #include "controllers/commands/application/CmdSave.hpp"
 #include "controllers/commands/application/CmdStartViews.hpp"
+#include "controllers/commands/build/CmdBuildViewError.hpp"
 #include "controllers/commands/build/CmdBuildViewIntro.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
+#include "controllers/commands/settings/CmdSettingsMute.hpp"
 #include "controllers/events/EventApplication.hpp"
+#include "controllers/events/EventSettings.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/storage/sql/ISQLStorage.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
@@ -21,9 +24,11 @@
 #include "views/components/ViewIntro.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
+#include "views/components/ViewWarning.hpp"
 #include "views/mediators/MediatorIntro.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
+#include "views/mediators/MediatorWarning.hpp"
 
 namespace bramble {
 
@@ -32,10 +37,15 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewSplash, MediatorSplash>();
     wiring.view<ViewIntro, MediatorIntro>();
     wiring.view<ViewWaiting, MediatorWaiting>();
+    wiring.view<ViewWarning, MediatorWarning>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
     wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
     wiring.command<CmdBuildWaiting, EventUI>(EventUI::CMD_BUILD_WAITING);
+    wiring.command<CmdBuildViewError, EventUI>(EventUI::CMD_BUILD_WARNING);
+
+    wiring.command<CmdSettingsMuteSound, EventSettings>(EventSettings::CMD_MUTE_SOUND);
+    wiring.command<CmdSettingsMuteMusic, EventSettings>(EventSettings::CMD_MUTE_MUSIC);
 
     wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
     wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);
