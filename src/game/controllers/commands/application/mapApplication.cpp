@@ -9,6 +9,7 @@
 #include "controllers/commands/application/CmdStartViews.hpp"
 #include "controllers/commands/build/CmdBuildViewError.hpp"
 #include "controllers/commands/build/CmdBuildViewIntro.hpp"
+#include "controllers/commands/build/CmdBuildViewSettings.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
 #include "controllers/commands/settings/CmdSettingsMute.hpp"
@@ -22,10 +23,12 @@
 #include "models/ModelSave.hpp"
 #include "models/ModelUser.hpp"
 #include "views/components/ViewIntro.hpp"
+#include "views/components/ViewSettings.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
 #include "views/components/ViewWarning.hpp"
 #include "views/mediators/MediatorIntro.hpp"
+#include "views/mediators/MediatorSettings.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
 #include "views/mediators/MediatorWarning.hpp"
@@ -38,11 +41,13 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewIntro, MediatorIntro>();
     wiring.view<ViewWaiting, MediatorWaiting>();
     wiring.view<ViewWarning, MediatorWarning>();
+    wiring.view<ViewSettings, MediatorSettings>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
     wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
     wiring.command<CmdBuildWaiting, EventUI>(EventUI::CMD_BUILD_WAITING);
     wiring.command<CmdBuildViewError, EventUI>(EventUI::CMD_BUILD_WARNING);
+    wiring.command<CmdBuildViewSettings, EventUI>(EventUI::CMD_BUILD_SETTINGS);
 
     wiring.command<CmdSettingsMuteSound, EventSettings>(EventSettings::CMD_MUTE_SOUND);
     wiring.command<CmdSettingsMuteMusic, EventSettings>(EventSettings::CMD_MUTE_MUSIC);
