@@ -38,7 +38,7 @@ protected:
     {
         WidgetFixture::SetUp();
         std::vector<Picture> pictures = widgetPictures();
-        pictures.push_back({"settingsRail", 1040, 16});
+        pictures.push_back({"settingsRail", 1040, 24});
         pictures.push_back({"buttonVisit", 240, 90});
         registerAtlas(pictures);
         bramble::AudioEngine::createChannel("fx");
