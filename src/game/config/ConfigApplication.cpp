@@ -25,6 +25,11 @@ SecureVariable& ticketTime()
 
 } // namespace
 
+std::string ConfigApplication::URL_PAGE_MICROBLOG()
+{
+    return ConfigSettings::read("page.microblog.url");
+}
+
 std::string ConfigApplication::URL_STORE_WEB()
 {
     return ConfigSettings::read("store.web.url");

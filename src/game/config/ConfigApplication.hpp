@@ -13,6 +13,7 @@ namespace bramble {
 //   store.ios.reviewUrl    the store's review page of the game (iOS before 7.0.0)
 //   store.ios.url          the store's page of the game (iOS 7.0.0 and later)
 //   store.android.url      the store's page of the game's package (Android)
+//   page.microblog.url     the game's page on the microblogging service (settings pop-up)
 class ConfigApplication {
 public:
     ConfigApplication() = delete;
@@ -27,6 +28,7 @@ public:
     static std::string URL_STORE_IOS();
     static std::string URL_STORE_IOS_NEW();
     static std::string URL_STORE_ANDROID();
+    static std::string URL_PAGE_MICROBLOG();
 
     // Written once by the entry object before the GPU layer starts; the per-environment
     // classes refill at their next read after it changed.

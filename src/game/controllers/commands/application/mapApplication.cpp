@@ -8,12 +8,16 @@
 #include "controllers/commands/application/CmdSave.hpp"
 #include "controllers/commands/application/CmdStartViews.hpp"
 #include "controllers/commands/build/CmdBuildViewBackground.hpp"
+#include "controllers/commands/build/CmdBuildViewError.hpp"
 #include "controllers/commands/build/CmdBuildViewFooter.hpp"
 #include "controllers/commands/build/CmdBuildViewHeader.hpp"
 #include "controllers/commands/build/CmdBuildViewIntro.hpp"
+#include "controllers/commands/build/CmdBuildViewSettings.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
+#include "controllers/commands/settings/CmdSettingsMute.hpp"
 #include "controllers/events/EventApplication.hpp"
+#include "controllers/events/EventSettings.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/storage/sql/ISQLStorage.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
@@ -25,14 +29,18 @@
 #include "views/components/ViewFooter.hpp"
 #include "views/components/ViewHeader.hpp"
 #include "views/components/ViewIntro.hpp"
+#include "views/components/ViewSettings.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
+#include "views/components/ViewWarning.hpp"
 #include "views/mediators/MediatorBackground.hpp"
 #include "views/mediators/MediatorFooter.hpp"
 #include "views/mediators/MediatorHeader.hpp"
 #include "views/mediators/MediatorIntro.hpp"
+#include "views/mediators/MediatorSettings.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
+#include "views/mediators/MediatorWarning.hpp"
 
 namespace bramble {
 
@@ -44,6 +52,8 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewBackground, MediatorBackground>();
     wiring.view<ViewFooter, MediatorFooter>();
     wiring.view<ViewHeader, MediatorHeader>();
+    wiring.view<ViewWarning, MediatorWarning>();
+    wiring.view<ViewSettings, MediatorSettings>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);
     wiring.command<CmdBuildViewIntro, EventUI>(EventUI::CMD_BUILD_INTRO);
@@ -51,6 +61,11 @@ void mapApplication(Wiring& wiring)
     wiring.command<CmdBuildViewBackground, EventUI>(EventUI::CMD_BUILD_BACKGROUND);
     wiring.command<CmdBuildViewFooter, EventUI>(EventUI::CMD_BUILD_FOOTER);
     wiring.command<CmdBuildViewHeader, EventUI>(EventUI::CMD_BUILD_HEADER);
+    wiring.command<CmdBuildViewError, EventUI>(EventUI::CMD_BUILD_WARNING);
+    wiring.command<CmdBuildViewSettings, EventUI>(EventUI::CMD_BUILD_SETTINGS);
+
+    wiring.command<CmdSettingsMuteSound, EventSettings>(EventSettings::CMD_MUTE_SOUND);
+    wiring.command<CmdSettingsMuteMusic, EventSettings>(EventSettings::CMD_MUTE_MUSIC);
 
     wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
     wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);

@@ -1,0 +1,155 @@
+#include "controllers/commands/build/datas/DataBuilderSettings.hpp"
+#include "controllers/commands/build/datas/DataBuilderWarning.hpp"
+#include "fw/tools/audio/AudioEngine.hpp"
+#include "fw/tools/loaders/managers/XMLManager.hpp"
+#include "vantel/utils/ScaleFactor.hpp"
+#include "views/components/ViewSettings.hpp"
+#include "views/components/ViewWarning.hpp"
+#include "views/components/uis/UIBigButton.hpp"
+#include "views/components/uis/UIButtonOnOff.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/text/MoCatalogue.hpp"
+#include "platform/text/Translations.hpp"
+#include "platform/xml/XmlDocument.hpp"
+
+#include "render/ArtFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace art_test {
+namespace {
+
+namespace display = platform::display;
+using platform::text::Translations;
+
+class PopupsArtTest : public ArtFixture {
+protected:
+    PopupsArtTest() : ArtFixture(1) {}
+
+    void SetUp() override
+    {
+        ArtFixture::SetUp();
+        bramble::ScaleFactor::reset();
+        bramble::XMLManager::reset();
+        bramble::GetVantelAssets::setTextureFactor(2);
+        std::ifstream in(testing_support::assetsDir() / "xml" / "ui.xml", std::ios::binary);
+        auto parsed = platform::xml::XmlDocument::parse(
+            std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        bramble::XMLManager::CONFIGS["ui"] = parsed.value();
+        makeStage(960, 640);
+        display::FontRegistry::instance().registerEmbeddedFonts();
+        ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "popupBase", "popupSettings"}));
+        bramble::AudioEngine::createChannel("fx");
+        bramble::AudioEngine::createChannel("music");
+    }
+    void TearDown() override
+    {
+        Translations::clear();
+        bramble::XMLManager::reset();
+        bramble::ScaleFactor::reset();
+        ArtFixture::TearDown();
+    }
+
+    void useLanguage(const char* language)
+    {
+        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language / "strings.mo");
+        ASSERT_TRUE(mo.ok()) << mo.error();
+        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+        Translations::install(std::move(catalogue.value()));
+    }
+
+    // Every text field under the object holds its text inside its box.
+    static void expectTextsFit(const display::DisplayObject& object, const std::string& where)
+    {
+        if (auto field = dynamic_cast<const display::TextField*>(&object)) {
+            if (field->text().empty())
+                return;
+            SCOPED_TRACE(where + " \"" + field->text() + "\"");
+            const auto bounds = field->textBounds();
+            EXPECT_GT(bounds.height, 0);
+            EXPECT_LE(bounds.y + bounds.height, field->boxHeight());
+            EXPECT_LE(bounds.width, field->boxWidth());
+            return;
+        }
+        if (auto container = dynamic_cast<const display::DisplayObjectContainer*>(&object))
+            for (int i = 0; i < container->numChildren(); ++i)
+                expectTextsFit(*container->getChildAt(i), where + "/" + container->getChildAt(i)->name());
+    }
+
+    template <class Popup> std::shared_ptr<Popup> open(std::shared_ptr<bramble::IDataBuilder> record)
+    {
+        auto popup = std::make_shared<Popup>();
+        stage->addChild(popup);
+        popup->registerView();
+        popup->update(std::move(record));
+        popup->setScaleX(0.5);
+        popup->setScaleY(0.5);
+        popup->setX(popup->defaultPosition().x * 0.5);
+        popup->setY(0);
+        return popup;
+    }
+};
+
+// The present senders' warnings, and the settings with every switch both ways, in each language.
+TEST_F(PopupsArtTest, EveryLabelFitsItsFieldInEveryLanguage)
+{
+    struct Sender {
+        const char* title;
+        const char* message;
+        const char* button;
+    };
+    const Sender senders[] = {
+        {"NATIVE_POPUP_TITLE_INFORMATION", "NATIVE_POPUP_DATA_UPDATED", "NATIVE_POPUP_BUTTON_CONTINUE"},
+        {"NATIVE_POPUP_TITLE_INFORMATION", "NATIVE_POPUP_CONFLIT_RESOLVED", "NATIVE_POPUP_BUTTON_CONTINUE"},
+        {"NATIVE_POPUP_TITLE_ERROR", "NATIVE_POPUP_DATA_ERROR", "NATIVE_POPUP_BUTTON_CONTINUE"},
+        {"NATIVE_POPUP_TITLE_INFORMATION", "SHARING_DONE", "NATIVE_POPUP_BUTTON_CONTINUE"},
+        {"NATIVE_POPUP_TITLE_WARNING", "NATIVE_POPUP_NEEDINTERNET_CREDITS", "NATIVE_POPUP_BUTTON_RETRY"},
+        {"NATIVE_POPUP_TITLE_WARNING", "UNLOCKSPONSOR_NOT_ENOUGH_FRIENDS", "UNLOCKSPONSOR_INVITE"},
+    };
+    for (const char* language : {"en", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        for (const Sender& sender : senders) {
+            auto record = std::make_shared<bramble::DataBuilderWarning>();
+            record->title = Translations::translate(sender.title);
+            record->message = Translations::translate(sender.message);
+            record->button1 = Translations::translate(sender.button);
+            EXPECT_NE(record->message, sender.message) << "a text for every key";
+            auto warning = open<bramble::ViewWarning>(record);
+            expectTextsFit(*warning, std::string("warning ") + sender.message);
+            draw();
+            writeShot(std::string("warning_") + language + "_" + sender.message);
+            warning->remove();
+            stage->removeChild(warning.get());
+        }
+        for (bool on : {false, true}) {
+            bramble::AudioEngine::getChannel("fx")->setMute(!on);
+            bramble::AudioEngine::getChannel("music")->setMute(!on);
+            auto record = std::make_shared<bramble::DataBuilderSettings>();
+            record->saveType = on ? "remote" : "local";
+            record->aid = "1234567890";
+            auto settings = open<bramble::ViewSettings>(record);
+            EXPECT_NE(settings->title(), "SETTINGS_TITLE");
+            expectTextsFit(*settings, "settings");
+            draw();
+            writeShot(std::string("settings_") + language + (on ? "_on" : "_off"));
+            settings->remove();
+            stage->removeChild(settings.get());
+        }
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+} // namespace
+} // namespace art_test
