@@ -20,6 +20,7 @@
 #include "platform/text/Translations.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
+#include "game/views/components/WidgetFixture.hpp"
 #include "render/ArtFixture.hpp"
 #include "support/models/Racers.hpp"
 
@@ -80,11 +81,7 @@ protected:
         bramble::ScaleFactor::reset();
         bramble::XMLManager::reset();
         bramble::GetVantelAssets::setTextureFactor(2);
-        std::ifstream in(testing_support::assetsDir() / "xml" / "ui.xml", std::ios::binary);
-        auto parsed = platform::xml::XmlDocument::parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        ASSERT_TRUE(parsed.ok()) << parsed.error();
-        bramble::XMLManager::CONFIGS["ui"] = parsed.value();
+        widget_test::loadGameLayouts();
         makeStage(960, 640);
         display::FontRegistry::instance().registerEmbeddedFonts();
         ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud"}));

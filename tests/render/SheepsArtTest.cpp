@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
+#include "game/views/components/WidgetFixture.hpp"
 #include "render/ArtFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -42,11 +43,7 @@ protected:
         bramble::GetVantelAssets::setTextureFactor(2);
         bramble::UIAnimal::ANIMAL_SCALE.reset();
         bramble::AssetsItems::reset();
-        std::ifstream in(testing_support::assetsDir() / "xml" / "ui.xml", std::ios::binary);
-        auto layouts = platform::xml::XmlDocument::parse(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
-        ASSERT_TRUE(layouts.ok()) << layouts.error();
-        bramble::XMLManager::CONFIGS["ui"] = layouts.value();
+        widget_test::loadGameLayouts();
         makeStage(960, 640);
     }
     void TearDown() override
