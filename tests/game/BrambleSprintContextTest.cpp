@@ -166,7 +166,7 @@ const std::vector<CommandRow> kCommands = {
     {"EventInbox.CMD_SET_INBOX", "CmdSetInbox", "EventInbox", Always, Missing},
     {"EventInbox.CMD_DELETE_INBOX", "CmdDeleteInbox", "EventInbox", Always, Missing},
     {"EventInbox.CMD_CHECK_INBOX", "CmdCheckInbox", "EventInbox", Always, Missing},
-    {"EventSettings.CONNECT", "CmdSettingsConnect", "EventSettings", Always, Missing},
+    {"EventSettings.CONNECT", "CmdSettingsConnect", "EventSettings", Always, Wired},
     {"EventSettings.MUTE_MUSIC", "CmdSettingsMuteMusic", "EventSettings", Always, Wired},
     {"EventSettings.MUTE_SOUND", "CmdSettingsMuteSound", "EventSettings", Always, Wired},
     {"EventTicket.CMD_LOOK_PUB", "CmdLookPubTickets", "EventTicket", Always, Missing},
@@ -605,6 +605,31 @@ TEST_F(ContextWiring, StorageIsOneInstanceChosenByTheBuild)
     EXPECT_NE(std::dynamic_pointer_cast<bramble::SQLStorageFake>(
                   context->injector().getInstance<bramble::ISQLStorage>()),
               nullptr);
+}
+
+// The settings' link switch on the running game: without an active login the connect prompt is
+// asked for; off logs out, unlinks the save and answers.
+TEST_F(ContextWiring, TheLinkSwitchReachesTheSocialModelAndTheSave)
+{
+    boot();
+    std::vector<std::string> answers;
+    context->eventDispatcher()->addEventListener(bramble::EventUI::CMD_BUILD_PUSH_CONNECT,
+                                                 [&answers](Event&) { answers.push_back("prompt"); });
+    context->eventDispatcher()->addEventListener(bramble::EventSettings::CONNECTED, [&answers](Event& e) {
+        const platform::Value& reply = dynamic_cast<bramble::EventSettings&>(e).dataValue();
+        answers.push_back(reply.get("connected").asBool(true) ? "on" : "off");
+    });
+    auto save = context->injector().getInstance<bramble::ModelSave>();
+    save->saveType = "remote";
+
+    bramble::EventSettings on(bramble::EventSettings::CMD_CONNECT, nullptr, true);
+    context->dispatch(on);
+    EXPECT_EQ(answers, std::vector<std::string>{"prompt"});
+    bramble::EventSettings off(bramble::EventSettings::CMD_CONNECT, nullptr, false);
+    context->dispatch(off);
+    EXPECT_EQ(answers, (std::vector<std::string>{"prompt", "off"}));
+    EXPECT_EQ(save->saveType, "local");
+    EXPECT_FALSE(context->injector().getInstance<bramble::ModelFacebook>()->isLogged());
 }
 
 TEST_F(ContextWiring, BackgroundAndForegroundAlternateStartingWithDeactivation)

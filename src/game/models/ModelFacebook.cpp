@@ -1,11 +1,21 @@
 #include "models/ModelFacebook.hpp"
 
 #include "config/ConfigApplication.hpp"
+#include "controllers/events/EventApplication.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
+#include "models/ModelSave.hpp"
+#include "models/ModelUser.hpp"
+#include "models/SaveTypes.hpp"
 #include "models/WaitingOverlay.hpp"
 
 namespace bramble {
+
+void ModelFacebook::inject(platform::mvc::Injector& injector)
+{
+    Actor::inject(injector);
+    _injector = &injector;
+}
 
 void ModelFacebook::init(const std::string& /*appId*/)
 {
@@ -27,6 +37,24 @@ void ModelFacebook::login(OnComplete /*onComplete*/, Callback onCancel, Callback
         onError();
     else if (onCancel)
         onCancel();
+}
+
+void ModelFacebook::logout(Callback onComplete)
+{
+    WaitingOverlay::show(*this);
+    if (_injector) {
+        _injector->getInstance<ModelUser>()->resetFBData();
+        _injector->getInstance<ModelSave>()->saveType = SaveTypes::LOCAL;
+    } else {
+        Log::w("Warning : ModelFacebook :: logout without its models; the save stays as it is", this);
+    }
+    // Counted, so the unlinked save is the newer one.
+    EventApplication save(EventApplication::CMD_SAVE, this, true);
+    dispatch(save);
+    _logged = false;
+    WaitingOverlay::hide(*this);
+    if (onComplete)
+        onComplete();
 }
 
 } // namespace bramble

@@ -9,11 +9,15 @@ namespace bramble {
 
 // The social network. Until its SDK is linked in, init only marks the model initialised on the
 // web and desktop builds, and a login fails through its error callback (its cancel callback
-// when it has none).
+// when it has none). A logout unlinks the save all the same.
 class ModelFacebook : public platform::mvc::Actor {
 public:
     using Callback = std::function<void()>;
     using OnComplete = std::function<void(bool ownAccount)>;
+
+    // Keeps the injector to reach the player and save models when a logout needs them; they are
+    // not made earlier than the rest of the start-up makes them.
+    void inject(platform::mvc::Injector& injector) override;
 
     // Reports nothing back. The id is never logged.
     void init(const std::string& appId);
@@ -21,11 +25,19 @@ public:
     // A social login is active in this run; never without the SDK.
     bool isLogged() const { return _logged; }
 
-    void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
+    // Virtual so that tests can answer a login as the SDK would.
+    virtual void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
+    // Unlinks the save: the player's social id and token go, the save type turns "local" and a
+    // counted save is asked for; then onComplete.
+    void logout(Callback onComplete);
+
+protected:
+    bool _logged = false;
 
 private:
     bool _initialized = false;
-    bool _logged = false;
+    // The injector owns this model, so it outlives it; null for a model made by hand.
+    platform::mvc::Injector* _injector = nullptr;
 };
 
 } // namespace bramble

@@ -15,6 +15,7 @@
 #include "controllers/commands/build/CmdBuildViewSettings.hpp"
 #include "controllers/commands/build/CmdBuildViewSplash.hpp"
 #include "controllers/commands/build/CmdBuildWaiting.hpp"
+#include "controllers/commands/settings/CmdSettingsConnect.hpp"
 #include "controllers/commands/settings/CmdSettingsMute.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventSettings.hpp"
@@ -66,6 +67,7 @@ void mapApplication(Wiring& wiring)
 
     wiring.command<CmdSettingsMuteSound, EventSettings>(EventSettings::CMD_MUTE_SOUND);
     wiring.command<CmdSettingsMuteMusic, EventSettings>(EventSettings::CMD_MUTE_MUSIC);
+    wiring.command<CmdSettingsConnect, EventSettings>(EventSettings::CMD_CONNECT);
 
     wiring.command<CmdStartViews, EventApplication>(EventApplication::CMD_START_VIEWS);
     wiring.command<CmdReboot, EventApplication>(EventApplication::CMD_REBOOT);
