@@ -146,34 +146,38 @@ template <class View> std::shared_ptr<View> screenOf()
     return stack ? std::dynamic_pointer_cast<View>(stack->findView(View::viewClass(), false)) : nullptr;
 }
 
-// Percent of one core over the frames, as game time goes.
-double cpuPercentOver(InProcessGame& game, int frames)
+// Percent of one core over the frames, as game time goes, and the share of them drawn.
+void timeScreen(InProcessGame& game, Figures& figures, const std::string& screen)
 {
+    auto& renderer = game.window()->renderer();
+    const int drawn = renderer.framesDrawn();
     const double start = processCpuSeconds();
-    game.frames(frames);
-    return (processCpuSeconds() - start) / (frames / kFps) * 100;
+    game.frames(kScreenFrames);
+    figures.counters[screen + "_cpu_pct"] = (processCpuSeconds() - start) / (kScreenFrames / kFps) * 100;
+    figures.counters[screen + "_drawn_pct"] =
+        static_cast<double>(renderer.framesDrawn() - drawn) / kScreenFrames * 100;
 }
 
 // Home, map, race and result one after the other in one game, each timed while it runs by
-// itself.
-Figures loopInProcess()
+// itself. Kept, each frame that changed is drawn by the software renderer, as a window shows it.
+Figures loopInProcess(bool kept)
 {
     const std::string finish = bramble::EventRace::CMD_FINISH;
     InProcessGame game(gamebench::gameOptions(true, kSeed), {gamebench::kStartViews, finish});
     gamebench::startGame(game, true);
-    // As the headless binary: a hidden window whose frames nobody keeps.
-    game.window()->renderer().setKeepLastFrame(false);
+    // Not kept: as the headless binary, a hidden window whose frames nobody sees.
+    game.window()->renderer().setKeepLastFrame(kept);
     Figures figures;
     require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
     game.frames(60);
-    figures.counters["home_idle_cpu_pct"] = cpuPercentOver(game, kScreenFrames);
+    timeScreen(game, figures, "home_idle");
 
     bramble::EventUI build(bramble::EventUI::CMD_BUILD_MAPS, nullptr, bramble::ViewClass("ViewMaps"), nullptr,
                            "screen", "RightToLeft");
     game.dispatch(build);
     require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "the map never showed");
     game.frames(60);
-    figures.counters["map_idle_cpu_pct"] = cpuPercentOver(game, kScreenFrames);
+    timeScreen(game, figures, "map_idle");
 
     auto context = game.context();
     auto users = context->injector().getInstance<bramble::ModelUser>();
@@ -190,7 +194,7 @@ Figures loopInProcess()
     }),
             "the race never started");
     const std::size_t finishes = game.count(finish);
-    figures.counters["race_replay_cpu_pct"] = cpuPercentOver(game, kScreenFrames);
+    timeScreen(game, figures, "race_replay");
     require(game.runUntil([&] { return game.count(finish) > finishes; }, InProcessGame::kFrameSeconds, 3000),
             "the race was never settled");
     bramble::EventUI result(bramble::EventUI::SHOW, nullptr, bramble::ViewClass("ViewRaceResult"), nullptr, "screen",
@@ -198,19 +202,20 @@ Figures loopInProcess()
     game.dispatch(result);
     require(game.runUntil([] { return screenOf<bramble::ViewRace>() == nullptr; }), "the race stayed");
     game.frames(60);
-    figures.counters["result_idle_cpu_pct"] = cpuPercentOver(game, kScreenFrames);
+    timeScreen(game, figures, "result_idle");
     figures.counters["peak_rss_mb"] = gamebench::megabytes(gamebench::statusKb("VmHWM"));
-    figures.counters["frames_drawn"] = game.window()->renderer().framesDrawn();
     figures.times.push_back(processCpuSeconds());
     return figures;
 }
 
 void BM_LoopScreensInProcess(benchmark::State& state)
 {
+    const bool kept = state.range(0) != 0;
     std::string error;
-    const Figures figures = gamebench::inChild(loopInProcess, error);
+    const Figures figures = gamebench::inChild([kept] { return loopInProcess(kept); }, error);
     gamebench::report(state, figures, error);
 }
-BENCHMARK(BM_LoopScreensInProcess)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// 0: frames unseen, as headless; 1: frames kept, as a window with the software renderer.
+BENCHMARK(BM_LoopScreensInProcess)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
