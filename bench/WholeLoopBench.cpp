@@ -58,8 +58,8 @@ struct Run {
 // The binary to its end, with its own CPU time and peak memory.
 Run runBinary(const std::vector<std::string>& extra, bool headless)
 {
-    const std::filesystem::path storage = std::filesystem::temp_directory_path() /
-                                          ("bramble-loop-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("bramble-loop-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(storage);
     std::vector<std::string> args = {(testing_support::binDir() / "bramble").string(), "--seed",
                                      std::to_string(kSeed), "--storage", storage.string()};
@@ -100,8 +100,8 @@ void loopOfTheBinary(benchmark::State& state, bool headless)
 {
     e2e::XvfbServer server;
     if (!headless) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                             ("bramble-loop-xvfb-" + std::to_string(::getpid()));
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("bramble-loop-xvfb-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         if (const std::string failed = server.start(folder); !failed.empty()) {
             state.SkipWithError(failed.c_str());
@@ -127,10 +127,16 @@ void loopOfTheBinary(benchmark::State& state, bool headless)
     }
 }
 
-void BM_LoopBinaryHeadless(benchmark::State& state) { loopOfTheBinary(state, true); }
+void BM_LoopBinaryHeadless(benchmark::State& state)
+{
+    loopOfTheBinary(state, true);
+}
 BENCHMARK(BM_LoopBinaryHeadless)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_LoopBinaryWindowedXvfb(benchmark::State& state) { loopOfTheBinary(state, false); }
+void BM_LoopBinaryWindowedXvfb(benchmark::State& state)
+{
+    loopOfTheBinary(state, false);
+}
 BENCHMARK(BM_LoopBinaryWindowedXvfb)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 double processCpuSeconds()
@@ -197,8 +203,8 @@ Figures loopInProcess(bool kept)
     timeScreen(game, figures, "race_replay");
     require(game.runUntil([&] { return game.count(finish) > finishes; }, InProcessGame::kFrameSeconds, 3000),
             "the race was never settled");
-    bramble::EventUI result(bramble::EventUI::SHOW, nullptr, bramble::ViewClass("ViewRaceResult"), nullptr, "screen",
-                            "none");
+    bramble::EventUI result(bramble::EventUI::SHOW, nullptr, bramble::ViewClass("ViewRaceResult"), nullptr,
+                            "screen", "none");
     game.dispatch(result);
     require(game.runUntil([] { return screenOf<bramble::ViewRace>() == nullptr; }), "the race stayed");
     game.frames(60);

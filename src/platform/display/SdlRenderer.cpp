@@ -635,7 +635,8 @@ bool SdlRenderer::DrawList::sameAs(const DrawList& o) const
         vertices.size() != o.vertices.size() || indices.size() != o.indices.size())
         return false;
     // Bytes, not floats: a vertex is drawn from its bits (and has no padding).
-    if (!vertices.empty() && std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) != 0)
+    if (!vertices.empty() &&
+        std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) != 0)
         return false;
     if (!std::equal(indices.begin(), indices.end(), o.indices.begin()))
         return false;
@@ -644,9 +645,9 @@ bool SdlRenderer::DrawList::sameAs(const DrawList& o) const
         const Command& b = o.commands[i];
         if (a.kind != b.kind || !(a.state == b.state) || a.textureUid != b.textureUid ||
             a.textureVersion != b.textureVersion || a.textureDisposed != b.textureDisposed ||
-            a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount || a.firstIndex != b.firstIndex ||
-            a.indexCount != b.indexCount || a.filter != b.filter || a.filterSettings != b.filterSettings ||
-            !(a.bounds == b.bounds))
+            a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+            a.firstIndex != b.firstIndex || a.indexCount != b.indexCount || a.filter != b.filter ||
+            a.filterSettings != b.filterSettings || !(a.bounds == b.bounds))
             return false;
     }
     return true;
@@ -762,8 +763,10 @@ void SdlRenderer::goLive()
         case Command::Kind::Batch: {
             RenderBatch batch;
             batch.state = command.state;
-            batch.vertices = std::span<const Vertex>(_frame.vertices).subspan(command.firstVertex, command.vertexCount);
-            batch.indices = std::span<const int>(_frame.indices).subspan(command.firstIndex, command.indexCount);
+            batch.vertices =
+                std::span<const Vertex>(_frame.vertices).subspan(command.firstVertex, command.vertexCount);
+            batch.indices =
+                std::span<const int>(_frame.indices).subspan(command.firstIndex, command.indexCount);
             drawBatchNow(batch);
             break;
         }

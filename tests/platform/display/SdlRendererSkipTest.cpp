@@ -116,11 +116,15 @@ TEST_F(SdlRendererSkipTest, EachChangeToTheFrameDrawsItAgainAsAFreshRendererWoul
         {"a quad moved", [](Scene& s) { s.quad->setX(2); }},
         {"a quad's colour", [](Scene& s) { s.quad->setColor(0x00FFFF); }},
         {"an alpha", [](Scene& s) { s.quad->setAlpha(0.5); }},
-        {"a texture's pixels", [](Scene& s) { ASSERT_TRUE(s.red->setPixels(platform::Bytes(8 * 8 * 4, 0xFF))); }},
+        {"a texture's pixels",
+         [](Scene& s) { ASSERT_TRUE(s.red->setPixels(platform::Bytes(8 * 8 * 4, 0xFF))); }},
         {"another texture", [](Scene& s) { s.image->setTexture(s.blue); }},
         {"a disposed texture", [](Scene& s) { s.red->dispose(); }},
         {"a blend mode", [](Scene& s) { s.quad->setBlendMode(BlendMode::Add); }},
-        {"a clip", [](Scene& s) { s.clipped->setClipRect(Rectangle{0, 0, 10, 20}); }},
+        {"a clip",
+         [](Scene& s) {
+             s.clipped->setClipRect(Rectangle{0, 0, 10, 20});
+         }},
         {"a filter's settings", [](Scene& s) { s.filter->adjustSaturation(-1); }},
         {"the stage's colour", [](Scene& s) { s.stage->setColor(0x405060); }},
         {"the stage's size", [](Scene& s) { s.stage->setStageWidth(32); }},
