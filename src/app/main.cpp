@@ -206,7 +206,8 @@ int main(int argc, char** argv)
     windowOptions.width = kWindowWidth;
     windowOptions.height = kWindowHeight;
     windowOptions.headless = options.headless;
-    windowOptions.keepLastFrame = options.screenshot.has_value();
+    // Kept for the screenshot alone, at the end: a hidden window then draws nothing until it.
+    windowOptions.keepLastFrame = false;
     auto window = platform::display::DesktopWindow::open(
         runtime, platform::display::Stage::create(kWindowWidth, kWindowHeight), windowOptions);
     if (!window) {
@@ -243,6 +244,9 @@ int main(int argc, char** argv)
     run(runtime, limit, options.taps, options.presses, gpuStage, stepped.has_value());
 
     if (options.screenshot) {
+        // Nothing has run since the last frame, so this draws that frame again, this time kept.
+        window.value()->renderer().setKeepLastFrame(true);
+        window.value()->renderFrame();
         if (auto saved = window.value()->screenshot(*options.screenshot); !saved) {
             std::cerr << "bramble: " << saved.error() << "\n";
             return 1;

@@ -22,6 +22,10 @@ public:
 
     double padding() const override;
     Status apply(std::span<std::uint8_t> rgba, int width, int height) const override;
+    std::optional<std::vector<double>> settings() const override
+    {
+        return std::vector<double>{_blurX, _blurY, static_cast<double>(_quality)};
+    }
 
 private:
     double _blurX;

@@ -24,6 +24,10 @@ public:
     void adjustSaturation(double saturation);
 
     Status apply(std::span<std::uint8_t> rgba, int width, int height) const override;
+    std::optional<std::vector<double>> settings() const override
+    {
+        return std::vector<double>(_matrix.begin(), _matrix.end());
+    }
 
 private:
     FilterMath::ColorMatrix _matrix;

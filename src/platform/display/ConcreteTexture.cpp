@@ -1,11 +1,18 @@
 #include "platform/display/ConcreteTexture.hpp"
 
+#include <atomic>
 #include <string>
 
 namespace platform::display {
 
+namespace {
+// Textures are made on worker threads too (decoding ahead).
+std::atomic<std::uint64_t> gNextUid{1};
+} // namespace
+
 ConcreteTexture::ConcreteTexture(Key, int pixelWidth, int pixelHeight, Bytes rgba, double scale)
-    : _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _scale(scale), _pixels(std::move(rgba))
+    : _pixelWidth(pixelWidth), _pixelHeight(pixelHeight), _scale(scale), _pixels(std::move(rgba)),
+      _uid(gNextUid.fetch_add(1, std::memory_order_relaxed))
 {
 }
 

@@ -33,6 +33,9 @@ public:
     // The straight RGBA of one pixel as 0xRRGGBBAA; 0 outside or once disposed.
     std::uint32_t pixelAt(int x, int y) const;
     std::uint64_t version() const { return _version; }
+    // Never shared by two textures of the process, even one made where a freed one stood:
+    // with version() it names the pixels a renderer last drew.
+    std::uint64_t uid() const { return _uid; }
 
     // The renderer's object for this texture (its GPU texture), released with dispose.
     const std::shared_ptr<void>& rendererHandle() const { return _rendererHandle; }
@@ -56,6 +59,7 @@ private:
     double _scale;
     Bytes _pixels;
     std::uint64_t _version = 1;
+    std::uint64_t _uid;
     std::shared_ptr<void> _rendererHandle;
     bool _disposed = false;
 };

@@ -94,6 +94,8 @@ DesktopWindow::DesktopWindow(Runtime& runtime, std::shared_ptr<Stage> stage, SDL
 DesktopWindow::~DesktopWindow()
 {
     _self.reset();
+    logInfo("window: " + std::to_string(_renderer->framesDrawn()) + " frames drawn, " +
+            std::to_string(_renderer->framesSkipped()) + " skipped as unchanged");
     _renderer.reset(); // before its window
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -184,9 +186,16 @@ void DesktopWindow::handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_MAXIMIZED:
             _minimised = false;
             followActivity();
+            _renderer->invalidate();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             followWindowSize();
+            _renderer->invalidate();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window's pixels may be gone: the next frame draws, even if nothing changed.
+            _renderer->invalidate();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             _runtime.stop();

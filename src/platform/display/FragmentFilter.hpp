@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace platform::display {
 
@@ -24,6 +26,10 @@ public:
     // Runs the effect in place over straight RGBA pixels, rows top first. Fails when the buffer
     // does not hold width × height pixels.
     virtual Status apply(std::span<std::uint8_t> rgba, int width, int height) const = 0;
+
+    // What decides the effect, as numbers: two calls that return the same give the same
+    // pixels from the same input. None by default: a renderer then assumes it changed.
+    virtual std::optional<std::vector<double>> settings() const { return std::nullopt; }
 
     // A disposed filter is skipped: the object draws as if it had none.
     void dispose() { _disposed = true; }

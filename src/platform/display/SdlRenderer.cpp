@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <system_error>
 #include <unordered_set>
 
@@ -364,12 +365,8 @@ void SdlRenderer::releaseScratch()
         s.inUse = false;
 }
 
-void SdlRenderer::beginFrame(double width, double height, std::uint32_t color)
+void SdlRenderer::beginFrameNow(double width, double height, std::uint32_t color)
 {
-    if (!_layers.empty()) {
-        logWarning("SDL renderer: a frame began inside another drawing; that drawing is dropped");
-        _layers.clear();
-    }
     int ow = 0;
     int oh = 0;
     SDL_GetRendererOutputSize(_renderer, &ow, &oh);
@@ -387,13 +384,13 @@ void SdlRenderer::beginFrame(double width, double height, std::uint32_t color)
     SDL_RenderClear(_renderer);
 }
 
-void SdlRenderer::endFrame()
+void SdlRenderer::endFrameNow()
 {
     if (_layers.empty())
         return;
     while (_layers.size() > 1) {
         logWarning("SDL renderer: a filter or render texture was left open at the end of a frame");
-        _layers.back().kind == Layer::Kind::Filter ? popFilter() : endTarget();
+        _layers.back().kind == Layer::Kind::Filter ? popFilterNow() : endTarget();
     }
     const Layer frame = _layers.back();
     _layers.clear();
@@ -415,6 +412,9 @@ void SdlRenderer::endFrame()
 
 void SdlRenderer::beginTarget(RenderTexture& target, bool clear)
 {
+    // Its pixels are wanted now, and what the frame drew before it must be under what follows.
+    if (_recording && !_live)
+        goLive();
     Layer layer;
     layer.kind = Layer::Kind::Target;
     layer.texture = &target;
@@ -443,7 +443,7 @@ void SdlRenderer::endTarget()
 {
     while (!_layers.empty() && _layers.back().kind == Layer::Kind::Filter) {
         logWarning("SDL renderer: a filter was left open in a render texture");
-        popFilter();
+        popFilterNow();
     }
     if (_layers.empty() || _layers.back().kind != Layer::Kind::Target)
         return;
@@ -461,7 +461,7 @@ void SdlRenderer::endTarget()
         SDL_SetRenderTarget(_renderer, nullptr);
 }
 
-void SdlRenderer::drawBatch(const RenderBatch& batch)
+void SdlRenderer::drawBatchNow(const RenderBatch& batch)
 {
     if (_layers.empty() || batch.vertices.empty() || batch.indices.empty())
         return;
@@ -542,7 +542,7 @@ void SdlRenderer::drawBatch(const RenderBatch& batch)
                        static_cast<int>(batch.indices.size()));
 }
 
-void SdlRenderer::pushFilter(const FragmentFilter& filter, const Rectangle& bounds)
+void SdlRenderer::pushFilterNow(const FragmentFilter& filter, const Rectangle& bounds)
 {
     Layer layer;
     layer.kind = Layer::Kind::Filter;
@@ -583,7 +583,7 @@ void SdlRenderer::pushFilter(const FragmentFilter& filter, const Rectangle& boun
     SDL_RenderClear(_renderer);
 }
 
-void SdlRenderer::popFilter()
+void SdlRenderer::popFilterNow()
 {
     if (_layers.empty() || _layers.back().kind != Layer::Kind::Filter)
         return;
@@ -619,6 +619,165 @@ void SdlRenderer::popFilter()
                           static_cast<float>(layer.pixelWidth / layer.scale),
                           static_cast<float>(layer.pixelHeight / layer.scaleY)};
     SDL_RenderCopyF(_renderer, result, nullptr, &where);
+}
+
+void SdlRenderer::DrawList::clear()
+{
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool SdlRenderer::DrawList::sameAs(const DrawList& o) const
+{
+    if (width != o.width || height != o.height || color != o.color || outputWidth != o.outputWidth ||
+        outputHeight != o.outputHeight || commands.size() != o.commands.size() ||
+        vertices.size() != o.vertices.size() || indices.size() != o.indices.size())
+        return false;
+    // Bytes, not floats: a vertex is drawn from its bits (and has no padding).
+    if (!vertices.empty() &&
+        std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(Vertex)) != 0)
+        return false;
+    if (!std::equal(indices.begin(), indices.end(), o.indices.begin()))
+        return false;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& a = commands[i];
+        const Command& b = o.commands[i];
+        if (a.kind != b.kind || !(a.state == b.state) || a.textureUid != b.textureUid ||
+            a.textureVersion != b.textureVersion || a.textureDisposed != b.textureDisposed ||
+            a.firstVertex != b.firstVertex || a.vertexCount != b.vertexCount ||
+            a.firstIndex != b.firstIndex || a.indexCount != b.indexCount || a.filter != b.filter ||
+            a.filterSettings != b.filterSettings || !(a.bounds == b.bounds))
+            return false;
+    }
+    return true;
+}
+
+void SdlRenderer::beginFrame(double width, double height, std::uint32_t color)
+{
+    if (_recording || !_layers.empty()) {
+        logWarning("SDL renderer: a frame began inside another drawing; that drawing is dropped");
+        _layers.clear();
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    _recording = true;
+    _live = false;
+    _frame.clear();
+    _frame.width = width;
+    _frame.height = height;
+    _frame.color = color;
+    SDL_GetRendererOutputSize(_renderer, &_frame.outputWidth, &_frame.outputHeight);
+}
+
+void SdlRenderer::drawBatch(const RenderBatch& batch)
+{
+    if (!_recording || _live) {
+        drawBatchNow(batch);
+        return;
+    }
+    if (batch.vertices.empty() || batch.indices.empty())
+        return;
+    Command command;
+    command.kind = Command::Kind::Batch;
+    command.state = batch.state;
+    if (const ConcreteTexture* texture = batch.state.texture) {
+        command.textureUid = texture->uid();
+        command.textureVersion = texture->version();
+        command.textureDisposed = texture->disposed();
+    }
+    command.firstVertex = _frame.vertices.size();
+    command.vertexCount = batch.vertices.size();
+    command.firstIndex = _frame.indices.size();
+    command.indexCount = batch.indices.size();
+    _frame.vertices.insert(_frame.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    _frame.indices.insert(_frame.indices.end(), batch.indices.begin(), batch.indices.end());
+    _frame.commands.push_back(std::move(command));
+}
+
+void SdlRenderer::pushFilter(const FragmentFilter& filter, const Rectangle& bounds)
+{
+    if (_recording && !_live) {
+        auto settings = filter.settings();
+        if (settings) {
+            Command command;
+            command.kind = Command::Kind::PushFilter;
+            command.filter = &filter;
+            command.filterSettings = std::move(*settings);
+            command.bounds = bounds;
+            _frame.commands.push_back(std::move(command));
+            return;
+        }
+        goLive();
+    }
+    pushFilterNow(filter, bounds);
+}
+
+void SdlRenderer::popFilter()
+{
+    if (_recording && !_live) {
+        Command command;
+        command.kind = Command::Kind::PopFilter;
+        _frame.commands.push_back(std::move(command));
+        return;
+    }
+    popFilterNow();
+}
+
+void SdlRenderer::endFrame()
+{
+    if (!_recording) {
+        endFrameNow();
+        return;
+    }
+    _recording = false;
+    if (_live) {
+        endFrameNow();
+        ++_framesDrawn;
+        _shownValid = false;
+        return;
+    }
+    // A hidden window's frames are seen by no one; a screenshot asks for them to be kept.
+    if (!_keepLastFrame && _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)) {
+        ++_framesSkipped;
+        _shownValid = false;
+        return;
+    }
+    if (_shownValid && _frame.sameAs(_shown)) {
+        ++_framesSkipped;
+        return;
+    }
+    goLive();
+    _live = false;
+    endFrameNow();
+    ++_framesDrawn;
+    std::swap(_shown, _frame);
+    _shownValid = true;
+}
+
+void SdlRenderer::goLive()
+{
+    _live = true;
+    beginFrameNow(_frame.width, _frame.height, _frame.color);
+    for (const Command& command : _frame.commands) {
+        switch (command.kind) {
+        case Command::Kind::Batch: {
+            RenderBatch batch;
+            batch.state = command.state;
+            batch.vertices =
+                std::span<const Vertex>(_frame.vertices).subspan(command.firstVertex, command.vertexCount);
+            batch.indices =
+                std::span<const int>(_frame.indices).subspan(command.firstIndex, command.indexCount);
+            drawBatchNow(batch);
+            break;
+        }
+        case Command::Kind::PushFilter:
+            pushFilterNow(*command.filter, command.bounds);
+            break;
+        case Command::Kind::PopFilter:
+            popFilterNow();
+            break;
+        }
+    }
 }
 
 Status SdlRenderer::screenshot(const std::filesystem::path& path) const

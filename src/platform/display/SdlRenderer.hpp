@@ -25,6 +25,14 @@ namespace platform::display {
 // Render textures and filters draw into off-screen targets. What is read back from a target
 // was blended over transparency, so it is premultiplied; it is turned back into straight alpha
 // before it reaches a texture's pixels or a filter.
+//
+// A frame of the stage is drawn only when it would differ from the one shown: its draw list
+// (size, colour, batches with their textures' pixel versions, vertices, indices, blends, clips
+// and filters) is kept until the end of the frame and compared with the last one drawn. An
+// equal frame is neither rasterised nor presented, so the output and lastFrame() keep the
+// same pixels. A render texture drawn inside a frame, or a filter that cannot say what it does,
+// makes the frame draw as it goes. A hidden window's frames are not drawn at all unless they
+// are kept (lastFrame()).
 class SdlRenderer : public Renderer {
 public:
     // One frame's pixels, RGBA with straight alpha, rows top first.
@@ -57,7 +65,13 @@ public:
     void popFilter() override;
 
     // Reads each frame's pixels before it is shown, for lastFrame() and screenshot().
-    void setKeepLastFrame(bool keep) { _keepLastFrame = keep; }
+    void setKeepLastFrame(bool keep)
+    {
+        // The frames skipped since were never read.
+        if (keep && !_keepLastFrame)
+            invalidate();
+        _keepLastFrame = keep;
+    }
     bool keepLastFrame() const { return _keepLastFrame; }
     // Empty until a frame was kept.
     const Frame& lastFrame() const { return _lastFrame; }
@@ -71,6 +85,11 @@ public:
     int outputHeight() const;
     // Texture uploads so far (a texture drawn again without a change uploads nothing).
     int uploads() const { return _uploads; }
+    // The next frame is drawn whatever it holds (the window was exposed and lost its pixels).
+    void invalidate() { _shownValid = false; }
+    // Frames of the stage rasterised, and those skipped as equal to the one shown.
+    int framesDrawn() const { return _framesDrawn; }
+    int framesSkipped() const { return _framesSkipped; }
 
     struct Handle;
     struct Shared;
@@ -92,7 +111,47 @@ private:
         RenderTexture* texture = nullptr;
     };
 
+    // One step of a frame's draw list. Textures are named by their uid and version, never
+    // dereferenced once the frame is over.
+    struct Command {
+        enum class Kind { Batch, PushFilter, PopFilter } kind = Kind::Batch;
+        RenderState state;
+        std::uint64_t textureUid = 0;
+        std::uint64_t textureVersion = 0;
+        bool textureDisposed = false;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        const FragmentFilter* filter = nullptr;
+        bool filterDisposed = false;
+        std::vector<double> filterSettings;
+        Rectangle bounds;
+    };
+    struct DrawList {
+        double width = 0;
+        double height = 0;
+        std::uint32_t color = 0;
+        int outputWidth = 0;
+        int outputHeight = 0;
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+
+        void clear();
+        bool sameAs(const DrawList& o) const;
+    };
+
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
+
+    // What the frame's calls do once it is known that the frame is drawn.
+    void beginFrameNow(double width, double height, std::uint32_t color);
+    void endFrameNow();
+    void drawBatchNow(const RenderBatch& batch);
+    void pushFilterNow(const FragmentFilter& filter, const Rectangle& bounds);
+    void popFilterNow();
+    // Draws what the frame recorded so far; the rest of it is drawn as it comes.
+    void goLive();
 
     Handle* handleFor(ConcreteTexture& texture);
     // Null when the texture cannot be drawn (disposed, too large).
@@ -122,6 +181,15 @@ private:
     std::vector<Scratch> _scratch;
     bool _keepLastFrame = false;
     Frame _lastFrame;
+    // Between beginFrame and endFrame, while the frame is still only written down.
+    bool _recording = false;
+    // The frame in progress draws as it goes; it is not compared.
+    bool _live = false;
+    DrawList _frame;
+    DrawList _shown;
+    bool _shownValid = false;
+    int _framesDrawn = 0;
+    int _framesSkipped = 0;
     int _uploads = 0;
     // Zero: no limit (what the dummy video driver reports).
     int _maxTextureWidth = 0;
