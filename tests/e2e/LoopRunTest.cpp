@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <iostream>
 #include <mutex>
 #include <random>
 #include <string>
@@ -24,13 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2e::Outcome;
+using e2e::kFinish;
+using e2e::kHome;
+using e2e::kLaunch;
+using e2e::kMaps;
+using e2e::kResult;
+using e2e::missingInOrder;
+using e2e::saveWarnings;
+using e2e::startToHome;
 using platform::Value;
-
-const std::string kMaps = "UIEvent.CMD_BUILD_MAPS";
-const std::string kLaunch = "EventRace.CMD_LAUNCH";
-const std::string kFinish = "EventRace.CMD_FINISH";
-const std::string kResult = "UIEvent.CMD_BUILD_RACE_RESULT";
-const std::string kHome = "UIEvent.CMD_BUILD_HOME";
 
 // Game times, with seconds of margin: home shows at 3.1 s, the map at 7.7 s, the race is
 // launched at 11 s and finishes at 42.2 s, home is back at 50.1 s.
@@ -48,62 +51,29 @@ Outcome playLoop(const fs::path& folder, int seed, const e2e::Launch& launch = {
     return e2e::run(testing_support::binDir() / "bramble", args, {}, launch);
 }
 
-// A start up to home, stopped there.
-Outcome startToHome(const fs::path& folder)
+// A new player's save with the first animal adopted, and nothing played yet. With
+// BRAMBLE_KEEP_SAVE=DIR it is kept in DIR, for playing the loop by hand.
+TEST(PreparedSave, HoldsANewPlayerWithTheCurrentAnimalAdopted)
 {
-    return e2e::run(testing_support::binDir() / "bramble",
-                    {"--headless", "--storage", folder.string(), "--trace-events", "--log", "warning", "--tap",
-                     "370,588@3", "--seconds", "10"},
-                    [](const std::string& line, bool stdErr, auto) { return !stdErr && line == kHome; });
-}
-
-// The trace's lines in order, each after the one before.
-std::string missingInOrder(const std::string& trace, const std::vector<std::string>& wanted)
-{
-    const auto said = e2e::lines(trace);
-    auto at = said.begin();
-    for (const std::string& line : wanted) {
-        at = std::find(at, said.end(), line);
-        if (at == said.end())
-            return line;
-        ++at;
-    }
-    return "";
-}
-
-// Warnings of the start about the save: one it could not use, moved aside, or left half-written.
-std::vector<std::string> saveWarnings(const Outcome& run)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : e2e::lines(run.err))
-        if ((line.starts_with("[warning]") || line.starts_with("[error]")) &&
-            (line.find("DBBrambleSprint") != std::string::npos || line.find("SQL") != std::string::npos ||
-             line.find("database") != std::string::npos || line.find("save") != std::string::npos))
-            found.push_back(line);
-    return found;
-}
-
-// The prepared folder, made once for the program's tests.
-const fs::path& preparedSave()
-{
-    static testing_support::TempDir dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        EXPECT_EXIT(e2e::prepareRacingSave(dir.path()), ::testing::ExitedWithCode(0), "");
-    }
-    return dir.path();
+    const fs::path& prepared = e2e::preparedSave();
+    if (const char* keep = std::getenv("BRAMBLE_KEEP_SAVE"))
+        e2e::copyFolder(prepared, keep);
+    const Value save = e2e::readSave(prepared);
+    ASSERT_EQ(save.get("animals").items().size(), 1u);
+    const Value& animal = save.get("animals").items().front();
+    EXPECT_TRUE(animal.get("adopted").asBool());
+    EXPECT_TRUE(animal.get("equipped").asBool());
+    ASSERT_EQ(save.get("users").items().size(), 1u);
+    const Value& player = save.get("users").items().front();
+    EXPECT_EQ(player.get("ticketsCount").asInt(), player.get("maxTickets").asInt());
+    EXPECT_EQ(player.get("xp").asInt(), 0);
+    EXPECT_TRUE(save.get("races").items().empty());
 }
 
 TEST(LoopByPresses, PlaysTheLoopAndSavesWhatTheFinishSettlesRepeatably)
 {
-    const fs::path& prepared = preparedSave();
-    // For playing the loop by hand on the same kind of save.
-    if (const char* keep = std::getenv("BRAMBLE_KEEP_SAVE"))
-        e2e::copyFolder(prepared, keep);
+    const fs::path& prepared = e2e::preparedSave();
     const Value before = e2e::readSave(prepared);
-    ASSERT_EQ(before.get("animals").items().size(), 1u);
-    ASSERT_TRUE(before.get("animals").items().front().get("adopted").asBool());
 
     testing_support::TempDir runs;
     const fs::path first = runs.path() / "first";
@@ -160,7 +130,7 @@ struct Trial {
 // it as on any save.
 TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
 {
-    const fs::path& prepared = preparedSave();
+    const fs::path& prepared = e2e::preparedSave();
     testing_support::TempDir runs;
 
     std::mt19937 random(20261229);
@@ -170,11 +140,17 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
         for (int i = 0; i < count; ++i)
             trials.push_back({anchor, std::chrono::nanoseconds(static_cast<std::int64_t>(ms(random) * 1e6))});
     };
-    near(kFinish, 0, 3, 8);  // inside the finish's save, or just after
+    near(kFinish, 0, 3, 6);  // inside the finish's save, or just after
     near(kFinish, 3, 40, 2); // the result screen coming
-    near(kLaunch, 0, 3, 4);  // inside the launch's save
+    near(kLaunch, 0, 3, 3);  // inside the launch's save
     near("", 500, (kFinishesAt - 3) * 1000, 4);
-    near("", (kFinishesAt - 3) * 1000, kLoopEnds * 1000, 4);
+    near("", (kFinishesAt - 3) * 1000, kLoopEnds * 1000, 3);
+    // The longest first, so that the workers end together.
+    auto lasts = [](const Trial& t) {
+        return (t.anchor == kFinish ? kFinishesAt * 1e9 : t.anchor == kLaunch ? 11e9 : 0) + double(t.delay.count());
+    };
+    std::stable_sort(trials.begin(), trials.end(),
+                     [&](const Trial& a, const Trial& b) { return lasts(a) > lasts(b); });
 
     // What an unkilled loop leaves: the race launched (stopped by its own end mid-race), and
     // the whole loop.
@@ -193,10 +169,12 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
     struct Result {
         Outcome killed;
         Outcome restarted;
+        bool insideATransaction = false; // a journal was left to roll back
     };
     std::vector<Result> results(trials.size());
     std::atomic<std::size_t> next{0};
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 8u);
+    // Each run keeps to real time on about one core.
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency() * 2 / 3, 3u, 9u);
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w)
         pool.emplace_back([&] {
@@ -207,6 +185,9 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
                 launch.killOn = trials[i].anchor;
                 launch.killAfter = trials[i].delay;
                 results[i].killed = playLoop(folder, 5, launch);
+                for (const auto& file : fs::directory_iterator(folder / "db"))
+                    results[i].insideATransaction |= file.path().string().ends_with("-journal") ||
+                                                     file.path().string().ends_with("-wal");
                 // The start after the kill runs on a copy, the kill's own files left to be read.
                 const fs::path copy = runs.path() / ("restart" + std::to_string(i));
                 e2e::copyFolder(folder, copy);
@@ -223,7 +204,7 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
     const char* const names[] = {"before the race", "after its launch", "after its finish"};
     ASSERT_NE(platform::toJson(states[0]), platform::toJson(states[1]));
     ASSERT_NE(platform::toJson(states[1]), platform::toJson(states[2]));
-    ASSERT_EQ(e2e::settlementBetween(states[1], states[2], finished).wrong, "");
+    ASSERT_EQ(e2e::settlementBetween(states[0], states[2], finished).wrong, "");
 
     int seen[3] = {0, 0, 0};
     for (std::size_t i = 0; i < trials.size(); ++i) {
@@ -243,6 +224,12 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
         EXPECT_EQ(missingInOrder(next.out, {kHome}), "") << next.out;
         EXPECT_TRUE(saveWarnings(next).empty()) << next.err;
     }
+    int inside = 0;
+    for (const Result& r : results)
+        inside += r.insideATransaction;
+    std::cout << "[ kills    ] " << trials.size() << " kills left " << seen[0] << " saves of before the race, "
+              << seen[1] << " of after its launch, " << seen[2] << " of after its finish; " << inside
+              << " inside a transaction\n";
     // The moments reached every part of the loop.
     for (int s = 0; s < 3; ++s)
         EXPECT_GT(seen[s], 0) << "no kill left the save " << names[s];

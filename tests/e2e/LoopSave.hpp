@@ -12,14 +12,18 @@
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Settings.hpp"
 
+#include "e2e/BrambleRun.hpp"
 #include "e2e/Findings.hpp"
 #include "e2e/InProcessGame.hpp"
 #include "support/GameState.hpp"
 #include "support/TestPaths.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +50,18 @@ namespace e2e {
     const auto saved = injector.getInstance<bramble::ModelSave>()->saveDB();
     found.require(saved.ok(), "the adoption was not saved: " + saved.error());
     found.done();
+}
+
+// One prepared folder for the whole test program, made on first use; never played on (copy it).
+inline const std::filesystem::path& preparedSave()
+{
+    static testing_support::TempDir dir;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        EXPECT_EXIT(prepareRacingSave(dir.path()), ::testing::ExitedWithCode(0), "");
+    }
+    return dir.path();
 }
 
 // The save in the folder as the game's models read it at a start, as a cloud-save object (one
@@ -181,6 +197,48 @@ inline Settlement settlementBetween(const platform::Value& before, const platfor
         if (platform::toJson(after.get(table)) != platform::toJson(before.get(table)))
             fail(std::string("the table ") + table + " changed");
     return settled;
+}
+
+// Trace lines of the loop.
+inline const std::string kMaps = "UIEvent.CMD_BUILD_MAPS";
+inline const std::string kLaunch = "EventRace.CMD_LAUNCH";
+inline const std::string kFinish = "EventRace.CMD_FINISH";
+inline const std::string kResult = "UIEvent.CMD_BUILD_RACE_RESULT";
+inline const std::string kHome = "UIEvent.CMD_BUILD_HOME";
+
+// A start up to home, stopped there.
+inline Outcome startToHome(const std::filesystem::path& folder)
+{
+    return e2e::run(testing_support::binDir() / "bramble",
+                    {"--headless", "--storage", folder.string(), "--trace-events", "--log", "warning", "--tap",
+                     "370,588@3", "--seconds", "10"},
+                    [](const std::string& line, bool stdErr, auto) { return !stdErr && line == kHome; });
+}
+
+// The trace's lines in order, each after the one before.
+inline std::string missingInOrder(const std::string& trace, const std::vector<std::string>& wanted)
+{
+    const auto said = e2e::lines(trace);
+    auto at = said.begin();
+    for (const std::string& line : wanted) {
+        at = std::find(at, said.end(), line);
+        if (at == said.end())
+            return line;
+        ++at;
+    }
+    return "";
+}
+
+// Warnings of the start about the save: one it could not use, moved aside, or left half-written.
+inline std::vector<std::string> saveWarnings(const Outcome& run)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : e2e::lines(run.err))
+        if ((line.starts_with("[warning]") || line.starts_with("[error]")) &&
+            (line.find("DBBrambleSprint") != std::string::npos || line.find("SQL") != std::string::npos ||
+             line.find("database") != std::string::npos || line.find("save") != std::string::npos))
+            found.push_back(line);
+    return found;
 }
 
 // Copies the folder's files, for a run that must not change the original.
