@@ -52,6 +52,9 @@ struct Launch {
     // set: a crash or a pulled plug at a chosen moment. Negative: never.
     std::chrono::nanoseconds killAfter{-1};
     std::string killOn;
+    // Asked every tenth of a second, from the reading thread: true stops the run as a line
+    // watcher's true does, for a run that has gone quiet.
+    std::function<bool()> stopWhen;
 };
 
 // Runs a bramble program with every service address on loopback and no sound device, so nothing
@@ -149,12 +152,18 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     while (live > 0) {
         timespec wait{};
         timespec* timeout = nullptr;
+        if (launch.stopWhen && !stopped) {
+            wait.tv_nsec = 100'000'000;
+            timeout = &wait;
+        }
         if (killAt && !killed) {
             const auto left = std::max(std::chrono::nanoseconds(0),
                                        std::chrono::duration_cast<std::chrono::nanoseconds>(
                                            *killAt - std::chrono::steady_clock::now()));
-            wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
-            wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
+            if (!timeout || left < std::chrono::nanoseconds(wait.tv_nsec)) {
+                wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
+                wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
+            }
             timeout = &wait;
         }
         const int ready = ppoll(streams, 2, timeout, nullptr);
@@ -163,6 +172,10 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
         if (killAt && !killed && std::chrono::steady_clock::now() >= *killAt) {
             killed = true;
             kill(pid, SIGKILL);
+        }
+        if (launch.stopWhen && !stopped && launch.stopWhen()) {
+            stopped = true;
+            kill(pid, SIGTERM);
         }
         if (ready == 0)
             continue;

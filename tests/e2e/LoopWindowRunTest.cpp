@@ -230,14 +230,17 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
         heard.stop();
     });
     // Windowed, the game's time is real time: the race takes its half minute.
+    e2e::Launch launch;
+    launch.stopWhen = [&] { return heard.stopped(); };
     const e2e::Outcome run = e2e::run(
         testing_support::binDir() / "bramble",
         {"--seed", "31", "--storage", folder.string(), "--trace-events", "--log", "warning", "--seconds", "120"},
         [&](const std::string& line, bool stdErr, auto) {
             if (!stdErr)
                 heard.add(line);
-            return heard.stopped();
-        });
+            return false;
+        },
+        launch);
     heard.stop();
     clicker.join();
 
