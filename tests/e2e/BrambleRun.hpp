@@ -157,9 +157,9 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
             timeout = &wait;
         }
         if (killAt && !killed) {
-            const auto left = std::max(std::chrono::nanoseconds(0),
-                                       std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                           *killAt - std::chrono::steady_clock::now()));
+            const auto left =
+                std::max(std::chrono::nanoseconds(0), std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                          *killAt - std::chrono::steady_clock::now()));
             if (!timeout || left < std::chrono::nanoseconds(wait.tv_nsec)) {
                 wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
                 wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
@@ -199,7 +199,8 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
                     capped = false;
                     prlimit(pid, RLIMIT_FSIZE, &ownLimit, nullptr);
                 }
-                if (!killAt && launch.killAfter.count() >= 0 && !launch.killOn.empty() && line.find(launch.killOn) != std::string::npos)
+                if (!killAt && launch.killAfter.count() >= 0 && !launch.killOn.empty() &&
+                    line.find(launch.killOn) != std::string::npos)
                     killAt = std::chrono::steady_clock::now() + launch.killAfter;
                 if (watch && !stopped && watch(line, i == 1, since)) {
                     stopped = true;

@@ -1,7 +1,7 @@
 // The loop a player goes round, played by the whole game in this process on a save whose animal
-// is adopted: the intro's Play, home with the animals, the map from the footer's race button, a ranked race chosen and
-// launched on the map, the race, the result after it, and home again after its continue; each
-// screen photographed in each language.
+// is adopted: the intro's Play, home with the animals, the map from the footer's race button, a
+// ranked race chosen and launched on the map, the race, the result after it, and home again after
+// its continue; each screen photographed in each language.
 #include "controllers/events/EventRace.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
@@ -82,7 +82,8 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
 
     // The intro, still, waiting for its Play.
     found.require(game.runUntil([&] {
-        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() && game.playButtonCentre();
+        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() &&
+               game.playButtonCentre();
     }),
                   "the intro never took touch after the loading");
     game.frames(15);
@@ -99,7 +100,8 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     found.expect(sheep->sheeps()->current() != nullptr, "no animal in the middle of the carousel");
     // An adopted animal has nothing to buy: its infos only.
     found.expect(home->panelInfos() && home->panelInfos()->visible(), "the infos panel is not in");
-    found.expect(!home->panelBuy() || !home->panelBuy()->visible(), "the buy panel is in for an adopted animal");
+    found.expect(!home->panelBuy() || !home->panelBuy()->visible(),
+                 "the buy panel is in for an adopted animal");
     shoot("home");
 
     // The map, from the footer's race button; the first tier chosen, its race launched.

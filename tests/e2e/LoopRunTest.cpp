@@ -24,29 +24,30 @@
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::Outcome;
 using e2e::kFinish;
 using e2e::kHome;
 using e2e::kLaunch;
 using e2e::kMaps;
 using e2e::kResult;
 using e2e::missingInOrder;
+using e2e::Outcome;
 using e2e::saveWarnings;
 using e2e::startToHome;
 using platform::Value;
 
 // Game times, with seconds of margin: home shows at 3.1 s, the map at 7.7 s, the race is
 // launched at 11 s and finishes at 42.2 s, home is back at 50.1 s.
-const std::vector<std::string> kLoop = {"--tap",   "370,588@3",           "--press", "race@7",
-                                        "--press", "race_bronze@9",       "--press", "race_ranked_run@11",
-                                        "--press", "race_continue@50",    "--seconds", "54"};
+const std::vector<std::string> kLoop = {"--tap",   "370,588@3",        "--press",   "race@7",
+                                        "--press", "race_bronze@9",    "--press",   "race_ranked_run@11",
+                                        "--press", "race_continue@50", "--seconds", "54"};
 constexpr double kLoopEnds = 54;
 constexpr double kFinishesAt = 42.2;
 
 Outcome playLoop(const fs::path& folder, int seed, const e2e::Launch& launch = {})
 {
-    std::vector<std::string> args = {"--headless", "--seed",  std::to_string(seed), "--storage",
-                                     folder.string(), "--trace-events", "--log", "warning"};
+    std::vector<std::string> args = {"--headless", "--seed",        std::to_string(seed),
+                                     "--storage",  folder.string(), "--trace-events",
+                                     "--log",      "warning"};
     args.insert(args.end(), kLoop.begin(), kLoop.end());
     return e2e::run(testing_support::binDir() / "bramble", args, {}, launch);
 }
@@ -88,7 +89,8 @@ TEST(LoopByPresses, PlaysTheLoopAndSavesWhatTheFinishSettlesRepeatably)
     for (const Outcome* played : {&run, &again}) {
         ASSERT_EQ(played->exitCode, 0) << played->err;
         EXPECT_EQ(played->err.find("no screen shown hands out"), std::string::npos) << played->err;
-        EXPECT_EQ(missingInOrder(played->out, {kHome, kMaps, kLaunch, kFinish, kResult, kHome}), "") << played->out;
+        EXPECT_EQ(missingInOrder(played->out, {kHome, kMaps, kLaunch, kFinish, kResult, kHome}), "")
+            << played->out;
         const auto trace = e2e::lines(played->out);
         EXPECT_EQ(std::count(trace.begin(), trace.end(), kFinish), 1);
         EXPECT_TRUE(saveWarnings(*played).empty()) << played->err;
@@ -99,7 +101,8 @@ TEST(LoopByPresses, PlaysTheLoopAndSavesWhatTheFinishSettlesRepeatably)
     EXPECT_EQ(settled.wrong, "") << platform::toJson(after);
     EXPECT_GT(after.get("v").asInt(), before.get("v").asInt());
     // The same seed, the same presses: the same race, the same save.
-    EXPECT_EQ(platform::toJson(e2e::withoutClock(e2e::readSave(second))), platform::toJson(e2e::withoutClock(after)));
+    EXPECT_EQ(platform::toJson(e2e::withoutClock(e2e::readSave(second))),
+              platform::toJson(e2e::withoutClock(after)));
 
     // The next start finds the settled game.
     const Outcome next = startToHome(first);
@@ -147,7 +150,10 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
     near("", (kFinishesAt - 3) * 1000, kLoopEnds * 1000, 3);
     // The longest first, so that the workers end together.
     auto lasts = [](const Trial& t) {
-        return (t.anchor == kFinish ? kFinishesAt * 1e9 : t.anchor == kLaunch ? 11e9 : 0) + double(t.delay.count());
+        return (t.anchor == kFinish   ? kFinishesAt * 1e9
+                : t.anchor == kLaunch ? 11e9
+                                      : 0) +
+               double(t.delay.count());
     };
     std::stable_sort(trials.begin(), trials.end(),
                      [&](const Trial& a, const Trial& b) { return lasts(a) > lasts(b); });
@@ -186,8 +192,8 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
                 launch.killAfter = trials[i].delay;
                 results[i].killed = playLoop(folder, 5, launch);
                 for (const auto& file : fs::directory_iterator(folder / "db"))
-                    results[i].insideATransaction |= file.path().string().ends_with("-journal") ||
-                                                     file.path().string().ends_with("-wal");
+                    results[i].insideATransaction |=
+                        file.path().string().ends_with("-journal") || file.path().string().ends_with("-wal");
                 // The start after the kill runs on a copy, the kill's own files left to be read.
                 const fs::path copy = runs.path() / ("restart" + std::to_string(i));
                 e2e::copyFolder(folder, copy);
@@ -199,7 +205,8 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
     ASSERT_EQ(midRace.get().exitCode, 0);
     ASSERT_EQ(whole.get().exitCode, 0);
 
-    const Value states[] = {e2e::withoutClock(e2e::readSave(prepared)), e2e::withoutClock(e2e::readSave(launched)),
+    const Value states[] = {e2e::withoutClock(e2e::readSave(prepared)),
+                            e2e::withoutClock(e2e::readSave(launched)),
                             e2e::withoutClock(e2e::readSave(finished))};
     const char* const names[] = {"before the race", "after its launch", "after its finish"};
     ASSERT_NE(platform::toJson(states[0]), platform::toJson(states[1]));
@@ -210,7 +217,8 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
     for (std::size_t i = 0; i < trials.size(); ++i) {
         SCOPED_TRACE("killed at " + trials[i].describe());
         const fs::path folder = runs.path() / ("trial" + std::to_string(i));
-        EXPECT_EQ(results[i].killed.signal, SIGKILL) << "the run ended before its kill:\n" << results[i].killed.err;
+        EXPECT_EQ(results[i].killed.signal, SIGKILL) << "the run ended before its kill:\n"
+                                                     << results[i].killed.err;
         const std::string read = platform::toJson(e2e::withoutClock(e2e::readSave(folder)));
         int which = -1;
         for (int s = 0; s < 3; ++s)
@@ -227,9 +235,9 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
     int inside = 0;
     for (const Result& r : results)
         inside += r.insideATransaction;
-    std::cout << "[ kills    ] " << trials.size() << " kills left " << seen[0] << " saves of before the race, "
-              << seen[1] << " of after its launch, " << seen[2] << " of after its finish; " << inside
-              << " inside a transaction\n";
+    std::cout << "[ kills    ] " << trials.size() << " kills left " << seen[0]
+              << " saves of before the race, " << seen[1] << " of after its launch, " << seen[2]
+              << " of after its finish; " << inside << " inside a transaction\n";
     // The moments reached every part of the loop.
     for (int s = 0; s < 3; ++s)
         EXPECT_GT(seen[s], 0) << "no kill left the save " << names[s];

@@ -40,7 +40,8 @@ namespace e2e {
     options.storageDir = folder;
     InProcessGame game(options, {});
     Findings found(game);
-    found.require(game.runUntil([] { return InProcessGame::loadingFinished(); }), "the loading never finished");
+    found.require(game.runUntil([] { return InProcessGame::loadingFinished(); }),
+                  "the loading never finished");
     found.require(game.context() != nullptr, "no context");
     auto& injector = game.context()->injector();
     auto animals = injector.getInstance<bramble::ModelAnimals>();
@@ -144,7 +145,8 @@ inline Settlement settlementBetween(const platform::Value& before, const platfor
             if (added == 0)
                 continue;
             if (added != 1 || settled.raceId >= 0)
-                return fail("the race counters moved more than one race by one: " + platform::toJson(after.get("races")));
+                return fail("the race counters moved more than one race by one: " +
+                            platform::toJson(after.get("races")));
             settled.raceId = row.get("id").asInt();
             settled.outcome = counter;
         }
@@ -192,7 +194,8 @@ inline Settlement settlementBetween(const platform::Value& before, const platfor
         old.set(field, platform::Value());
     }
     if (platform::toJson(rest) != platform::toJson(old))
-        fail("the player changed besides the settlement: " + platform::toJson(is) + " from " + platform::toJson(was));
+        fail("the player changed besides the settlement: " + platform::toJson(is) + " from " +
+             platform::toJson(was));
     for (const char* table : {"animals", "animalsItems", "sponsors"})
         if (platform::toJson(after.get(table)) != platform::toJson(before.get(table)))
             fail(std::string("the table ") + table + " changed");
@@ -210,8 +213,8 @@ inline const std::string kHome = "UIEvent.CMD_BUILD_HOME";
 inline Outcome startToHome(const std::filesystem::path& folder)
 {
     return e2e::run(testing_support::binDir() / "bramble",
-                    {"--headless", "--storage", folder.string(), "--trace-events", "--log", "warning", "--tap",
-                     "370,588@3", "--seconds", "10"},
+                    {"--headless", "--storage", folder.string(), "--trace-events", "--log", "warning",
+                     "--tap", "370,588@3", "--seconds", "10"},
                     [](const std::string& line, bool stdErr, auto) { return !stdErr && line == kHome; });
 }
 
@@ -246,7 +249,8 @@ inline void copyFolder(const std::filesystem::path& from, const std::filesystem:
 {
     std::filesystem::create_directories(to);
     std::filesystem::copy(from, to,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace e2e

@@ -56,16 +56,19 @@ const std::vector<std::string> kButtons = {"play", "race", "race_bronze", "race_
         out << id << " " << at.x << " " << at.y << "\n";
     };
     found.require(game.runUntil([&] {
-        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() && game.playButtonCentre();
+        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() &&
+               game.playButtonCentre();
     }),
                   "the intro never took touch");
     const auto play = *game.playButtonCentre();
     note("play", play);
     game.tap(play.x, play.y);
-    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }),
+                  "home never showed");
     game.frames(45);
     note("race", e2e::pressShown(game, found, "race"));
-    found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "the map never showed");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }),
+                  "the map never showed");
     game.frames(45);
     note("race_bronze", e2e::pressShown(game, found, "race_bronze"));
     game.frames(45);
@@ -203,8 +206,8 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
         };
         // Clicks the button after the line, until the answer comes.
         auto step = [&](const std::string& after, std::size_t afterTimes, std::chrono::seconds settle,
-                        const std::vector<std::string>& ids, const std::string& answer, std::size_t answerTimes,
-                        std::chrono::seconds answerLimit) {
+                        const std::vector<std::string>& ids, const std::string& answer,
+                        std::size_t answerTimes, std::chrono::seconds answerLimit) {
             if (heard.stopped())
                 return false;
             if (!heard.waitFor(after, afterTimes, 60s)) {
@@ -234,7 +237,8 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
     launch.stopWhen = [&] { return heard.stopped(); };
     const e2e::Outcome run = e2e::run(
         testing_support::binDir() / "bramble",
-        {"--seed", "31", "--storage", folder.string(), "--trace-events", "--log", "warning", "--seconds", "120"},
+        {"--seed", "31", "--storage", folder.string(), "--trace-events", "--log", "warning", "--seconds",
+         "120"},
         [&](const std::string& line, bool stdErr, auto) {
             if (!stdErr)
                 heard.add(line);
@@ -246,9 +250,8 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
 
     EXPECT_TRUE(problems.empty()) << problems.front() << "\n" << run.out;
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(e2e::missingInOrder(run.out,
-                                  {"UIEvent.CMD_BUILD_INTRO", e2e::kHome, e2e::kMaps, e2e::kLaunch, e2e::kFinish,
-                                   e2e::kResult, e2e::kHome}),
+    EXPECT_EQ(e2e::missingInOrder(run.out, {"UIEvent.CMD_BUILD_INTRO", e2e::kHome, e2e::kMaps, e2e::kLaunch,
+                                            e2e::kFinish, e2e::kResult, e2e::kHome}),
               "")
         << run.out;
     EXPECT_EQ(heard.said(e2e::kFinish), 1u);
