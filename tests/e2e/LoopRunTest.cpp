@@ -219,7 +219,8 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
         const fs::path folder = runs.path() / ("trial" + std::to_string(i));
         EXPECT_EQ(results[i].killed.signal, SIGKILL) << "the run ended before its kill:\n"
                                                      << results[i].killed.err;
-        const std::string read = platform::toJson(e2e::withoutClock(e2e::readSave(folder)));
+        const Value save = e2e::withoutClock(e2e::readSave(folder));
+        const std::string read = platform::toJson(save);
         int which = -1;
         for (int s = 0; s < 3; ++s)
             if (read == platform::toJson(states[s]))
@@ -231,6 +232,10 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
         EXPECT_EQ(next.exitCode, 0) << next.err;
         EXPECT_EQ(missingInOrder(next.out, {kHome}), "") << next.out;
         EXPECT_TRUE(saveWarnings(next).empty()) << next.err;
+        // And the start kept what it found.
+        const Value kept = e2e::withoutClock(e2e::readSave(runs.path() / ("restart" + std::to_string(i))));
+        for (const char* table : {"users", "races", "animals"})
+            EXPECT_EQ(platform::toJson(kept.get(table)), platform::toJson(save.get(table))) << table;
     }
     int inside = 0;
     for (const Result& r : results)
