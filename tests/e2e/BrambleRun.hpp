@@ -3,10 +3,12 @@
 #include "e2e/LoopbackSettings.hpp"
 #include "support/TestPaths.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,6 +25,7 @@ namespace e2e {
 
 struct Outcome {
     int exitCode = -1; // -1 when killed by a signal or never started
+    int signal = 0;    // the signal that ended it, if one did
     std::string out;
     std::string err;
     long peakKb = 0;  // the child's peak resident memory
@@ -45,6 +48,13 @@ struct Launch {
     std::string liftCapOn;
     // "NAME=value" entries added to the environment, after the loopback settings.
     std::vector<std::string> env;
+    // SIGKILL this long after the start, or after the first line holding `killOn` when that is
+    // set: a crash or a pulled plug at a chosen moment. Negative: never.
+    std::chrono::nanoseconds killAfter{-1};
+    std::string killOn;
+    // Asked every tenth of a second, from the reading thread: true stops the run as a line
+    // watcher's true does, for a run that has gone quiet.
+    std::function<bool()> stopWhen;
 };
 
 // Runs a bramble program with every service address on loopback and no sound device, so nothing
@@ -134,10 +144,41 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     std::string* texts[2] = {&outcome.out, &outcome.err};
     std::size_t seen[2] = {0, 0};
     bool stopped = false;
+    bool killed = false;
+    std::optional<std::chrono::steady_clock::time_point> killAt;
+    if (launch.killAfter.count() >= 0 && launch.killOn.empty())
+        killAt = started + launch.killAfter;
     int live = 2;
     while (live > 0) {
-        if (poll(streams, 2, -1) < 0)
+        timespec wait{};
+        timespec* timeout = nullptr;
+        if (launch.stopWhen && !stopped) {
+            wait.tv_nsec = 100'000'000;
+            timeout = &wait;
+        }
+        if (killAt && !killed) {
+            const auto left =
+                std::max(std::chrono::nanoseconds(0), std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                          *killAt - std::chrono::steady_clock::now()));
+            if (!timeout || left < std::chrono::nanoseconds(wait.tv_nsec)) {
+                wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
+                wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
+            }
+            timeout = &wait;
+        }
+        const int ready = ppoll(streams, 2, timeout, nullptr);
+        if (ready < 0)
             break;
+        if (killAt && !killed && std::chrono::steady_clock::now() >= *killAt) {
+            killed = true;
+            kill(pid, SIGKILL);
+        }
+        if (launch.stopWhen && !stopped && launch.stopWhen()) {
+            stopped = true;
+            kill(pid, SIGTERM);
+        }
+        if (ready == 0)
+            continue;
         for (int i = 0; i < 2; ++i) {
             if (streams[i].fd < 0 || !(streams[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
@@ -158,6 +199,9 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
                     capped = false;
                     prlimit(pid, RLIMIT_FSIZE, &ownLimit, nullptr);
                 }
+                if (!killAt && launch.killAfter.count() >= 0 && !launch.killOn.empty() &&
+                    line.find(launch.killOn) != std::string::npos)
+                    killAt = std::chrono::steady_clock::now() + launch.killAfter;
                 if (watch && !stopped && watch(line, i == 1, since)) {
                     stopped = true;
                     kill(pid, SIGTERM); // it stops at the end of its frame
@@ -169,6 +213,7 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.peakKb = usage.ru_maxrss;
     outcome.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;

@@ -1,7 +1,7 @@
-// The loop a player goes round, played by the whole game in this process: the intro's Play, home
-// with the animals, the map as the footer's race button asks for it, a ranked race chosen and
-// launched on the map, the race, and the result after it; each screen photographed in each
-// language.
+// The loop a player goes round, played by the whole game in this process on a save whose animal
+// is adopted: the intro's Play, home with the animals, the map from the footer's race button, a
+// ranked race chosen and launched on the map, the race, the result after it, and home again after
+// its continue; each screen photographed in each language.
 #include "controllers/events/EventRace.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
@@ -14,11 +14,13 @@
 #include "views/components/race/UIRace.hpp"
 #include "views/components/uis/UIButton.hpp"
 #include "views/components/uis/UIPanelBuy.hpp"
+#include "views/components/uis/UIPanelInfos.hpp"
 #include "views/components/uis/animals/UISheeps.hpp"
 
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
+#include "e2e/LoopSave.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
 
@@ -39,7 +41,7 @@ using e2e::screenOf;
 
 const std::vector<std::string> kHeard = {bramble::EventApplication::CMD_START_VIEWS, EventUI::CMD_BUILD_HOME, EventUI::CMD_BUILD_MAPS, EventRace::CMD_LAUNCH,
                                          EventRace::CMD_FINISH, EventUI::CMD_BUILD_RACE_RESULT};
-const std::vector<std::string> kScreens = {"home", "map", "result"};
+const std::vector<std::string> kScreens = {"intro", "home", "map", "race", "result", "home_again"};
 
 // Warnings of a missing picture, layout or atlas since the line numbered from.
 void checkNothingMissing(Findings& found, const testing_support::RecordingLogger& log, std::size_t from)
@@ -54,9 +56,10 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     }
 }
 
-[[noreturn]] void playLoop(const std::string& language, const fs::path& shots)
+[[noreturn]] void playLoop(const std::string& language, const fs::path& save, const fs::path& shots)
 {
     InProcessGame::Options options;
+    options.storageDir = save;
     options.language = language;
     options.seed = 11;
     options.window = true;
@@ -77,6 +80,15 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
         e2e::checkPicture(found, file);
     };
 
+    // The intro, still, waiting for its Play.
+    found.require(game.runUntil([&] {
+        return InProcessGame::loadingFinished() && game.intro() && game.takesTouch() &&
+               game.playButtonCentre();
+    }),
+                  "the intro never took touch after the loading");
+    game.frames(15);
+    shoot("intro");
+
     // Home, with the current animal in the middle of the carousel and its panels in.
     e2e::startGame(game, found);
     found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
@@ -86,12 +98,15 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     found.require(sheep && sheep->sheeps(), "the animals layer is not up");
     found.expectEq(sheep->mode(), std::string("all"), "the animals layer's mode on home");
     found.expect(sheep->sheeps()->current() != nullptr, "no animal in the middle of the carousel");
-    found.expect(home->panelBuy() && home->panelBuy()->visible(), "the buy panel is not in");
+    // An adopted animal has nothing to buy: its infos only.
+    found.expect(home->panelInfos() && home->panelInfos()->visible(), "the infos panel is not in");
+    found.expect(!home->panelBuy() || !home->panelBuy()->visible(),
+                 "the buy panel is in for an adopted animal");
     shoot("home");
 
-    // The map, as the footer's race button asks for it; the first tier chosen, its race launched.
-    EventUI map(EventUI::CMD_BUILD_MAPS, nullptr, bramble::ViewClass("ViewMaps"), nullptr, "screen", "RightToLeft");
-    game.dispatch(map);
+    // The map, from the footer's race button; the first tier chosen, its race launched.
+    e2e::pressShown(game, found, "race");
+    found.expectEq(game.count(EventUI::CMD_BUILD_MAPS), std::size_t{1}, "maps asked for by the race button");
     found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "the map never showed");
     game.frames(30);
     found.expect(screenOf<bramble::ViewHome>() == nullptr, "home stayed under the map");
@@ -103,7 +118,7 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     e2e::pressFocus(game, found, *maps, "race_ranked_run");
     found.expectEq(game.count(EventRace::CMD_LAUNCH), std::size_t{1}, "launches from the map");
 
-    // The race, skipped as soon as it offers to be; then the result.
+    // The race, in its first round; skipped from there; then the result.
     found.require(game.runUntil([] {
         auto race = screenOf<bramble::ViewRace>();
         return race && race->skipButton() && race->skipButton()->visible();
@@ -111,6 +126,11 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
                   "the race never offered its skip");
     game.frames(20);
     auto race = screenOf<bramble::ViewRace>();
+    found.require(game.runUntil([&] { return race->replay() && race->replay()->currentRound() >= 1; }),
+                  "the race never reached its first round");
+    game.frames(30);
+    found.expect(!race->replay()->isFinished(), "the replay was over before its picture");
+    shoot("race");
     const auto skip = race->skipButton()->content()->getBounds(game.stage());
     game.tap(skip.x + skip.width / 2, skip.y + skip.height / 2);
     found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
@@ -122,16 +142,31 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     found.expect(layer && layer->mode() == "podium", "the animals are not on the podium");
     shoot("result");
     found.expectEq(game.count(EventRace::CMD_FINISH), std::size_t{1}, "settlements");
+
+    // The footer's continue: home again, with the animals back in the carousel.
+    const std::size_t homes = game.count(EventUI::CMD_BUILD_HOME);
+    e2e::pressShown(game, found, "race_continue");
+    found.require(game.runUntil([&] {
+        return game.count(EventUI::CMD_BUILD_HOME) > homes && screenOf<bramble::ViewHome>() != nullptr;
+    }),
+                  "home never came back after the result");
+    game.frames(45);
+    found.expect(screenOf<bramble::ViewRaceResult>() == nullptr, "the result stayed under home");
+    auto back = screenOf<bramble::ViewSheep>();
+    found.expect(back && back->mode() == "all", "the animals layer is not back in the carousel");
+    shoot("home_again");
     checkNothingMissing(found, *log, from);
     found.done();
 }
 
 class CoreLoopRun : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(CoreLoopRun, HomeTheMapARaceAndItsResultInEachLanguage)
+TEST_P(CoreLoopRun, EveryScreenOfTheLoopInEachLanguage)
 {
     testing_support::TempDir shots;
-    EXPECT_EXIT(playLoop(GetParam(), shots.path()), ::testing::ExitedWithCode(0), "");
+    testing_support::TempDir save;
+    e2e::copyFolder(e2e::preparedSave(), save.path());
+    EXPECT_EXIT(playLoop(GetParam(), save.path(), shots.path()), ::testing::ExitedWithCode(0), "");
     for (const std::string& name : kScreens)
         EXPECT_TRUE(fs::exists(shots.path() / (name + ".png"))) << "no picture of " << name;
 }

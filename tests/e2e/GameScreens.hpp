@@ -6,6 +6,7 @@
 #include "vantel/ui/BasicUI.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/display/PngDecoder.hpp"
+#include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 
 #include "e2e/Findings.hpp"
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +55,29 @@ inline void pressFocus(InProcessGame& game, Findings& found, bramble::IFocusView
     const auto bounds = button->content()->getBounds(game.stage());
     found.require(!bounds.isEmpty(), "the button \"" + id + "\" has no size");
     game.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+// The middle of the live button that the shown screens hand out for the focus id, pop-ups
+// first, in stage points: where a player's press (or the executable's --press) lands.
+inline std::optional<platform::display::Point> focusCentre(InProcessGame& game, const std::string& id)
+{
+    auto stack = bramble::StageMediator::getInstance();
+    auto* button = dynamic_cast<bramble::BasicUI*>(stack ? stack->findFocusButton(id).get() : nullptr);
+    if (!button || !button->content() || !game.stage())
+        return std::nullopt;
+    const auto bounds = button->content()->getBounds(game.stage());
+    if (bounds.isEmpty())
+        return std::nullopt;
+    return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+// A tap there, as a player presses it; the centre it pressed.
+inline platform::display::Point pressShown(InProcessGame& game, Findings& found, const std::string& id)
+{
+    const auto centre = focusCentre(game, id);
+    found.require(centre.has_value(), "no shown screen hands out the button \"" + id + "\"");
+    game.tap(centre->x, centre->y);
+    return *centre;
 }
 
 // A picture that is not blank, with both figures drawn where they stand.

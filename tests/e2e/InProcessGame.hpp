@@ -75,6 +75,9 @@ public:
         bool visible = false;
         // In place of the built application folder.
         std::optional<std::filesystem::path> appDir;
+        // In place of a fresh storage folder of its own: a saved game to play on, or to prepare
+        // for the real binary.
+        std::optional<std::filesystem::path> storageDir;
     };
 
     // A type heard on the context's bus, before any other listener of it.
@@ -93,7 +96,9 @@ public:
         for (const auto& [name, value] : kLoopbackSettings)
             ::setenv(name, value, 1);
         platform::storage::Folders::setAppDir(options.appDir ? *options.appDir : testing_support::appDir());
-        platform::storage::Folders::setStorageDir(_storage.path());
+        if (options.storageDir)
+            _storagePath = *options.storageDir;
+        platform::storage::Folders::setStorageDir(_storagePath);
         platform::storage::Settings::reload();
         writeStore(options.stored);
         // Warnings reach standard error, which a failing death test shows.
@@ -210,6 +215,7 @@ public:
         return _window->screenshot(path);
     }
     platform::display::DesktopWindow* window() const { return _window.get(); }
+    const std::filesystem::path& storageDir() const { return _storagePath; }
 
     // Null before the GPU layer exists.
     platform::display::Stage* stage() const
@@ -284,7 +290,7 @@ private:
         if (values.empty())
             return;
         auto store =
-            platform::storage::KeyValueStore::open(bramble::ConfigApplication::COOKIE_NAME, _storage.path());
+            platform::storage::KeyValueStore::open(bramble::ConfigApplication::COOKIE_NAME, _storagePath);
         if (!store.ok()) {
             _setUpError = "cannot open the game's local store: " + store.error();
             return;
@@ -305,6 +311,7 @@ private:
     }
 
     testing_support::TempDir _storage;
+    std::filesystem::path _storagePath = _storage.path();
     std::vector<std::string> _listenFor;
     std::vector<Heard> _heard;
     std::function<void(const Heard&)> _onHeard;
