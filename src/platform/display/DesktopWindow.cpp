@@ -94,7 +94,8 @@ DesktopWindow::DesktopWindow(Runtime& runtime, std::shared_ptr<Stage> stage, SDL
 DesktopWindow::~DesktopWindow()
 {
     _self.reset();
-    logInfo("window: " + std::to_string(_renderer->framesDrawn()) + " frames drawn, " +
+    logInfo("window: " + std::to_string(_renderer->framesDrawn()) + " frames drawn (" +
+            std::to_string(_renderer->framesPartial()) + " in part), " +
             std::to_string(_renderer->framesSkipped()) + " skipped as unchanged");
     _renderer.reset(); // before its window
     SDL_DestroyWindow(_window);

@@ -173,6 +173,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Windo
     if (SDL_GetRendererInfo(renderer, &info) == 0) {
         _maxTextureWidth = info.max_texture_width;
         _maxTextureHeight = info.max_texture_height;
+        // The software renderer blits a scaled picture cut by a clip from a rounded-off corner of
+        // its source, a texel away from where the whole blit takes it: a partial frame would show
+        // seams.
+        _clipsExactly = info.name && std::string(info.name) != "software";
     }
 }
 
@@ -182,6 +186,8 @@ SdlRenderer::~SdlRenderer()
         Renderer::install(nullptr);
     for (Scratch& s : _scratch)
         SDL_DestroyTexture(s.texture);
+    if (_canvas)
+        SDL_DestroyTexture(_canvas);
     // Destroying the renderer frees every texture made with it; the handles that outlive it
     // must not free them again.
     for (Handle* handle : _shared->live) {
@@ -376,12 +382,50 @@ void SdlRenderer::beginFrameNow(double width, double height, std::uint32_t color
     frame.scaleY = height > 0 ? oh / height : 1;
     frame.pixelWidth = ow;
     frame.pixelHeight = oh;
+    if (drawsOnCanvas())
+        frame.sdlTarget = canvas(ow, oh);
     _layers.push_back(frame);
     activate(frame);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
                            static_cast<Uint8>(color), 255);
-    SDL_RenderClear(_renderer);
+    if (!_changed) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // A clear ignores the clip; a fill keeps to it.
+    if (_changed->width > 0 && _changed->height > 0) {
+        const SDL_Rect area{_changed->x, _changed->y, _changed->width, _changed->height};
+        SDL_RenderSetClipRect(_renderer, &area);
+        SDL_RenderFillRect(_renderer, nullptr);
+    }
+}
+
+bool SdlRenderer::drawsOnCanvas() const
+{
+    return _canvasAlways || (_window && !_keepLastFrame && !(SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN));
+}
+
+SDL_Texture* SdlRenderer::canvas(int width, int height)
+{
+    if (_canvas && (_canvasWidth != width || _canvasHeight != height)) {
+        SDL_DestroyTexture(_canvas);
+        _canvas = nullptr;
+    }
+    if (!_canvas && width > 0 && height > 0) {
+        _canvas = SDL_CreateTexture(_renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!_canvas) {
+            // Drawn straight to the output instead, whole each time.
+            logWarning(std::string("SDL renderer: no canvas for the window: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+        // Copied pixel for pixel: nothing to filter.
+        SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeNearest);
+        _canvasWidth = width;
+        _canvasHeight = height;
+    }
+    return _canvas;
 }
 
 void SdlRenderer::endFrameNow()
@@ -402,6 +446,12 @@ void SdlRenderer::endFrameNow()
         // The frame is shown opaque whatever a blend left in its alpha.
         for (std::size_t i = 3; i < _lastFrame.rgba.size(); i += 4)
             _lastFrame.rgba[i] = 255;
+    }
+    if (frame.sdlTarget) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetScale(_renderer, 1, 1);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, frame.sdlTarget, nullptr, nullptr);
     }
     if (_window)
         SDL_RenderPresent(_renderer);
@@ -488,6 +538,8 @@ void SdlRenderer::drawBatchNow(const RenderBatch& batch)
         SDL_SetRenderDrawBlendMode(_renderer, blend);
     }
 
+    SDL_Rect rect{};
+    bool clipped = false;
     if (batch.state.clip) {
         const Rectangle& clip = *batch.state.clip;
         const int x0 = static_cast<int>(std::floor(clip.x - layer.originX));
@@ -496,11 +548,20 @@ void SdlRenderer::drawBatchNow(const RenderBatch& batch)
         const int y1 = static_cast<int>(std::ceil(clip.bottom() - layer.originY));
         if (x1 <= x0 || y1 <= y0)
             return;
-        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(_renderer, &rect);
-    } else {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        rect = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        clipped = true;
     }
+    if (_changed && layer.kind == Layer::Kind::Frame) {
+        const SDL_Rect area{_changed->x, _changed->y, _changed->width, _changed->height};
+        if (area.w <= 0 || area.h <= 0)
+            return;
+        if (!clipped)
+            rect = area;
+        else if (!SDL_IntersectRect(&rect, &area, &rect))
+            return;
+        clipped = true;
+    }
+    SDL_RenderSetClipRect(_renderer, clipped ? &rect : nullptr);
 
     const Vertex* vertices = batch.vertices.data();
     if (layer.originX != 0 || layer.originY != 0) {
@@ -653,6 +714,70 @@ bool SdlRenderer::DrawList::sameAs(const DrawList& o) const
     return true;
 }
 
+std::optional<SdlRenderer::Area> SdlRenderer::changedArea(const DrawList& before, const DrawList& now)
+{
+    if (before.width != now.width || before.height != now.height || before.color != now.color ||
+        before.outputWidth != now.outputWidth || before.outputHeight != now.outputHeight ||
+        before.commands.size() != now.commands.size())
+        return std::nullopt;
+    float x0 = INFINITY;
+    float y0 = INFINITY;
+    float x1 = -INFINITY;
+    float y1 = -INFINITY;
+    const auto cover = [&](const DrawList& list, const Command& command) {
+        for (std::size_t i = command.firstVertex; i < command.firstVertex + command.vertexCount; ++i) {
+            const Vertex& v = list.vertices[i];
+            x0 = std::min(x0, v.x);
+            y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x);
+            y1 = std::max(y1, v.y);
+        }
+    };
+    bool changed = false;
+    for (std::size_t i = 0; i < now.commands.size(); ++i) {
+        const Command& a = before.commands[i];
+        const Command& b = now.commands[i];
+        // A filter reads what lies under it: its area is not its batches'.
+        if (a.kind != Command::Kind::Batch || b.kind != Command::Kind::Batch)
+            return std::nullopt;
+        const bool same =
+            a.state == b.state && a.textureUid == b.textureUid && a.textureVersion == b.textureVersion &&
+            a.textureDisposed == b.textureDisposed && a.vertexCount == b.vertexCount &&
+            a.indexCount == b.indexCount &&
+            (a.vertexCount == 0 || std::memcmp(&before.vertices[a.firstVertex], &now.vertices[b.firstVertex],
+                                               a.vertexCount * sizeof(Vertex)) == 0) &&
+            std::equal(before.indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex),
+                       before.indices.begin() + static_cast<std::ptrdiff_t>(a.firstIndex + a.indexCount),
+                       now.indices.begin() + static_cast<std::ptrdiff_t>(b.firstIndex));
+        if (same)
+            continue;
+        changed = true;
+        cover(before, a);
+        cover(now, b);
+    }
+    if (!changed || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return std::nullopt;
+    // A margin for the rounding of edges into pixels.
+    constexpr double kMargin = 2;
+    // Past the far edges by the margin too: the clip's pixels are its points scaled and cut
+    // down, so an area ending right at the edge could miss the last column.
+    const double right = std::ceil(now.width);
+    const double bottom = std::ceil(now.height);
+    const double ax0 = std::clamp(std::floor(x0 - kMargin), 0.0, right);
+    const double ay0 = std::clamp(std::floor(y0 - kMargin), 0.0, bottom);
+    const double ax1 = std::clamp(std::ceil(x1 + kMargin), 0.0, right + kMargin);
+    const double ay1 = std::clamp(std::ceil(y1 + kMargin), 0.0, bottom + kMargin);
+    Area area;
+    area.x = static_cast<int>(ax0);
+    area.y = static_cast<int>(ay0);
+    area.width = static_cast<int>(std::max(0.0, ax1 - ax0));
+    area.height = static_cast<int>(std::max(0.0, ay1 - ay0));
+    // Past half of the frame, a whole one costs about the same and risks nothing.
+    if (2.0 * area.width * area.height > right * bottom)
+        return std::nullopt;
+    return area;
+}
+
 void SdlRenderer::beginFrame(double width, double height, std::uint32_t color)
 {
     if (_recording || !_layers.empty()) {
@@ -746,12 +871,19 @@ void SdlRenderer::endFrame()
         ++_framesSkipped;
         return;
     }
+    const bool onCanvas = drawsOnCanvas();
+    if (onCanvas && _clipsExactly && _shownValid && _shownOnCanvas && _canvas)
+        _changed = changedArea(_shown, _frame);
     goLive();
     _live = false;
     endFrameNow();
+    if (_changed)
+        ++_framesPartial;
+    _changed.reset();
     ++_framesDrawn;
     std::swap(_shown, _frame);
     _shownValid = true;
+    _shownOnCanvas = onCanvas && _canvas;
 }
 
 void SdlRenderer::goLive()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ namespace platform::display {
 // same pixels. A render texture drawn inside a frame, or a filter that cannot say what it does,
 // makes the frame draw as it goes. A hidden window's frames are not drawn at all unless they
 // are kept (lastFrame()).
+//
+// A shown window that keeps no frames draws into a canvas of its own, copied to the output at
+// each present. When a frame differs from the last only in some of its batches (an animation
+// among still widgets), only the area those batches covered before and cover now is drawn
+// again, clipped, over what the canvas holds (not with the software renderer, whose clipped
+// scaled blits are a texel off).
 class SdlRenderer : public Renderer {
 public:
     // One frame's pixels, RGBA with straight alpha, rows top first.
@@ -90,6 +97,15 @@ public:
     // Frames of the stage rasterised, and those skipped as equal to the one shown.
     int framesDrawn() const { return _framesDrawn; }
     int framesSkipped() const { return _framesSkipped; }
+    // Frames of those drawn where only their changed area was drawn again.
+    int framesPartial() const { return _framesPartial; }
+    // Draws through the canvas, with partial frames, even where the window is hidden or its
+    // frames are kept; a test compares what that draws with whole frames.
+    void setCanvasAlways(bool always)
+    {
+        _canvasAlways = always;
+        invalidate();
+    }
 
     struct Handle;
     struct Shared;
@@ -141,6 +157,16 @@ private:
         void clear();
         bool sameAs(const DrawList& o) const;
     };
+    // An area of the frame in its points, whole units.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Where two frames of the same stage differ, when only some of their batches do and they
+    // cover less than half of it; none when the whole frame must be drawn.
+    static std::optional<Area> changedArea(const DrawList& before, const DrawList& now);
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
 
@@ -163,6 +189,8 @@ private:
     SDL_Texture* scratchTarget(int width, int height);
     SDL_Texture* scratchStatic(int width, int height);
     void releaseScratch();
+    bool drawsOnCanvas() const;
+    SDL_Texture* canvas(int width, int height);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface; // owned, for the off-screen renderer
@@ -190,6 +218,18 @@ private:
     bool _shownValid = false;
     int _framesDrawn = 0;
     int _framesSkipped = 0;
+    int _framesPartial = 0;
+    // What the output shows, for a shown window; it holds _shown when _shownOnCanvas.
+    SDL_Texture* _canvas = nullptr;
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
+    bool _canvasAlways = false;
+    // Whether a clipped drawing gives the same pixels as the whole one, so partial frames are
+    // drawn.
+    bool _clipsExactly = false;
+    bool _shownOnCanvas = false;
+    // While a partial frame draws: the only area it touches.
+    std::optional<Area> _changed;
     int _uploads = 0;
     // Zero: no limit (what the dummy video driver reports).
     int _maxTextureWidth = 0;

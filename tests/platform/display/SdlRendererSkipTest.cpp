@@ -10,6 +10,7 @@
 #include "platform/display/Stage.hpp"
 
 #include "support/ManualRuntime.hpp"
+#include "support/PartialFrames.hpp"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -157,6 +158,15 @@ TEST_F(SdlRendererSkipTest, AFilterThatCannotSayWhatItDoesIsDrawnEveryFrame)
     EXPECT_EQ(renderer->framesDrawn(), 2);
     EXPECT_EQ(renderer->framesSkipped(), 0);
     EXPECT_EQ(renderer->lastFrame().rgba, fresh(*scene.stage));
+}
+
+// The software renderer draws a shown window through its canvas too, but always whole: its
+// clipped scaled blits would leave seams in a partial frame.
+TEST_F(SdlRendererSkipTest, TheSoftwareRendererDrawsItsCanvasWhole)
+{
+    testing_support::PartialFrames scene;
+    renderer->setCanvasAlways(true);
+    scene.play(*renderer, false, [&] { return fresh(*scene.stage); });
 }
 
 // The window's renderer: a hidden window draws only what is kept, and a resize or an expose
