@@ -1,11 +1,11 @@
 // The whole loop's cost per screen, as a player's machine pays it: process CPU time per second of
 // game time on each screen, and the peak resident memory.
 //
-// The real binary (headless, fixed seed, paced to real time) shows the intro and, after Play,
+// The real binary (headless, fixed seed, paced to real time) plays the whole loop by presses
+// over a save whose animal is adopted. For a new player it shows the intro and, after Play,
 // home waiting; a screen's figure is the difference of two runs that differ only by seconds
-// spent on it, so the loading cancels out. The same on Xvfb for the windowed home. A new player
-// cannot reach the map from the binary (the footer's race button waits for an adopted animal),
-// so the map, the race replay and the result come from the game in a child process
+// spent on it, so the loading cancels out. The same on Xvfb for the windowed home. The map, the
+// race replay and the result also come from the game in a child process
 // (GameInChild.hpp) on the bus, its window hidden and its frames not kept, as the headless
 // binary runs: CPU time of the child over game time.
 #include "controllers/events/EventRace.hpp"
@@ -19,6 +19,7 @@
 #include "views/mediators/StageMediator.hpp"
 
 #include "GameInChild.hpp"
+#include "e2e/LoopSave.hpp"
 #include "e2e/XvfbServer.hpp"
 #include "support/TestPaths.hpp"
 
@@ -55,14 +56,12 @@ struct Run {
     double peakMb = 0;
 };
 
-// The binary to its end, with its own CPU time and peak memory.
-Run runBinary(const std::vector<std::string>& extra, bool headless)
+// The binary started on the storage folder (a fresh one of its own when empty).
+pid_t spawnBinary(const std::vector<std::string>& extra, bool headless, const std::filesystem::path& storage,
+                  std::uint64_t seed = kSeed)
 {
-    const std::filesystem::path storage =
-        std::filesystem::temp_directory_path() / ("bramble-loop-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(storage);
     std::vector<std::string> args = {(testing_support::binDir() / "bramble").string(), "--seed",
-                                     std::to_string(kSeed), "--storage", storage.string()};
+                                     std::to_string(seed), "--storage", storage.string()};
     if (headless)
         args.push_back("--headless");
     args.insert(args.end(), extra.begin(), extra.end());
@@ -78,15 +77,38 @@ Run runBinary(const std::vector<std::string>& extra, bool headless)
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     require(spawned == 0, "cannot start " + args[0]);
+    return pid;
+}
+
+// A started binary to its end, with its own CPU time and peak memory.
+Run waitBinary(pid_t pid)
+{
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    std::filesystem::remove_all(storage);
     require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the binary failed");
     Run run;
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    return run;
+}
+
+// The binary to its end on a fresh folder of its own.
+Run runBinary(const std::vector<std::string>& extra, bool headless)
+{
+    const std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("bramble-loop-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(storage);
+    const pid_t pid = spawnBinary(extra, headless, storage);
+    Run run;
+    try {
+        run = waitBinary(pid);
+    } catch (...) {
+        std::filesystem::remove_all(storage);
+        throw;
+    }
+    std::filesystem::remove_all(storage);
     return run;
 }
 
@@ -138,6 +160,70 @@ void BM_LoopBinaryWindowedXvfb(benchmark::State& state)
     loopOfTheBinary(state, false);
 }
 BENCHMARK(BM_LoopBinaryWindowedXvfb)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The whole loop by presses, as the end-to-end test plays it, over a save whose animal is
+// adopted: intro, home, map, the bronze race replayed to its finish, the result, home again.
+// Each screen's span ends at a moment of the loop; one run stops at each of those moments (all
+// at once, each on a copy of the save), and a span's figure is the difference of two runs.
+struct Span {
+    const char* screen;
+    double ends; // game seconds
+};
+// The seed the end-to-end test plays the loop with: its race is settled at about 42 s.
+constexpr std::uint64_t kLoopSeed = 31;
+constexpr Span kSpans[] = {{"intro", 3},   {"home", 7},   {"map", 11},
+                           {"race", 42},   {"result", 50}, {"home_again", 54}};
+const std::vector<std::string> kPresses = {"--tap",   "370,588@3",     "--press", "race@7",
+                                           "--press", "race_bronze@9", "--press", "race_ranked_run@11",
+                                           "--press", "race_continue@50"};
+
+void BM_LoopByPressesHeadless(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bramble-loop-presses-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path prepared = folder / "prepared";
+    try {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        require(child >= 0, "no fork");
+        if (child == 0)
+            e2e::prepareRacingSave(prepared);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the save could not be prepared");
+        for (auto _ : state) {
+            const double start = gamebench::seconds();
+            std::vector<pid_t> runs;
+            for (const Span& span : kSpans) {
+                const std::filesystem::path storage = folder / span.screen;
+                std::filesystem::remove_all(storage);
+                e2e::copyFolder(prepared, storage);
+                std::vector<std::string> args = kPresses;
+                args.insert(args.end(), {"--seconds", std::to_string(span.ends)});
+                runs.push_back(spawnBinary(args, true, storage, kLoopSeed));
+            }
+            double before = 0;
+            double from = 0;
+            double peak = 0;
+            for (std::size_t i = 0; i < runs.size(); ++i) {
+                const Run run = waitBinary(runs[i]);
+                // The first span holds the loading as well.
+                state.counters[std::string(kSpans[i].screen) + "_cpu_pct"] =
+                    (run.cpuSeconds - before) / (kSpans[i].ends - from) * 100;
+                before = run.cpuSeconds;
+                from = kSpans[i].ends;
+                peak = std::max(peak, run.peakMb);
+            }
+            state.SetIterationTime(gamebench::seconds() - start);
+            state.counters["peak_rss_mb"] = peak;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoopByPressesHeadless)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 double processCpuSeconds()
 {
