@@ -84,22 +84,6 @@ const std::vector<std::string> kButtons = {"play", "race", "race_bronze", "race_
     found.done();
 }
 
-std::optional<std::string> shell(const std::string& command)
-{
-    FILE* pipe = ::popen(("timeout 20 " + command + " 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    std::array<char, 256> buffer{};
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), got);
-    const int status = ::pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
 
 // The lines the game has said so far, for the clicking thread to wait on.
 class Heard {
@@ -184,7 +168,7 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
     std::thread clicker([&] {
         auto click = [&](const std::string& id) {
             if (window.empty()) {
-                const auto found = shell("xdotool search --name '^Bramble Sprint$'");
+                const auto found = e2e::shell("xdotool search --name '^Bramble Sprint$'");
                 if (!found || found->empty() || found->find('\n') != std::string::npos) {
                     problems.push_back("no one window named Bramble Sprint");
                     return;
@@ -193,7 +177,7 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
             }
             // Window pixels from stage points: the window shows the stage at its size.
             double scale = 1;
-            if (const auto geometry = shell("xdotool getwindowgeometry --shell " + window)) {
+            if (const auto geometry = e2e::shell("xdotool getwindowgeometry --shell " + window)) {
                 const auto at = geometry->find("WIDTH=");
                 if (at != std::string::npos)
                     scale = std::stod(geometry->substr(at + 6)) / InProcessGame::kWidth;
@@ -201,7 +185,7 @@ TEST(LoopInAWindow, ClickedWithThePointerFromTheIntroToHomeAgain)
             const auto [x, y] = centres[id];
             const std::string where = std::to_string(static_cast<int>(x * scale + 0.5)) + " " +
                                       std::to_string(static_cast<int>(y * scale + 0.5));
-            if (!shell("xdotool mousemove --window " + window + " " + where + " click 1"))
+            if (!e2e::shell("xdotool mousemove --window " + window + " " + where + " click 1"))
                 problems.push_back("xdotool could not click " + id);
         };
         // Clicks the button after the line, until the answer comes.

@@ -37,24 +37,6 @@ using e2e::Outcome;
 const char* const kDeactivate = "EventApplication.CMD_DEACTIVATE";
 const char* const kActivate = "EventApplication.CMD_ACTIVATE";
 
-// What a shell command printed, or nothing when it failed. Every command is time-limited, so a
-// display that stops answering fails the test instead of hanging it.
-std::optional<std::string> shell(const std::string& command)
-{
-    FILE* pipe = ::popen(("timeout 20 " + command + " 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    std::array<char, 256> buffer{};
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        out.append(buffer.data(), got);
-    const int status = ::pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
 
 std::optional<platform::display::PngDecoder::Image> picture(const fs::path& file)
 {
@@ -132,14 +114,14 @@ TEST_F(WindowRunTest, MinimiseAndFocusTellTheGameOnceEachChange)
 {
     if (!e2e::onPath("xdotool"))
         GTEST_SKIP() << "xdotool is not installed (Debian's xdotool): nothing to minimise the window with";
-    const auto root = shell("xdotool search --maxdepth 0 --name ''");
+    const auto root = e2e::shell("xdotool search --maxdepth 0 --name ''");
     ASSERT_TRUE(root && !root->empty()) << "no root window on " << _display;
 
     std::string window;
     std::vector<std::string> seen;
     std::vector<std::string> failed;
     auto xdotool = [&](const std::string& what) {
-        if (!shell("xdotool " + what))
+        if (!e2e::shell("xdotool " + what))
             failed.push_back(what);
     };
     // Each step waits for the game's answer to the one before.
@@ -147,7 +129,7 @@ TEST_F(WindowRunTest, MinimiseAndFocusTellTheGameOnceEachChange)
         if (stdErr)
             return false;
         if (line == "UIEvent.CMD_BUILD_INTRO" && window.empty()) {
-            const auto found = shell("xdotool search --name '^Bramble Sprint$'");
+            const auto found = e2e::shell("xdotool search --name '^Bramble Sprint$'");
             if (!found || found->empty() || found->find('\n') != std::string::npos) {
                 failed.push_back("find one window named Bramble Sprint");
                 return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,25 @@
 namespace e2e {
 
 namespace fs = std::filesystem;
+
+// What a shell command printed, or nothing when it failed. Every command is time-limited, so a
+// display that stops answering fails the test instead of hanging it.
+inline std::optional<std::string> shell(const std::string& command)
+{
+    FILE* pipe = ::popen(("timeout 20 " + command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return std::nullopt;
+    std::string out;
+    std::array<char, 256> buffer{};
+    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        out.append(buffer.data(), got);
+    const int status = ::pclose(pipe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
 
 inline bool onPath(const std::string& program)
 {
