@@ -3,16 +3,25 @@
 #include "controllers/commands/Wiring.hpp"
 #include "controllers/commands/animal/CmdNextAnimal.hpp"
 #include "controllers/commands/animal/CmdPrevAnimal.hpp"
+#include "controllers/commands/build/CmdBuildViewEndDeliveryAnimal.hpp"
+#include "controllers/commands/build/CmdBuildViewEndDeliveryItem.hpp"
 #include "controllers/commands/build/CmdBuildViewHome.hpp"
 #include "controllers/commands/build/CmdBuildViewSheep.hpp"
+#include "controllers/commands/build/CmdBuildViewStartDelivery.hpp"
 #include "controllers/events/EventAnimal.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
+#include "views/components/ViewEndDeliveryAnimal.hpp"
+#include "views/components/ViewEndDeliveryItem.hpp"
 #include "views/components/ViewHome.hpp"
 #include "views/components/ViewSheep.hpp"
+#include "views/components/ViewStartDelivery.hpp"
+#include "views/mediators/MediatorEndDeliveryAnimal.hpp"
+#include "views/mediators/MediatorEndDeliveryItem.hpp"
 #include "views/mediators/MediatorHome.hpp"
 #include "views/mediators/MediatorSheep.hpp"
+#include "views/mediators/MediatorStartDelivery.hpp"
 
 namespace bramble {
 
@@ -30,6 +39,13 @@ void mapStable(Wiring& wiring)
     wiring.command<CmdBuildViewHome, EventUI>(EventUI::CMD_BUILD_HOME);
     wiring.command<CmdNextAnimal, EventAnimal>(EventAnimal::CMD_NEXT);
     wiring.command<CmdPrevAnimal, EventAnimal>(EventAnimal::CMD_PREV);
+
+    wiring.view<ViewStartDelivery, MediatorStartDelivery>();
+    wiring.view<ViewEndDeliveryAnimal, MediatorEndDeliveryAnimal>();
+    wiring.view<ViewEndDeliveryItem, MediatorEndDeliveryItem>();
+    wiring.command<CmdBuildViewStartDelivery, EventUI>(EventUI::CMD_BUILD_START_DELIVERY);
+    wiring.command<CmdBuildViewEndDeliveryAnimal, EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ANIMAL);
+    wiring.command<CmdBuildViewEndDeliveryItem, EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ITEM);
 }
 
 } // namespace bramble

@@ -1,0 +1,29 @@
+#include "controllers/commands/build/CmdBuildViewStartDelivery.hpp"
+
+#include "consts/LayersList.hpp"
+#include "consts/TransitionsList.hpp"
+#include "controllers/events/EventUI.hpp"
+#include "fw/tools/loggers/Log.hpp"
+#include "views/components/ViewStartDelivery.hpp"
+
+namespace bramble {
+
+void CmdBuildViewStartDelivery::execute()
+{
+    CmdBuildViewBase::execute();
+    Log::i("execute", this);
+    deactivateTouchable();
+    loadView(ViewStartDelivery::TEXTURES);
+}
+
+void CmdBuildViewStartDelivery::buildView()
+{
+    CmdBuildViewBase::buildView();
+    std::shared_ptr<EventUI> asked = request();
+    EventUI show(EventUI::SHOW, this, ViewStartDelivery::viewClass(), asked ? asked->dataBuilder() : nullptr,
+                 LayersList::POPUP, asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
+    dispatch(show);
+    activateTouchable(1);
+}
+
+} // namespace bramble

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "views/components/ViewEndDeliveryItem.hpp"
+#include "views/mediators/PopupMediator.hpp"
+
+#include <any>
+#include <memory>
+#include <string>
+
+namespace bramble {
+
+// The pop-up's button leads to the home screen, whose build brings up the next delivery, if any.
+class MediatorEndDeliveryItem : public PopupMediator {
+public:
+    void onSignal(const std::string& type, const std::any& data = {}) override;
+
+    std::shared_ptr<ViewEndDeliveryItem> viewEndDeliveryItem() const { return viewAs<ViewEndDeliveryItem>(); }
+};
+
+} // namespace bramble
