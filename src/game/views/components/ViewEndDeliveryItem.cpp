@@ -48,11 +48,27 @@ void ViewEndDeliveryItem::showItem()
         _itemImage.reset();
         return;
     }
-    // Fitted in its box, the width first.
-    const double maxWidth = convertXHD(ITEM_MAX_WIDTH);
-    const double maxHeight = convertXHD(ITEM_MAX_HEIGHT);
-    double width = _itemImage->width();
-    double height = _itemImage->height();
+    // The bone's texture alone: the pack's placing of it does not apply here.
+    _itemImage->setRotation(0);
+    _itemImage->setScaleX(1);
+    _itemImage->setScaleY(1);
+    // Turned about its own middle, which sits on the spot.
+    const double width = _itemImage->width();
+    const double height = _itemImage->height();
+    _itemImage->setPivotX(width / 2);
+    _itemImage->setPivotY(height / 2);
+    const display::Point size =
+        fitItem(width, height, convertXHD(ITEM_MAX_WIDTH), convertXHD(ITEM_MAX_HEIGHT));
+    _itemImage->setWidth(size.x);
+    _itemImage->setHeight(size.y);
+    _itemImage->setRotation(ITEM_ROTATION);
+    _itemImage->setX(convertXHD(ITEM_X));
+    _itemImage->setY(convertXHD(ITEM_Y));
+    holder->addChild(_itemImage);
+}
+
+display::Point ViewEndDeliveryItem::fitItem(double width, double height, double maxWidth, double maxHeight)
+{
     if (width > maxWidth && width > 0) {
         height *= maxWidth / width;
         width = maxWidth;
@@ -61,15 +77,7 @@ void ViewEndDeliveryItem::showItem()
         width *= maxHeight / height;
         height = maxHeight;
     }
-    _itemImage->setWidth(width);
-    _itemImage->setHeight(height);
-    // Turned about its own middle, which sits on the spot.
-    _itemImage->setPivotX(_itemImage->texture() ? _itemImage->texture()->width() / 2 : 0);
-    _itemImage->setPivotY(_itemImage->texture() ? _itemImage->texture()->height() / 2 : 0);
-    _itemImage->setRotation(ITEM_ROTATION);
-    _itemImage->setX(convertXHD(ITEM_X));
-    _itemImage->setY(convertXHD(ITEM_Y));
-    holder->addChild(_itemImage);
+    return {width, height};
 }
 
 void ViewEndDeliveryItem::onButton()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/components/EndDeliveryPopup.hpp"
+#include "platform/display/Point.hpp"
 
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ public:
     void update(std::shared_ptr<IDataBuilder> record) override;
     void close() override;
     void remove() override;
+
+    // The picture's size in its box: the width brought down first, then the height, each
+    // keeping the proportions.
+    static platform::display::Point fitItem(double width, double height, double maxWidth, double maxHeight);
 
     const std::shared_ptr<DataBuilderEndDeliveryItem>& record() const { return _record; }
     // Null when the item's pack lacks its picture.
