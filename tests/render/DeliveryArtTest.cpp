@@ -67,7 +67,8 @@ protected:
 
     void useLanguage(const char* language)
     {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language / "strings.mo");
+        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language /
+                                                     "strings.mo");
         ASSERT_TRUE(mo.ok()) << mo.error();
         auto catalogue = platform::text::MoCatalogue::parse(mo.value());
         ASSERT_TRUE(catalogue.ok()) << catalogue.error();

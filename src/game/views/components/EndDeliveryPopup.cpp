@@ -54,7 +54,8 @@ void EndDeliveryPopup::setText(const std::string& name, const std::string& text,
 {
     auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(name));
     if (!field) {
-        Log::w("Warning : " + popupClass().name() + " -> the layout has no text field \"" + name + "\"", this);
+        Log::w("Warning : " + popupClass().name() + " -> the layout has no text field \"" + name + "\"",
+               this);
         return;
     }
     field->setText(text);

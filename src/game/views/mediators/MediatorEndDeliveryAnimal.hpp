@@ -14,7 +14,10 @@ class MediatorEndDeliveryAnimal : public PopupMediator {
 public:
     void onSignal(const std::string& type, const std::any& data = {}) override;
 
-    std::shared_ptr<ViewEndDeliveryAnimal> viewEndDeliveryAnimal() const { return viewAs<ViewEndDeliveryAnimal>(); }
+    std::shared_ptr<ViewEndDeliveryAnimal> viewEndDeliveryAnimal() const
+    {
+        return viewAs<ViewEndDeliveryAnimal>();
+    }
 };
 
 } // namespace bramble

@@ -20,8 +20,9 @@ void CmdBuildViewEndDeliveryAnimal::buildView()
 {
     CmdBuildViewBase::buildView();
     std::shared_ptr<EventUI> asked = request();
-    EventUI show(EventUI::SHOW, this, ViewEndDeliveryAnimal::viewClass(), asked ? asked->dataBuilder() : nullptr,
-                 LayersList::POPUP, asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
+    EventUI show(EventUI::SHOW, this, ViewEndDeliveryAnimal::viewClass(),
+                 asked ? asked->dataBuilder() : nullptr, LayersList::POPUP,
+                 asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
     dispatch(show);
     activateTouchable(1);
 }

@@ -21,7 +21,8 @@ void CmdBuildViewStartDelivery::buildView()
     CmdBuildViewBase::buildView();
     std::shared_ptr<EventUI> asked = request();
     EventUI show(EventUI::SHOW, this, ViewStartDelivery::viewClass(), asked ? asked->dataBuilder() : nullptr,
-                 LayersList::POPUP, asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
+                 LayersList::POPUP,
+                 asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
     dispatch(show);
     activateTouchable(1);
 }

@@ -7,6 +7,7 @@
 #include "controllers/events/EventAnimal.hpp"
 #include "controllers/events/EventAnimalItem.hpp"
 #include "controllers/events/EventUI.hpp"
+#include "fw/tools/loggers/Log.hpp"
 #include "models/ModelAnimals.hpp"
 #include "utils/getTimeStamp.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
@@ -25,6 +26,7 @@
 
 #include "game/views/components/ShellScreensFixture.hpp"
 #include "support/MoFile.hpp"
+#include "support/RecordingLogger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +50,12 @@ protected:
             holdAtlas(name);
         platform::text::Translations::install(
             platform::text::MoCatalogue::parse(
-                testing_support::moFile({{"END_DELIVERY_ITEM_POPUP_DESCRIPTION", "Gear for your %type %family (%type)"},
-                                         {"END_DELIVERY_ANIMAL_POPUP_DESCRIPTION", "Your %family %type (%family)"},
-                                         {"TYPE_VIKING", "Viking"},
-                                         {"TYPE_NINJA", "Ninja"},
-                                         {"FAMILY_LAMB", "Lamb"}}))
+                testing_support::moFile(
+                    {{"END_DELIVERY_ITEM_POPUP_DESCRIPTION", "Gear for your %type %family (%type)"},
+                     {"END_DELIVERY_ANIMAL_POPUP_DESCRIPTION", "Your %family %type (%family)"},
+                     {"TYPE_VIKING", "Viking"},
+                     {"TYPE_NINJA", "Ninja"},
+                     {"FAMILY_LAMB", "Lamb"}}))
                 .value());
         auto viking = std::make_shared<VOAnimal>();
         viking->setId(7);
@@ -98,8 +101,8 @@ protected:
 
     static void holdAtlas(const std::string& name)
     {
-        const std::string xml = "<TextureAtlas imagePath=\"" + name + ".png\">" +
-                                R"(<SubTexture name=")" + name + R"(Test" x="0" y="0" width="4" height="4"/>)" +
+        const std::string xml = "<TextureAtlas imagePath=\"" + name + ".png\">" + R"(<SubTexture name=")" +
+                                name + R"(Test" x="0" y="0" width="4" height="4"/>)" +
                                 R"(<SubTexture name="buttonBuyHard" x="0" y="0" width="380" height="150"/>)" +
                                 "</TextureAtlas>";
         auto texture = platform::display::Texture::fromColor(380, 150, 0xFFFFFFFF);
@@ -147,7 +150,8 @@ TEST_F(CmdBuildViewDeliveryTest, SkipTurnsIntoAHardPurchaseOfTheRecordInDelivery
     const double now = static_cast<double>(getTimeStamp());
     auto animal = std::make_shared<VOAnimal>();
     auto item = std::make_shared<VOAnimalItem>();
-    for (VOShopRecord* vo : {static_cast<VOShopRecord*>(animal.get()), static_cast<VOShopRecord*>(item.get())}) {
+    for (VOShopRecord* vo :
+         {static_cast<VOShopRecord*>(animal.get()), static_cast<VOShopRecord*>(item.get())}) {
         vo->setDeliveryTime(600);
         vo->setDeliveryPrice(10);
         vo->setDateOfPurchase(now);
@@ -156,7 +160,8 @@ TEST_F(CmdBuildViewDeliveryTest, SkipTurnsIntoAHardPurchaseOfTheRecordInDelivery
         std::shared_ptr<IDeliverable> vo;
         const char* expected;
     };
-    for (const Case& c : {Case{animal, "EventAnimal.CMD_BUY hard"}, Case{item, "EventAnimalItem.CMD_BUY hard"}}) {
+    for (const Case& c :
+         {Case{animal, "EventAnimal.CMD_BUY hard"}, Case{item, "EventAnimalItem.CMD_BUY hard"}}) {
         SCOPED_TRACE(c.expected);
         heard.clear();
         auto record = std::make_shared<DataBuilderStartDelivery>();
@@ -213,6 +218,8 @@ TEST_F(CmdBuildViewDeliveryTest, TwoDeliveriesOverAtOnceShowBothPopupsAndEachLea
 // An item whose owner is not stored still opens its pop-up, with the names left empty.
 TEST_F(CmdBuildViewDeliveryTest, AnItemOfNoStoredAnimalStillShowsItsPopup)
 {
+    auto log = std::make_shared<testing_support::RecordingLogger>();
+    Log::addLogger(log);
     auto item = std::make_shared<VOAnimalItem>();
     item->setAnimalId(99);
     auto record = std::make_shared<DataBuilderEndDeliveryItem>();
@@ -223,6 +230,8 @@ TEST_F(CmdBuildViewDeliveryTest, AnItemOfNoStoredAnimalStillShowsItsPopup)
     EXPECT_EQ(record->animal, nullptr);
     EXPECT_EQ(text(*shown, "txtDelivery"), "Gear for your   (%type)");
     EXPECT_EQ(shown->itemImage(), nullptr) << "no pack holds its picture here";
+    EXPECT_TRUE(log->contains("no stored animal 99 owns the item"));
+    Log::reset();
 }
 
 } // namespace

@@ -23,11 +23,11 @@ TEST(ViewEndDeliveryItemFit, TheWidthComesDownFirstThenTheHeightEachInProportion
         double width, height, fittedWidth, fittedHeight;
     };
     const Case cases[] = {
-        {400, 200, 400, 200},   // fits already
-        {500, 300, 500, 300},   // on the edges
-        {1000, 200, 500, 100},  // too wide
+        {400, 200, 400, 200},       // fits already
+        {500, 300, 500, 300},       // on the edges
+        {1000, 200, 500, 100},      // too wide
         {200, 900, 200.0 / 3, 300}, // too tall
-        {1000, 1000, 300, 300}, // both: the width first leaves it too tall
+        {1000, 1000, 300, 300},     // both: the width first leaves it too tall
         {0, 0, 0, 0},
     };
     for (const Case& c : cases) {

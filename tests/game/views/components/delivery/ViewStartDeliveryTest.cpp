@@ -35,7 +35,8 @@ protected:
         pictures.push_back({"buttonBuyHard", 380, 150});
         registerAtlas(pictures);
         platform::text::Translations::install(
-            platform::text::MoCatalogue::parse(testing_support::moFile({{"GENERIC_COUNT", "%h:%m:%s"}})).value());
+            platform::text::MoCatalogue::parse(testing_support::moFile({{"GENERIC_COUNT", "%h:%m:%s"}}))
+                .value());
     }
     void TearDown() override
     {
