@@ -1,11 +1,20 @@
 #include "controllers/commands/animal/mapStable.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/animal/CmdBuyAnimal.hpp"
+#include "controllers/commands/animal/CmdBuyAnimalItem.hpp"
+#include "controllers/commands/animal/CmdDeliveryAnimal.hpp"
+#include "controllers/commands/animal/CmdDeliveryAnimalItem.hpp"
+#include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
 #include "controllers/commands/animal/CmdNextAnimal.hpp"
 #include "controllers/commands/animal/CmdPrevAnimal.hpp"
+#include "controllers/commands/animal/CmdUnequipAnimalItem.hpp"
+#include "controllers/commands/animal/CmdUpdateAnimal.hpp"
+#include "controllers/commands/animal/CmdUpdateAnimalItem.hpp"
 #include "controllers/commands/build/CmdBuildViewHome.hpp"
 #include "controllers/commands/build/CmdBuildViewSheep.hpp"
 #include "controllers/events/EventAnimal.hpp"
+#include "controllers/events/EventAnimalItem.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
@@ -30,6 +39,15 @@ void mapStable(Wiring& wiring)
     wiring.command<CmdBuildViewHome, EventUI>(EventUI::CMD_BUILD_HOME);
     wiring.command<CmdNextAnimal, EventAnimal>(EventAnimal::CMD_NEXT);
     wiring.command<CmdPrevAnimal, EventAnimal>(EventAnimal::CMD_PREV);
+
+    wiring.command<CmdBuyAnimal, EventAnimal>(EventAnimal::CMD_BUY);
+    wiring.command<CmdDeliveryAnimal, EventAnimal>(EventAnimal::CMD_DELIVERY);
+    wiring.command<CmdUpdateAnimal, EventAnimal>(EventAnimal::CMD_UPDATE);
+    wiring.command<CmdBuyAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_BUY);
+    wiring.command<CmdDeliveryAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_DELIVERY);
+    wiring.command<CmdEquipAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_EQUIP);
+    wiring.command<CmdUnequipAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_UNEQUIP);
+    wiring.command<CmdUpdateAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_UPDATE);
 }
 
 } // namespace bramble
