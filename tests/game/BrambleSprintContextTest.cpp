@@ -146,17 +146,18 @@ const std::vector<CommandRow> kCommands = {
     {"EventApplication.CMD_DEACTIVATE", "CmdDeactivate", "EventApplication", Always, Wired},
     {"EventSocial.CMD_SHARE", "CmdShare", "EventSocial", Always, Missing},
     {"EventSocial.CMD_INVITE", "CmdInvite", "EventSocial", Always, Missing},
-    {"EventAnimal.CMD_BUY", "CmdBuyAnimal", "EventAnimal", Always, Missing},
+    {"EventAnimal.CMD_BUY", "CmdBuyAnimal", "EventAnimal", Always, Wired},
     {"EventAnimal.CMD_NEXT", "CmdNextAnimal", "EventAnimal", Always, Wired},
     {"EventAnimal.CMD_PREV", "CmdPrevAnimal", "EventAnimal", Always, Wired},
-    {"EventAnimal.CMD_UPDATE", "CmdUpdateAnimal", "EventAnimal", Always, Missing},
-    {"EventAnimal.CMD_DELIVERY", "CmdDeliveryAnimal", "EventAnimal", Always, Missing},
+    {"EventAnimal.CMD_UPDATE", "CmdUpdateAnimal", "EventAnimal", Always, Wired},
+    {"EventAnimal.CMD_DELIVERY", "CmdDeliveryAnimal", "EventAnimal", Always, Wired},
     {"EventAnimal.CMD_CONFIRM_CUSTO", "CmdConfirmCustoAnimal", "EventAnimal", Always, Missing},
     {"EventAnimal.CMD_BUY_CUSTO", "CmdBuyCustoAnimal", "EventAnimal", Always, Missing},
-    {"EventAnimalItem.CMD_BUY", "CmdBuyAnimalItem", "EventAnimalItem", Always, Missing},
-    {"EventAnimalItem.CMD_DELIVERY", "CmdDeliveryAnimalItem", "EventAnimalItem", Always, Missing},
-    {"EventAnimalItem.CMD_EQUIP", "CmdEquipAnimalItem", "EventAnimalItem", Always, Missing},
-    {"EventAnimalItem.CMD_UNEQUIP", "CmdUnequipAnimalItem", "EventAnimalItem", Always, Missing},
+    {"EventAnimalItem.CMD_BUY", "CmdBuyAnimalItem", "EventAnimalItem", Always, Wired},
+    {"EventAnimalItem.CMD_DELIVERY", "CmdDeliveryAnimalItem", "EventAnimalItem", Always, Wired},
+    {"EventAnimalItem.CMD_EQUIP", "CmdEquipAnimalItem", "EventAnimalItem", Always, Wired},
+    {"EventAnimalItem.CMD_UNEQUIP", "CmdUnequipAnimalItem", "EventAnimalItem", Always, Wired},
+    {"EventAnimalItem.CMD_UPDATE", "CmdUpdateAnimalItem", "EventAnimalItem", Always, Wired},
     {"EventSponsor.CMD_UNLOCK", "CmdUnlockSponsor", "EventSponsor", Always, Missing},
     {"EventRace.CMD_LAUNCH", "CmdLaunchRace", "EventRace", Always, Wired},
     {"EventRace.CMD_FINISH", "CmdFinishRace", "EventRace", Always, Wired},
@@ -424,7 +425,7 @@ const CommandRow* findRow(const std::string& type, const std::string& eventClass
 
 TEST_F(ContextWiring, EveryMappedRequestRunsItsCommandForItsEventClassOnly)
 {
-    EXPECT_EQ(kCommands.size(), 93u);
+    EXPECT_EQ(kCommands.size(), 94u);
     EXPECT_EQ(std::count_if(kCommands.begin(), kCommands.end(), [](const auto& r) { return r.runs == Once; }),
               15);
     boot(true);

@@ -20,6 +20,11 @@ public:
     static constexpr int RACE_RANKED_WIN = 60000;
     static constexpr int RACE_SOFT_EARNED = 70000;
     static constexpr int RACE_HARD_EARNED = 70001;
+    static constexpr int SPEND_SOFT_CURRENCY = 80000;
+    static constexpr int SPEND_HARD_CURRENCY = 80001;
+    // A purchase's own ids add the track id of what was bought to these bases.
+    static constexpr int BUY_MISC = 90000;
+    static constexpr int BUY_ITEM = 91000;
     static constexpr int ENABLE_NOTIFICATIONS = 130000;
     static constexpr int JAILBREAK = 140000;
     static constexpr int NAVIGATION_GARAGE = 150000;

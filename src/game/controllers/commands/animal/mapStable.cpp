@@ -1,14 +1,23 @@
 #include "controllers/commands/animal/mapStable.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/animal/CmdBuyAnimal.hpp"
+#include "controllers/commands/animal/CmdBuyAnimalItem.hpp"
+#include "controllers/commands/animal/CmdDeliveryAnimal.hpp"
+#include "controllers/commands/animal/CmdDeliveryAnimalItem.hpp"
+#include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
 #include "controllers/commands/animal/CmdNextAnimal.hpp"
 #include "controllers/commands/animal/CmdPrevAnimal.hpp"
 #include "controllers/commands/build/CmdBuildViewEndDeliveryAnimal.hpp"
 #include "controllers/commands/build/CmdBuildViewEndDeliveryItem.hpp"
+#include "controllers/commands/animal/CmdUnequipAnimalItem.hpp"
+#include "controllers/commands/animal/CmdUpdateAnimal.hpp"
+#include "controllers/commands/animal/CmdUpdateAnimalItem.hpp"
 #include "controllers/commands/build/CmdBuildViewHome.hpp"
 #include "controllers/commands/build/CmdBuildViewSheep.hpp"
 #include "controllers/commands/build/CmdBuildViewStartDelivery.hpp"
 #include "controllers/events/EventAnimal.hpp"
+#include "controllers/events/EventAnimalItem.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
@@ -46,6 +55,14 @@ void mapStable(Wiring& wiring)
     wiring.command<CmdBuildViewStartDelivery, EventUI>(EventUI::CMD_BUILD_START_DELIVERY);
     wiring.command<CmdBuildViewEndDeliveryAnimal, EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ANIMAL);
     wiring.command<CmdBuildViewEndDeliveryItem, EventUI>(EventUI::CMD_BUILD_END_DELIVERY_ITEM);
+    wiring.command<CmdBuyAnimal, EventAnimal>(EventAnimal::CMD_BUY);
+    wiring.command<CmdDeliveryAnimal, EventAnimal>(EventAnimal::CMD_DELIVERY);
+    wiring.command<CmdUpdateAnimal, EventAnimal>(EventAnimal::CMD_UPDATE);
+    wiring.command<CmdBuyAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_BUY);
+    wiring.command<CmdDeliveryAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_DELIVERY);
+    wiring.command<CmdEquipAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_EQUIP);
+    wiring.command<CmdUnequipAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_UNEQUIP);
+    wiring.command<CmdUpdateAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_UPDATE);
 }
 
 } // namespace bramble

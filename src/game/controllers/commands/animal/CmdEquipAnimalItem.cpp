@@ -1,0 +1,86 @@
+#include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
+
+#include "config/ConfigFacebook.hpp"
+#include "consts/TextKeys.hpp"
+#include "consts/sounds/SoundsList.hpp"
+#include "controllers/events/EventAnimalItem.hpp"
+#include "controllers/events/EventSocial.hpp"
+#include "fw/tools/loggers/Log.hpp"
+#include "models/ModelAnimals.hpp"
+#include "models/ModelAnimalsItems.hpp"
+#include "models/vos/VOFacebookShare.hpp"
+#include "models/vos/VOSocial.hpp"
+#include "platform/text/Translations.hpp"
+
+#include <string>
+
+namespace bramble {
+
+namespace {
+
+const char* equipSound(const std::string& group)
+{
+    if (group == "head")
+        return SoundsList::EQUIP_HEAD;
+    if (group == "body")
+        return SoundsList::EQUIP_BODY;
+    if (group == "foot")
+        return SoundsList::EQUIP_FOOT;
+    if (group == "back")
+        return SoundsList::EQUIP_BACK;
+    return nullptr;
+}
+
+std::string replaceFirst(std::string text, const std::string& from, const std::string& to)
+{
+    if (const std::size_t at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+void CmdEquipAnimalItem::execute()
+{
+    CmdShopBase::execute();
+    auto request = event<EventAnimalItem>();
+    auto items = injector().getInstance<ModelAnimalsItems>();
+    auto animals = injector().getInstance<ModelAnimals>();
+    std::shared_ptr<VOAnimalItem> asked = request ? request->animalItem() : nullptr;
+    std::shared_ptr<VOAnimalItem> stored = asked ? items->getAnimalItemById(asked->id()) : nullptr;
+    const auto& current = animals->animal();
+    // Only what the player owns, on the animal it was made for, can be worn.
+    if (!stored || !stored->purchased() || !current || stored->animalId() != current->id()) {
+        Log::w(std::string("Warning : CmdEquipAnimalItem -> ") +
+                   (!stored                ? "no such item"
+                    : !stored->purchased() ? "the item is not owned"
+                                           : "the item is not the current animal's") +
+                   "; not equipped",
+               this);
+        return;
+    }
+
+    using platform::text::Translations;
+    const std::string name = Translations::translate(stored->nameKey());
+    auto story = std::make_shared<VOFacebookShare>(false);
+    story->setAction_type(std::string("use"));
+    story->setObject_id(std::string("equipment"));
+    story->setTitle(
+        replaceFirst(Translations::translate(TextKeys::OG_IMPLICIT_ITEM_TITLE), "Item_Name", name));
+    story->setDescription(Translations::translate(TextKeys::OG_IMPLICIT_ITEM_DESCRIPTION));
+    story->setPictureUrl(std::string("OG_Useanequipment.png"));
+    story->setLink(ConfigFacebook::SHARE_LINK());
+    auto social = std::make_shared<VOSocial>();
+    social->setFacebookShare(std::move(story));
+    EventSocial share(EventSocial::CMD_SHARE, this, social);
+    dispatch(share);
+
+    if (const char* sound = equipSound(stored->groupItem()))
+        playSound(sound);
+
+    items->equip(stored->cloneAnimalItem());
+    refreshCurrentAnimal();
+    requestSave();
+}
+
+} // namespace bramble
