@@ -4,6 +4,7 @@
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
+#include "vantel/ui/BasicUI.hpp"
 #include "views/components/ViewGarage.hpp"
 #include "views/components/uis/UIPanelBuy.hpp"
 #include "views/components/uis/animals/AssetsItems.hpp"
@@ -197,6 +198,29 @@ TEST_F(GarageArtTest, TheLockTextFitsInEveryLanguage)
         EXPECT_LE(bounds.width, field->boxWidth()) << field->text();
         EXPECT_EQ(field->lines().size(), 1u) << field->text() << " " << bounds.width << " of " << field->boxWidth();
         close();
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+// The background layer's garage scenery: its decor and its foreground, the carpet that pops in,
+// every picture from the garage's atlas.
+TEST_F(GarageArtTest, TheSceneryLayoutsDrawFromTheGaragesAtlas)
+{
+    ASSERT_TRUE(loadPacks("views", Kind::View, {"garageScreen"}));
+    for (const char* name : {"garageScreenBack", "garageScreenFront"}) {
+        SCOPED_TRACE(name);
+        auto probe = std::make_shared<display::Sprite>();
+        stage->addChild(probe);
+        bramble::BasicUI layout(probe, name);
+        EXPECT_GT(probe->numChildren(), 0);
+        if (std::string(name) == "garageScreenFront") {
+            EXPECT_NE(layout.resolveUI("sCarpet"), nullptr);
+        }
+        const auto frame = draw();
+        EXPECT_GT(art_test::drawnPixels(frame), 1000);
+        writeShot(name);
+        layout.destroy();
+        stage->removeChildren();
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
