@@ -33,11 +33,13 @@ void MediatorGarage::onRegister()
         {EventAnimalItem::UPDATED, &ViewGarage::onAnimalItemUpdated},
         {EventAnimalItem::DELIVERED, &ViewGarage::onAnimalItemDelivered},
     }};
-    for (const auto& [type, notice] : notices)
-        eventMap().mapListener<EventAnimalItem>(bus, type, [this, notice](EventAnimalItem& event) {
+    for (const auto& row : notices) {
+        const Notice notice = row.second;
+        eventMap().mapListener<EventAnimalItem>(bus, row.first, [this, notice](EventAnimalItem& event) {
             if (auto screen = viewGarage())
                 ((*screen).*notice)(event);
         });
+    }
     eventMap().mapListener<EventFooter>(bus, EventFooter::CLICK,
                                         [this](EventFooter& event) { onFooterClick(event); });
 }
