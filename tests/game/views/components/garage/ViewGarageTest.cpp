@@ -397,7 +397,7 @@ TEST_F(ViewGarageTest, LeavingHidesBothPanelsAtOnceAndSignalsHiddenLater)
     EXPECT_EQ(heard, Names{"BasicView.HIDDEN"});
 }
 
-TEST_F(ViewGarageTest, MissingPicturesWarnAndLeaveEmptyBoxes)
+TEST_F(ViewGarageTest, MissingPicturesLeaveEmptyBoxesAndTheScreenWorks)
 {
     // The test atlas has no item packs: every item picture is missing, the screen still works.
     open();
@@ -405,6 +405,24 @@ TEST_F(ViewGarageTest, MissingPicturesWarnAndLeaveEmptyBoxes)
     EXPECT_EQ(batchQuads(screen->pictures("head")), 0);
     tap(boxX(0), ROW_MIDDLE);
     EXPECT_EQ(current(), 10);
+    signals.reset();
+    screen->remove();
+    screen->removeFromParent();
+    screen.reset();
+
+    // Without the garage's atlas: no boxes, locks or frame, and the screen still opens and closes.
+    registerAtlas(panelPictures());
+    open();
+    raise();
+    EXPECT_EQ(screen->boxRow()->numQuads(), 0);
+    EXPECT_EQ(batchQuads(screen->locks("head")), 0);
+    tap(boxX(0), ROW_MIDDLE);
+    EXPECT_EQ(current(), -1);
+    ASSERT_NE(screen->getFocusButton("garage_item_0"), nullptr);
+    screen->hideBoxes();
+    screen->hide();
+    runtime.advance(1.1);
+    EXPECT_EQ(heard.back(), "BasicView.HIDDEN");
 }
 
 } // namespace
