@@ -13,6 +13,7 @@
 #include "controllers/commands/animal/CmdUnequipAnimalItem.hpp"
 #include "controllers/commands/animal/CmdUpdateAnimal.hpp"
 #include "controllers/commands/animal/CmdUpdateAnimalItem.hpp"
+#include "controllers/commands/build/CmdBuildViewGarage.hpp"
 #include "controllers/commands/build/CmdBuildViewHome.hpp"
 #include "controllers/commands/build/CmdBuildViewSheep.hpp"
 #include "controllers/commands/build/CmdBuildViewStartDelivery.hpp"
@@ -28,6 +29,10 @@
 #include "views/components/ViewStartDelivery.hpp"
 #include "views/mediators/MediatorEndDeliveryAnimal.hpp"
 #include "views/mediators/MediatorEndDeliveryItem.hpp"
+#include "views/components/ViewGarage.hpp"
+#include "views/components/ViewHome.hpp"
+#include "views/components/ViewSheep.hpp"
+#include "views/mediators/MediatorGarage.hpp"
 #include "views/mediators/MediatorHome.hpp"
 #include "views/mediators/MediatorSheep.hpp"
 #include "views/mediators/MediatorStartDelivery.hpp"
@@ -63,6 +68,9 @@ void mapStable(Wiring& wiring)
     wiring.command<CmdEquipAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_EQUIP);
     wiring.command<CmdUnequipAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_UNEQUIP);
     wiring.command<CmdUpdateAnimalItem, EventAnimalItem>(EventAnimalItem::CMD_UPDATE);
+    wiring.view<ViewGarage, MediatorGarage>();
+
+    wiring.command<CmdBuildViewGarage, EventUI>(EventUI::CMD_BUILD_GARAGE);
 }
 
 } // namespace bramble
