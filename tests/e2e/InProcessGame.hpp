@@ -78,6 +78,9 @@ public:
         // In place of a fresh storage folder of its own: a saved game to play on, or to prepare
         // for the real binary.
         std::optional<std::filesystem::path> storageDir;
+        // The wall-clock time the game starts at, in ms since the epoch (a later start of the
+        // same folder can be made to come days after the first).
+        double wallStartMs = 1'700'000'000'000.0;
     };
 
     // A type heard on the context's bus, before any other listener of it.
@@ -90,7 +93,7 @@ public:
 
     // Events of these types are recorded from the context's first event on.
     InProcessGame(const Options& options, std::vector<std::string> listenFor)
-        : _listenFor(std::move(listenFor))
+        : _listenFor(std::move(listenFor)), _clock(options.wallStartMs)
     {
         // Every service address on loopback, as the executable's end-to-end runs have them.
         for (const auto& [name, value] : kLoopbackSettings)

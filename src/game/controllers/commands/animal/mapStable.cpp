@@ -30,8 +30,6 @@
 #include "views/mediators/MediatorEndDeliveryAnimal.hpp"
 #include "views/mediators/MediatorEndDeliveryItem.hpp"
 #include "views/components/ViewGarage.hpp"
-#include "views/components/ViewHome.hpp"
-#include "views/components/ViewSheep.hpp"
 #include "views/mediators/MediatorGarage.hpp"
 #include "views/mediators/MediatorHome.hpp"
 #include "views/mediators/MediatorSheep.hpp"
