@@ -116,6 +116,56 @@ TEST(LoopByPresses, PlaysTheLoopAndSavesWhatTheFinishSettlesRepeatably)
             << table;
 }
 
+// The stable by presses: the garage from the footer, the head items' strip, the first item bought
+// for hard currency (worn at once), home again by the header's back, and a race with it.
+TEST(GarageByPresses, BuysAnItemForHardCurrencyWearsItAndRacesWithIt)
+{
+    const fs::path& prepared = e2e::preparedSave();
+    const Value before = e2e::readSave(prepared);
+    testing_support::TempDir runs;
+    const fs::path folder = runs.path() / "garage";
+    e2e::copyFolder(prepared, folder);
+    const Outcome run = e2e::run(testing_support::binDir() / "bramble",
+                                 {"--headless", "--seed", "31", "--storage", folder.string(), "--trace-events",
+                                  "--log", "warning", "--tap", "370,588@3", "--press", "garage@7", "--press",
+                                  "garage_head@9", "--press", "garage_item_0@11", "--press", "buyHard@13",
+                                  "--press", "back@16", "--press", "race@19", "--press", "race_bronze@21",
+                                  "--press", "race_ranked_run@23", "--seconds", "60"},
+                                 {}, {});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("no screen shown hands out"), std::string::npos) << run.err;
+    // Back from the garage, home shows again without a new build.
+    EXPECT_EQ(missingInOrder(run.out, {kHome, "UIEvent.CMD_BUILD_GARAGE", "EventAnimalItem.CMD_BUY", kMaps, kLaunch,
+                                       kFinish}),
+              "")
+        << run.out;
+    EXPECT_TRUE(saveWarnings(run).empty()) << run.err;
+
+    const Value after = e2e::readSave(folder);
+    const auto owned = [](const Value& save) {
+        std::vector<const Value*> rows;
+        for (const Value& row : save.get("animalsItems").items())
+            if (row.get("purchased").asBool())
+                rows.push_back(&row);
+        return rows;
+    };
+    ASSERT_EQ(owned(after).size(), owned(before).size() + 1) << platform::toJson(after.get("animalsItems"));
+    const Value* bought = nullptr;
+    for (const Value* row : owned(after)) {
+        bool had = false;
+        for (const Value* old : owned(before))
+            had = had || old->get("id").asInt() == row->get("id").asInt();
+        if (!had)
+            bought = row;
+    }
+    ASSERT_NE(bought, nullptr);
+    EXPECT_TRUE(bought->get("equipped").asBool()) << platform::toJson(*bought);
+    const int hardBefore = before.get("users").items().front().get("hardMoney").asInt();
+    const int hardAfter = after.get("users").items().front().get("hardMoney").asInt();
+    EXPECT_LT(hardAfter, hardBefore);
+    EXPECT_EQ(after.get("races").items().size(), 1u) << platform::toJson(after.get("races"));
+}
+
 // One kill: when, and what the save read after it was.
 struct Trial {
     std::string anchor; // the line the delay counts from; none: from the start
