@@ -138,8 +138,7 @@ bool wearsOnHead(const bramble::UIAnimal& figure)
                   "the race never offered its skip");
     game.frames(20);
     auto race = screenOf<bramble::ViewRace>();
-    const auto skip = race->skipButton()->content()->getBounds(game.stage());
-    game.tap(skip.x + skip.width / 2, skip.y + skip.height / 2);
+    e2e::tapMiddle(game, found, race->skipButton(), "skip button");
     found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
                   "the result never showed");
     game.frames(30);
