@@ -1,0 +1,84 @@
+#pragma once
+
+#include "fw/tools/audio/AudioEngine.hpp"
+#include "fw/tools/loaders/managers/XMLManager.hpp"
+#include "vantel/utils/ScaleFactor.hpp"
+#include "views/components/uis/animals/AssetsItems.hpp"
+#include "platform/audio/SilentMixer.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/TouchPhase.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/text/MoCatalogue.hpp"
+#include "platform/text/Translations.hpp"
+
+#include "game/views/components/WidgetFixture.hpp"
+#include "platform/audio/TestSounds.hpp"
+#include "render/ArtFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace art_test {
+
+// A screen of the game from the shipped layouts and packs (HD set) on a 960 x 640 stage, half the
+// design frame: the common widgets' packs and the press sound are loaded, the texts in English
+// until language() installs another catalogue.
+class ScreenArtFixture : public ArtFixture {
+protected:
+    ScreenArtFixture() : ArtFixture(1) {}
+
+    void SetUp() override
+    {
+        ArtFixture::SetUp();
+        bramble::ScaleFactor::reset();
+        bramble::XMLManager::reset();
+        bramble::GetVantelAssets::setTextureFactor(2);
+        bramble::AssetsItems::reset();
+        widget_test::loadGameLayouts();
+        makeStage(960, 640);
+        bramble::AudioEngine::reset();
+        bramble::AudioEngine::installMixer(mixer);
+        auto press = bramble::AudioEngine::createSound("sndPress");
+        auto loaded = mixer->loadSound(audio_test::monoWavMs(100), "sndPress");
+        ASSERT_TRUE(loaded) << loaded.error();
+        press->setSound(loaded.value());
+        platform::display::FontRegistry::instance().registerEmbeddedFonts();
+        ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud", "header"}));
+        language("en");
+    }
+    void TearDown() override
+    {
+        bramble::AssetsItems::reset();
+        platform::text::Translations::clear();
+        bramble::AudioEngine::reset();
+        bramble::XMLManager::reset();
+        bramble::ScaleFactor::reset();
+        ArtFixture::TearDown();
+    }
+
+    // The built catalogue of that language.
+    void language(const std::string& code)
+    {
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
+        ASSERT_TRUE(mo.ok()) << mo.error();
+        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+        platform::text::Translations::install(std::move(catalogue.value()));
+    }
+
+    // One frame for the press, one for the release.
+    void tap(double x, double y)
+    {
+        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Began, x, y);
+        runtime.step();
+        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
+        runtime.step();
+    }
+
+    std::shared_ptr<platform::audio::SilentMixer> mixer = std::make_shared<platform::audio::SilentMixer>();
+};
+
+} // namespace art_test
