@@ -133,22 +133,7 @@ TEST_F(CustoArtTest, ThePanelsTextsFitInEveryLanguage)
 TEST_F(CustoArtTest, TheSceneryLayoutsDrawFromTheScreensAtlas)
 {
     ASSERT_TRUE(loadPacks("views", Kind::View, {"custoScreen", "background"}));
-    for (const char* name : {"custoScreenBack", "custoScreenFront"}) {
-        SCOPED_TRACE(name);
-        auto probe = std::make_shared<display::Sprite>();
-        stage->addChild(probe);
-        bramble::BasicUI layout(probe, name);
-        EXPECT_GT(probe->numChildren(), 0);
-        if (std::string(name) == "custoScreenFront") {
-            EXPECT_NE(layout.resolveUI("sHairs"), nullptr);
-            EXPECT_NE(layout.resolveUI("sSignName"), nullptr);
-        }
-        const auto frame = draw();
-        EXPECT_GT(art_test::drawnPixels(frame), 1000);
-        writeShot(name);
-        layout.destroy();
-        stage->removeChildren();
-    }
+    expectLayoutsDraw({{"custoScreenBack", {"sPaint"}}, {"custoScreenFront", {"sHairs", "sSignName"}}});
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

@@ -157,21 +157,7 @@ TEST_F(GarageArtTest, TheLockTextFitsInEveryLanguage)
 TEST_F(GarageArtTest, TheSceneryLayoutsDrawFromTheGaragesAtlas)
 {
     ASSERT_TRUE(loadPacks("views", Kind::View, {"garageScreen"}));
-    for (const char* name : {"garageScreenBack", "garageScreenFront"}) {
-        SCOPED_TRACE(name);
-        auto probe = std::make_shared<display::Sprite>();
-        stage->addChild(probe);
-        bramble::BasicUI layout(probe, name);
-        EXPECT_GT(probe->numChildren(), 0);
-        if (std::string(name) == "garageScreenFront") {
-            EXPECT_NE(layout.resolveUI("sCarpet"), nullptr);
-        }
-        const auto frame = draw();
-        EXPECT_GT(art_test::drawnPixels(frame), 1000);
-        writeShot(name);
-        layout.destroy();
-        stage->removeChildren();
-    }
+    expectLayoutsDraw({{"garageScreenBack", {}}, {"garageScreenFront", {"sCarpet"}}});
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

@@ -2,13 +2,13 @@
 
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
+#include "vantel/ui/BasicUI.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
 #include "views/components/uis/animals/AssetsItems.hpp"
 #include "platform/audio/SilentMixer.hpp"
 #include "platform/display/FontRegistry.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/TouchPhase.hpp"
-#include "platform/storage/Files.hpp"
-#include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
 
 #include "game/views/components/WidgetFixture.hpp"
@@ -19,6 +19,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace art_test {
 
@@ -58,15 +60,24 @@ protected:
         ArtFixture::TearDown();
     }
 
-    // The built catalogue of that language.
-    void language(const std::string& code)
+    // Each layout, built alone on the stage, draws something and holds its parts; with
+    // BRAMBLE_ART_SHOTS set each is saved there under its name.
+    void expectLayoutsDraw(const std::vector<std::pair<std::string, std::vector<std::string>>>& layouts)
     {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
+        for (const auto& [name, parts] : layouts) {
+            SCOPED_TRACE(name);
+            auto probe = std::make_shared<platform::display::Sprite>();
+            stage->addChild(probe);
+            bramble::BasicUI layout(probe, name);
+            EXPECT_GT(probe->numChildren(), 0);
+            for (const std::string& part : parts)
+                EXPECT_NE(layout.resolveUI(part), nullptr) << part;
+            const auto frame = draw();
+            EXPECT_GT(drawnPixels(frame), 1000);
+            writeShot(name);
+            layout.destroy();
+            stage->removeChildren();
+        }
     }
 
     // One frame for the press, one for the release.

@@ -6,14 +6,11 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "managers/dialogs/Dialog.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "vantel/events/EventBasic.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "views/components/uis/custo/UIPanelColor.hpp"
 #include "views/components/uis/custo/UIPanelSize.hpp"
 #include "platform/core/Utf8.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -259,21 +256,14 @@ void ViewCusto::hide(const std::string& transition)
         _uiPanelColor->hide();
     if (_uiPanelSize)
         _uiPanelSize->hide();
-    if (_delayed)
-        removeDelayVantel(_delayed);
-    _delayed =
-        std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
-    addDelayVantel(_delayed);
+    _hiddenSignal.start(*this, HIDDEN_DELAY);
 }
 
 void ViewCusto::destroyWidgets()
 {
     stopKeyboard();
     _panelEvents.clear();
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
+    _hiddenSignal.cancel();
     for (BasicUI* panel : {static_cast<BasicUI*>(_uiPanelColor.get()), static_cast<BasicUI*>(_uiPanelSize.get())})
         if (panel)
             panel->destroy();

@@ -3,13 +3,13 @@
 #include "models/vos/VOAnimal.hpp"
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
+#include "views/components/DelayedHidden.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
 #include <string>
 
 namespace platform::display {
-class DelayedCall;
 class KeyboardEvent;
 } // namespace platform::display
 
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<UIPanelSize> _uiPanelSize;
     std::vector<platform::ListenerHandle> _panelEvents;
     platform::ListenerHandle _keyListening;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelayedHidden _hiddenSignal;
     bool _removed = false;
 };
 

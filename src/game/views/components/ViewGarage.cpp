@@ -10,8 +10,6 @@
 #include "controllers/events/EventUser.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/sound/playSound.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "utils/tween/tweenVantel.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
@@ -22,7 +20,6 @@
 #include "views/components/uis/UIPanelBuy.hpp"
 #include "views/components/uis/UIPanelInfos.hpp"
 #include "views/components/uis/animals/AssetsItems.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/QuadBatch.hpp"
@@ -561,11 +558,7 @@ void ViewGarage::hide(const std::string& transition)
         _uiPanelInfos->hide();
     if (_uiPanelBuy)
         _uiPanelBuy->hide();
-    if (_delayed)
-        removeDelayVantel(_delayed);
-    _delayed =
-        std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
-    addDelayVantel(_delayed);
+    _hiddenSignal.start(*this, HIDDEN_DELAY);
 }
 
 std::shared_ptr<IFocusButton> ViewGarage::getFocusButton(const std::string& buttonId)
@@ -619,10 +612,7 @@ void ViewGarage::destroyWidgets()
     _panelClicked.reset();
     _panelDelivery.reset();
     _rowTouch.reset();
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
+    _hiddenSignal.cancel();
     stopStripTweens();
     clearGroups();
     if (_sBoxes) {

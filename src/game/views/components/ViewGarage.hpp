@@ -4,6 +4,7 @@
 #include "models/vos/VOAnimalItem.hpp"
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
+#include "views/components/DelayedHidden.hpp"
 #include "views/components/IFocusView.hpp"
 #include "platform/core/ListenerHandle.hpp"
 #include "platform/display/Point.hpp"
@@ -14,7 +15,6 @@
 #include <vector>
 
 namespace platform::display {
-class DelayedCall;
 class Image;
 class QuadBatch;
 class Sprite;
@@ -177,7 +177,7 @@ private:
     std::shared_ptr<VOAnimal> _animal;
     double _spacing = 0;
     Strip _strip = Strip::Hidden;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelayedHidden _hiddenSignal;
     platform::ListenerHandle _panelClicked;
     platform::ListenerHandle _panelDelivery;
     platform::ListenerHandle _rowTouch;

@@ -3,6 +3,7 @@
 #include "models/vos/VOAnimal.hpp"
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
+#include "views/components/DelayedHidden.hpp"
 #include "views/components/IFocusView.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 namespace platform::display {
-class DelayedCall;
 class Quad;
 } // namespace platform::display
 
@@ -110,7 +110,7 @@ private:
     std::shared_ptr<UIButton> _btnRight;
     std::shared_ptr<platform::display::Quad> _backdrop;
     std::shared_ptr<GestureManager> _swipe;
-    std::shared_ptr<platform::display::DelayedCall> _hidden;
+    DelayedHidden _hiddenSignal;
     platform::ListenerHandle _panelClicked;
     platform::ListenerHandle _panelDelivery;
     std::vector<platform::ListenerHandle> _arrowClicks;
