@@ -70,7 +70,7 @@ protected:
     static void expectTextsFit(const bramble::BasicUI& panel, const std::vector<std::string>& paths)
     {
         for (const std::string& path : paths) {
-            auto field = std::dynamic_pointer_cast<display::TextField>(panel.resolveUI(path, true));
+            auto field = std::dynamic_pointer_cast<display::TextField>(panel.resolveUI(path));
             ASSERT_NE(field, nullptr) << path;
             EXPECT_FALSE(field->text().empty()) << path;
             EXPECT_NE(field->text().find("CUSTO_"), 0u) << path << " shows its key";

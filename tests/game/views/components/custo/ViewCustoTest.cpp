@@ -2,6 +2,7 @@
 
 #include "config/ConfigApplication.hpp"
 #include "controllers/commands/build/datas/DataBuilderCusto.hpp"
+#include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "views/components/uis/UIButton.hpp"
@@ -14,6 +15,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
+#include "platform/xml/XmlDocument.hpp"
 
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "game/managers/dialogs/FakeNativeDialog.hpp"
@@ -329,6 +331,20 @@ TEST_F(ViewCustoTest, ASwatchSetsItsPartsColourAndSignalsEvenWhenChosenAgain)
     EXPECT_EQ(heard.size(), 6u);
 }
 
+// A palette of the data file shorter than four: the swatches without a colour are not offered.
+TEST_F(ViewCustoTest, ASwatchWithoutAColourInThePaletteIsHidden)
+{
+    stored->setEyesColors({0x111111, 0x222222});
+    open();
+    auto* panel = screen->colorPanel();
+    EXPECT_NE(panel->swatch("eye", 1), nullptr);
+    EXPECT_EQ(panel->swatch("eye", 2), nullptr);
+    auto third = panel->resolveUI("sColorPannel.sEyePart.sBtn2");
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->visible());
+    EXPECT_NE(panel->swatch("skin", 3), nullptr);
+}
+
 TEST_F(ViewCustoTest, OnePanelAtATimeSlidesInFromTheLeft)
 {
     open();
@@ -393,6 +409,29 @@ TEST_F(ViewCustoTest, HidingSignalsAfterItsExitAndRemovingDropsTheAtlas)
     EXPECT_EQ(heard, Names{"HIDDEN:-"});
     screen->remove();
     EXPECT_FALSE(bramble::GetVantelAssets::existTextureAtlas("custoScreen"));
+}
+
+// An interface file without the panels' layouts (an older or damaged one) and an atlas without
+// their pictures: the panels are empty, and the name and validation still work.
+TEST_F(ViewCustoTest, WithoutItsLayoutsAndPicturesTheScreenStillNamesAndValidates)
+{
+    registerAtlas(widgetPictures());
+    auto bare = platform::xml::XmlDocument::parse("<root/>");
+    ASSERT_TRUE(bare.ok());
+    bramble::XMLManager::CONFIGS["ui"] = bare.value();
+    open();
+    EXPECT_EQ(screen->colorPanel()->swatch("eye", 0), nullptr);
+    EXPECT_EQ(screen->sizePanel()->scroller("body"), nullptr);
+    screen->showColorPannel();
+    screen->showSizePannel();
+    runtime.advance(0.6);
+    screen->showPersoName();
+    type("Ab");
+    screen->onValid();
+    EXPECT_EQ(name(), "Ab");
+    screen->hide();
+    runtime.advance(1.1);
+    EXPECT_EQ(heard.back(), "HIDDEN:-");
 }
 
 TEST_F(ViewCustoTest, WithoutAnAnimalTheScreenWarnsAndEditsNothing)

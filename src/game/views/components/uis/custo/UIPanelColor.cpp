@@ -37,7 +37,7 @@ void UIPanelColor::update(const VOAnimal& animal)
 void UIPanelColor::makeSwatch(std::size_t p, int index, const std::vector<std::uint32_t>& palette)
 {
     const std::string path = std::string(PARTS[p].path) + ".sBtn" + std::to_string(index);
-    auto content = resolveUI(path, true);
+    auto content = resolveUI(path);
     if (!content) {
         Log::w("Warning : UIPanelColor -> the layout has no swatch " + path, this);
         return;
@@ -50,7 +50,7 @@ void UIPanelColor::makeSwatch(std::size_t p, int index, const std::vector<std::u
         return;
     }
     // A swatch already flattened by an earlier update has lost its picture.
-    auto picture = std::dynamic_pointer_cast<display::Quad>(resolveUI(path + ".iColor", true));
+    auto picture = std::dynamic_pointer_cast<display::Quad>(resolveUI(path + ".iColor"));
     if (picture)
         picture->setColor(palette[index] & 0xFFFFFF);
     else

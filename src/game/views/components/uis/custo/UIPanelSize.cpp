@@ -25,7 +25,7 @@ UIPanelSize::UIPanelSize(std::shared_ptr<display::DisplayObject> container)
     : UISlidingPanel(std::move(container), LAYOUT)
 {
     for (std::size_t i = 0; i < SLIDERS.size(); ++i) {
-        auto content = resolveUI(SLIDERS[i].path, true);
+        auto content = resolveUI(SLIDERS[i].path);
         if (!content) {
             Log::w(std::string("Warning : UIPanelSize -> the layout has no slider ") + SLIDERS[i].path, this);
             continue;

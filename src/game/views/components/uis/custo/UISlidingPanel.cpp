@@ -21,7 +21,7 @@ UISlidingPanel::UISlidingPanel(std::shared_ptr<display::DisplayObject> container
 
 std::shared_ptr<display::TextField> UISlidingPanel::field(const std::string& path)
 {
-    auto found = std::dynamic_pointer_cast<display::TextField>(resolveUI(path, true));
+    auto found = std::dynamic_pointer_cast<display::TextField>(resolveUI(path));
     if (!found)
         Log::w("Warning : " + std::string(packageName()) + " -> the layout has no text " + path, this);
     return found;
