@@ -32,11 +32,13 @@ using e2e::screenOf;
 {
     InProcessGame::Options options;
     options.seed = 5;
-    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventUI::CMD_BUILD_CUSTO, EventAnimal::PREVIEW_UPDATED,
-                                 EventAnimal::NAME_ANIMAL_UPDATED, EventAnimal::CMD_CONFIRM_CUSTO});
+    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventUI::CMD_BUILD_CUSTO,
+                                 EventAnimal::PREVIEW_UPDATED, EventAnimal::NAME_ANIMAL_UPDATED,
+                                 EventAnimal::CMD_CONFIRM_CUSTO});
     Findings found(game);
     e2e::startGame(game, found);
-    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }),
+                  "home never showed");
     game.frames(45);
     auto animals = game.context()->injector().getInstance<bramble::ModelAnimals>();
     found.require(animals && animals->animal(), "no current animal");
@@ -64,9 +66,9 @@ using e2e::screenOf;
 
     e2e::pressShown(game, found, "perso_name");
     for (char c : std::string("Zoe")) {
-        platform::display::KeyboardEvent key(platform::display::KeyboardEvent::KEY_DOWN,
-                                             static_cast<std::uint32_t>(c),
-                                             platform::display::KeyboardEvent::keyCodeOf(static_cast<char32_t>(c)));
+        platform::display::KeyboardEvent key(
+            platform::display::KeyboardEvent::KEY_DOWN, static_cast<std::uint32_t>(c),
+            platform::display::KeyboardEvent::keyCodeOf(static_cast<char32_t>(c)));
         game.stage()->dispatchEvent(key);
         game.frame();
     }
@@ -77,7 +79,8 @@ using e2e::screenOf;
     e2e::pressShown(game, found, "perso_valid");
     game.frames(5);
     found.expectEq(game.count(EventAnimal::CMD_CONFIRM_CUSTO), std::size_t{1}, "confirmation requests");
-    found.expect(animals->animal()->getObject() == before, "the stored animal changed before any confirmation");
+    found.expect(animals->animal()->getObject() == before,
+                 "the stored animal changed before any confirmation");
     found.done();
 }
 

@@ -57,7 +57,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-
     std::shared_ptr<platform::display::TextField> field(bramble::BasicUI* piece, const char* label)
     {
         return std::dynamic_pointer_cast<platform::display::TextField>(piece->resolveUI(label));

@@ -119,10 +119,11 @@ TEST_F(CustoArtTest, ThePanelsTextsFitInEveryLanguage)
         SCOPED_TRACE(code);
         language(code);
         open();
-        expectTextsFit(*screen->colorPanel(), {"sColorPannel.txtTitle", "sColorPannel.sEyePart.txtTitle",
-                                               "sColorPannel.sSkinPart.txtTitle", "sColorPannel.sFurPart.txtTitle"});
-        expectTextsFit(*screen->sizePanel(), {"sSizePannel.txtTitle", "sSizePannel.txtNose", "sSizePannel.txtHead",
-                                              "sSizePannel.txtBody"});
+        expectTextsFit(*screen->colorPanel(),
+                       {"sColorPannel.txtTitle", "sColorPannel.sEyePart.txtTitle",
+                        "sColorPannel.sSkinPart.txtTitle", "sColorPannel.sFurPart.txtTitle"});
+        expectTextsFit(*screen->sizePanel(), {"sSizePannel.txtTitle", "sSizePannel.txtNose",
+                                              "sSizePannel.txtHead", "sSizePannel.txtBody"});
         close();
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();

@@ -61,7 +61,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-
     // As the build command does: the atlas first, since a removed footer releases it.
     void open(bool adopted)
     {

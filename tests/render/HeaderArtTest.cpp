@@ -73,7 +73,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-
     std::shared_ptr<ViewHeader> header;
     std::vector<std::unique_ptr<bramble::BasicUI>> widgets;
 };

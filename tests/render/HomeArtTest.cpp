@@ -74,7 +74,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-
     static std::shared_ptr<bramble::VOAnimal> animal()
     {
         auto vo = std::make_shared<bramble::VOAnimal>();

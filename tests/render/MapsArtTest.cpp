@@ -99,7 +99,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-
     // The screen as the stack builds it (the stored choice is not kept here: free races).
     bramble::ViewMaps& build()
     {

@@ -69,7 +69,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-
     // The screen as the stack makes it, its atlases loaded as the start-up and its build load them.
     void open(std::shared_ptr<bramble::DataBuilderRaceResult> data)
     {

@@ -11,7 +11,8 @@ std::uint32_t KeyboardEvent::keyCodeOf(char32_t character)
 {
     if (character >= U'a' && character <= U'z')
         return character - U'a' + U'A';
-    if ((character >= U'A' && character <= U'Z') || (character >= U'0' && character <= U'9') || character == U' ')
+    if ((character >= U'A' && character <= U'Z') || (character >= U'0' && character <= U'9') ||
+        character == U' ')
         return character;
     return 0;
 }

@@ -17,7 +17,8 @@ std::unique_ptr<Dialog>& instance()
 
 } // namespace
 
-Dialog::Dialog(Token) : _native(platform::device::NativeExtensions::find<platform::device::NativeDialogExtension>())
+Dialog::Dialog(Token)
+    : _native(platform::device::NativeExtensions::find<platform::device::NativeDialogExtension>())
 {
     _isInitialized = _native && _native->isSupported();
 }

@@ -11,8 +11,8 @@ void DelayedHidden::start(BasicView& view, double seconds)
 {
     cancel();
     BasicView* screen = &view;
-    _call = std::make_shared<platform::display::DelayedCall>([screen] { screen->dispatchSignal(BasicView::HIDDEN); },
-                                                             seconds, view.lifetime());
+    _call = std::make_shared<platform::display::DelayedCall>(
+        [screen] { screen->dispatchSignal(BasicView::HIDDEN); }, seconds, view.lifetime());
     addDelayVantel(_call);
 }
 

@@ -264,7 +264,8 @@ void ViewCusto::destroyWidgets()
     stopKeyboard();
     _panelEvents.clear();
     _hiddenSignal.cancel();
-    for (BasicUI* panel : {static_cast<BasicUI*>(_uiPanelColor.get()), static_cast<BasicUI*>(_uiPanelSize.get())})
+    for (BasicUI* panel :
+         {static_cast<BasicUI*>(_uiPanelColor.get()), static_cast<BasicUI*>(_uiPanelSize.get())})
         if (panel)
             panel->destroy();
     _uiPanelColor.reset();

@@ -31,8 +31,8 @@ TEST_F(DialogTest, WithoutNativeDialogsEveryCallDoesNothing)
         Dialog::reset();
         EXPECT_FALSE(Dialog::isInitialized());
         bool ran = false;
-        Dialog::getInstance().showInput("Title", "Hint", "OK", [&](const std::string&) { ran = true; }, "Cancel",
-                                        [&] { ran = true; });
+        Dialog::getInstance().showInput(
+            "Title", "Hint", "OK", [&](const std::string&) { ran = true; }, "Cancel", [&] { ran = true; });
         if (fake) {
             EXPECT_TRUE(fake->shown.empty());
         }
@@ -47,8 +47,9 @@ TEST_F(DialogTest, TheTextInputHandsTheTextToTheFirstButtonAndRunsTheSecondsCall
     std::vector<std::string> heard;
     const auto show = [&](bool cancel) {
         Dialog::getInstance().showInput(
-            "Name your lamb", "Its name", "Continue", [&](const std::string& text) { heard.push_back("ok " + text); },
-            "Cancel", cancel ? Dialog::OnCancel([&] { heard.push_back("cancel"); }) : Dialog::OnCancel());
+            "Name your lamb", "Its name", "Continue",
+            [&](const std::string& text) { heard.push_back("ok " + text); }, "Cancel",
+            cancel ? Dialog::OnCancel([&] { heard.push_back("cancel"); }) : Dialog::OnCancel());
     };
     show(true);
     ASSERT_EQ(fake->shown.size(), 1u);

@@ -131,7 +131,8 @@ TEST_F(MediatorCustoTest, TheScreensSignalsBecomeNoticesAndRequests)
 TEST_F(MediatorCustoTest, HomeSendsTheScreenAwayAndPutsTheHomesAnimalBackOnTheFigure)
 {
     // Another screen leaves it where it is.
-    EventUI garage(EventUI::SHOW, nullptr, bramble::ViewClass("ViewGarage"), nullptr, "screen", "RightToLeft");
+    EventUI garage(EventUI::SHOW, nullptr, bramble::ViewClass("ViewGarage"), nullptr, "screen",
+                   "RightToLeft");
     context->dispatch(garage);
     runtime.advance(2);
     ASSERT_NE(live<ViewCusto>(), nullptr);

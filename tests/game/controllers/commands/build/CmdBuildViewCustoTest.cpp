@@ -27,9 +27,11 @@ TEST_F(CmdBuildViewCustoTest, TheScreenShowsOnScreenWithTheStoredCurrentAnimalIt
     for (const char* transition : {"RightToLeft", "none"}) {
         SCOPED_TRACE(transition);
         heard.clear();
-        EventUI request(EventUI::CMD_BUILD_CUSTO, nullptr, ViewClass("ViewCusto"), nullptr, "screen", transition);
+        EventUI request(EventUI::CMD_BUILD_CUSTO, nullptr, ViewClass("ViewCusto"), nullptr, "screen",
+                        transition);
         state->bus->dispatchEvent(request);
-        EXPECT_EQ(heard, std::vector<std::string>{"UIEvent.SHOW ViewCusto screen " + std::string(transition)});
+        EXPECT_EQ(heard,
+                  std::vector<std::string>{"UIEvent.SHOW ViewCusto screen " + std::string(transition)});
         ASSERT_NE(data, nullptr);
         // The record itself: the screen edits its own copy.
         EXPECT_EQ(data->animal, animals->animal());

@@ -83,7 +83,8 @@ protected:
 
     void makeMobile()
     {
-        platform::device::Device::setFacts(testing_support::deviceFacts(testing_support::DeviceCase::Android));
+        platform::device::Device::setFacts(
+            testing_support::deviceFacts(testing_support::DeviceCase::Android));
         bramble::SystemProperties::reset();
         dialog = dialog_test::FakeNativeDialog::install();
     }
@@ -94,7 +95,8 @@ protected:
         stage->addChild(screen);
         signals = screen->listenSignal([this](const std::string& type, const std::any& data) {
             const auto* animal = std::any_cast<std::shared_ptr<bramble::VOAnimal>>(&data);
-            heard.push_back(type.substr(type.find('.') + 1) + ":" + (animal && *animal ? (*animal)->name() : "-"));
+            heard.push_back(type.substr(type.find('.') + 1) + ":" +
+                            (animal && *animal ? (*animal)->name() : "-"));
         });
         screen->registerView();
         auto record = std::make_shared<bramble::DataBuilderCusto>();
@@ -274,7 +276,7 @@ TEST_F(ViewCustoTest, TheSizeRoundsToOneDecimalHalvesUpward)
         double size;
     };
     const std::vector<Case> cases = {
-        {0.8, 1.3, 0.47, 1.0}, {0.8, 1.3, 0, 0.8},   {0.8, 1.3, 1, 1.3},   {0.8, 1.3, 0.5, 1.1},
+        {0.8, 1.3, 0.47, 1.0}, {0.8, 1.3, 0, 0.8},    {0.8, 1.3, 1, 1.3},    {0.8, 1.3, 0.5, 1.1},
         {0.9, 1.2, 0.5, 1.1},  {0.9, 1.2, 0.49, 1.0}, {0.8, 1.2, 0.25, 0.9}, {0.8, 1.2, 0.62, 1.0},
     };
     for (const Case& c : cases)

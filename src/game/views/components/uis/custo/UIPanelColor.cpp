@@ -27,8 +27,8 @@ void UIPanelColor::update(const VOAnimal& animal)
     if (destroyed())
         return;
     dropSwatches();
-    const std::array<const std::vector<std::uint32_t>*, 3> palettes{&animal.eyesColors(), &animal.skinColors(),
-                                                                    &animal.coatColors()};
+    const std::array<const std::vector<std::uint32_t>*, 3> palettes{
+        &animal.eyesColors(), &animal.skinColors(), &animal.coatColors()};
     for (int i = 0; i < SWATCHES; ++i)
         for (std::size_t p = 0; p < PARTS.size(); ++p)
             makeSwatch(p, i, *palettes[p]);
@@ -43,8 +43,8 @@ void UIPanelColor::makeSwatch(std::size_t p, int index, const std::vector<std::u
         return;
     }
     if (static_cast<std::size_t>(index) >= palette.size()) {
-        Log::w("Warning : UIPanelColor -> the animal offers no colour " + std::to_string(index) + " for the " +
-                   PARTS[p].part,
+        Log::w("Warning : UIPanelColor -> the animal offers no colour " + std::to_string(index) +
+                   " for the " + PARTS[p].part,
                this);
         content->setVisible(false);
         return;

@@ -12,7 +12,8 @@ namespace bramble {
 
 namespace display = platform::display;
 
-UISlidingPanel::UISlidingPanel(std::shared_ptr<display::DisplayObject> container, const std::string& layoutName)
+UISlidingPanel::UISlidingPanel(std::shared_ptr<display::DisplayObject> container,
+                               const std::string& layoutName)
     : BasicUI(std::move(container), layoutName)
 {
     _panelWidth = width();

@@ -18,7 +18,8 @@ public:
     static constexpr double SHOW_SECONDS = 0.5;
     static constexpr double HIDE_SECONDS = 0.1;
 
-    UISlidingPanel(std::shared_ptr<platform::display::DisplayObject> container, const std::string& layoutName);
+    UISlidingPanel(std::shared_ptr<platform::display::DisplayObject> container,
+                   const std::string& layoutName);
 
     void show() override;
     void hide() override;
