@@ -18,7 +18,7 @@
 
 #include "game/views/components/WidgetFixture.hpp"
 #include "platform/audio/TestSounds.hpp"
-#include "render/ArtFixture.hpp"
+#include "render/ScreenArtFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,30 +32,13 @@ namespace display = platform::display;
 
 // The garage from the shipped layouts and packs (HD set) on a 960 x 640 stage, half the design
 // frame: the boxes are 160 x 110 there, the raised strip's row from y 505 to 615.
-class GarageArtTest : public art_test::ArtFixture {
+class GarageArtTest : public art_test::ScreenArtFixture {
 protected:
-    GarageArtTest() : ArtFixture(1) {}
-
     void SetUp() override
     {
-        ArtFixture::SetUp();
-        bramble::ScaleFactor::reset();
-        bramble::XMLManager::reset();
-        bramble::GetVantelAssets::setTextureFactor(2);
-        bramble::AssetsItems::reset();
-        widget_test::loadGameLayouts();
-        makeStage(960, 640);
-        bramble::AudioEngine::reset();
-        bramble::AudioEngine::installMixer(mixer);
-        auto press = bramble::AudioEngine::createSound("sndPress");
-        auto loaded = mixer->loadSound(audio_test::monoWavMs(100), "sndPress");
-        ASSERT_TRUE(loaded) << loaded.error();
-        press->setSound(loaded.value());
-        display::FontRegistry::instance().registerEmbeddedFonts();
-        ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud", "header"}));
+        ScreenArtFixture::SetUp();
         for (const char* pack : {"items_head", "items_back", "items_foot", "items_shoulder", "items_body"})
             ASSERT_TRUE(loadSkeleton("items", pack));
-        language("en");
     }
     void TearDown() override
     {
@@ -63,22 +46,7 @@ protected:
             screen->remove();
             screen.reset();
         }
-        bramble::AssetsItems::reset();
-        platform::text::Translations::clear();
-        bramble::AudioEngine::reset();
-        bramble::XMLManager::reset();
-        bramble::ScaleFactor::reset();
-        ArtFixture::TearDown();
-    }
-
-    void language(const std::string& code)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
+        ScreenArtFixture::TearDown();
     }
 
     // Five items of each group, one of each design; the third and fifth wait for level 12 and 25.
@@ -136,15 +104,6 @@ protected:
         screen.reset();
         stage->removeChildren();
     }
-    void tap(double x, double y)
-    {
-        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Began, x, y);
-        runtime.step();
-        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
-        runtime.step();
-    }
-
-    std::shared_ptr<platform::audio::SilentMixer> mixer = std::make_shared<platform::audio::SilentMixer>();
     std::shared_ptr<bramble::ViewGarage> screen;
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "fw/tools/audio/AudioEngine.hpp"
+#include "fw/tools/loaders/managers/XMLManager.hpp"
+#include "vantel/utils/ScaleFactor.hpp"
+#include "views/components/uis/animals/AssetsItems.hpp"
+#include "platform/audio/SilentMixer.hpp"
+#include "platform/display/TouchProcessor.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/text/MoCatalogue.hpp"
+#include "platform/text/Translations.hpp"
+
+#include "game/views/components/WidgetFixture.hpp"
+#include "platform/audio/TestSounds.hpp"
+#include "render/ArtFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace art_test {
+
+// A full screen from the shipped layouts and packs (HD set) on a 960 x 640 stage, half the design
+// frame: the base packs of the screens, the game's fonts, the press sounds on a silent mixer and
+// the translations of one language.
+class ScreenArtFixture : public ArtFixture {
+protected:
+    ScreenArtFixture() : ArtFixture(1) {}
+
+    void SetUp() override
+    {
+        ArtFixture::SetUp();
+        bramble::ScaleFactor::reset();
+        bramble::XMLManager::reset();
+        bramble::GetVantelAssets::setTextureFactor(2);
+        bramble::AssetsItems::reset();
+        widget_test::loadGameLayouts();
+        makeStage(960, 640);
+        bramble::AudioEngine::reset();
+        bramble::AudioEngine::installMixer(mixer);
+        for (const char* id : {"sndPress", "sndUnavailable"}) {
+            auto sound = bramble::AudioEngine::createSound(id);
+            auto loaded = mixer->loadSound(audio_test::monoWavMs(100), id);
+            ASSERT_TRUE(loaded) << loaded.error();
+            sound->setSound(loaded.value());
+        }
+        platform::display::FontRegistry::instance().registerEmbeddedFonts();
+        ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud", "header"}));
+        language("en");
+    }
+    void TearDown() override
+    {
+        bramble::AssetsItems::reset();
+        platform::text::Translations::clear();
+        bramble::AudioEngine::reset();
+        bramble::XMLManager::reset();
+        bramble::ScaleFactor::reset();
+        ArtFixture::TearDown();
+    }
+
+    void language(const std::string& code)
+    {
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
+        ASSERT_TRUE(mo.ok()) << mo.error();
+        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+        platform::text::Translations::install(std::move(catalogue.value()));
+    }
+
+    void tap(double x, double y)
+    {
+        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Began, x, y);
+        runtime.step();
+        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
+        runtime.step();
+    }
+
+    std::shared_ptr<platform::audio::SilentMixer> mixer = std::make_shared<platform::audio::SilentMixer>();
+};
+
+} // namespace art_test
