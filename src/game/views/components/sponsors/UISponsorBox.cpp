@@ -108,7 +108,7 @@ void UISponsorBox::showPicture()
     const std::string name = previewName(*_sponsor);
     auto texture = GetVantelAssets::getTexture(name);
     if (!texture) {
-        Log::w("Warning : UISponsorBox -> no preview \"" + name + "\" for the sponsor " +
+        Log::w("Warning : UISponsorBox -> no picture \"" + name + "\" for the preview of the sponsor " +
                    std::to_string(_sponsor->id()),
                this);
         return;
