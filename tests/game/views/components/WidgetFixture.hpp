@@ -50,7 +50,7 @@ inline const std::vector<Picture>& widgetPictures()
 }
 
 // An atlas "widgetsTest" of the pictures, one row each, on one white sheet.
-inline void registerAtlas(const std::vector<Picture>& pictures)
+inline void registerAtlas(const std::vector<Picture>& pictures, const std::string& name = "widgetsTest")
 {
     std::string xml = "<TextureAtlas imagePath=\"widgets.png\">";
     int y = 0;
@@ -67,7 +67,7 @@ inline void registerAtlas(const std::vector<Picture>& pictures)
     ASSERT_TRUE(texture.ok()) << texture.error();
     auto atlas = platform::display::TextureAtlas::fromXmlText(texture.value(), xml);
     ASSERT_TRUE(atlas.ok()) << atlas.error();
-    bramble::GetVantelAssets::addTextureAtlas("widgetsTest", atlas.value());
+    bramble::GetVantelAssets::addTextureAtlas(name, atlas.value());
 }
 
 // The game's own interface layouts file, registered under "ui".
