@@ -10,7 +10,10 @@
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/skeleton/WorldClock.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/text/MoCatalogue.hpp"
+#include "platform/text/Translations.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
 #include "support/ManualRuntime.hpp"
@@ -182,6 +185,17 @@ protected:
     }
 
     // With BRAMBLE_ART_SHOTS naming a folder, the last frame goes there as name.png to be looked at.
+    // The game's translations of that language, from the built application folder.
+    void language(const std::string& code)
+    {
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
+        ASSERT_TRUE(mo.ok()) << mo.error();
+        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+        platform::text::Translations::install(std::move(catalogue.value()));
+    }
+
     void writeShot(const std::string& name)
     {
         const char* shots = std::getenv("BRAMBLE_ART_SHOTS");

@@ -57,16 +57,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const std::string& name)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / name / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     std::shared_ptr<platform::display::TextField> field(bramble::BasicUI* piece, const char* label)
     {
         return std::dynamic_pointer_cast<platform::display::TextField>(piece->resolveUI(label));

@@ -39,12 +39,8 @@ protected:
         makeStage(960, 640);
         bramble::AudioEngine::reset();
         bramble::AudioEngine::installMixer(mixer);
-        for (const char* id : {"sndPress", "sndUnavailable"}) {
-            auto sound = bramble::AudioEngine::createSound(id);
-            auto loaded = mixer->loadSound(audio_test::monoWavMs(100), id);
-            ASSERT_TRUE(loaded) << loaded.error();
-            sound->setSound(loaded.value());
-        }
+        for (const char* id : {"sndPress", "sndUnavailable"})
+            widget_test::declareSound(*mixer, id, 100);
         platform::display::FontRegistry::instance().registerEmbeddedFonts();
         ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud", "header"}));
         language("en");
@@ -57,16 +53,6 @@ protected:
         bramble::XMLManager::reset();
         bramble::ScaleFactor::reset();
         ArtFixture::TearDown();
-    }
-
-    void language(const std::string& code)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
     }
 
     void tap(double x, double y)

@@ -6,8 +6,6 @@
 #include "controllers/events/EventSponsor.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/sound/playSound.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "utils/tween/tweenVantel.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
@@ -17,7 +15,6 @@
 #include "views/components/sponsors/UIPanelSponsorInfos.hpp"
 #include "views/components/sponsors/UISponsorBox.hpp"
 #include "views/components/uis/UIFakeFooter.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/QuadBatch.hpp"
@@ -302,19 +299,13 @@ void ViewSponsorsheep::hide(const std::string& transition)
         options.transition = display::Transitions::EASE_OUT_BACK;
         tweenVantel(_strip, SLIDE_SECONDS, {{"y", SplashLayout::stageHeight()}}, std::move(options));
     }
-    if (_delayed)
-        removeDelayVantel(_delayed);
-    _delayed = std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
-    addDelayVantel(_delayed);
+    _delayed.replace([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
 }
 
 void ViewSponsorsheep::destroyWidgets()
 {
     _panelClicked.reset();
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
+    _delayed.cancel();
     clearStrip();
     if (_uiSponsorBox) {
         _uiSponsorBox->destroy();

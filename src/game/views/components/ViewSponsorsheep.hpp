@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/vos/VOSponsor.hpp"
+#include "utils/tween/DelaySlot.hpp"
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "views/components/IFocusView.hpp"
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace platform::display {
-class DelayedCall;
 class QuadBatch;
 class Sprite;
 } // namespace platform::display
@@ -116,7 +116,7 @@ private:
     std::vector<std::shared_ptr<VOSponsor>> _sponsors;
     std::shared_ptr<VOSponsor> _currentSponsor;
     int _racesWin = 0;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelaySlot _delayed;
     platform::ListenerHandle _panelClicked;
     platform::ListenerHandle _stripTouch;
     bool _removed = false;

@@ -2,7 +2,6 @@
 
 #include "config/ConfigApplication.hpp"
 #include "consts/LayersList.hpp"
-#include "consts/TextKeys.hpp"
 #include "consts/TransitionsList.hpp"
 #include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
 #include "controllers/commands/build/datas/DataBuilderSponsorsheep.hpp"
@@ -22,7 +21,6 @@
 #include "tracking/InsightEvents.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "views/components/ViewSponsorsheep.hpp"
-#include "platform/text/Translations.hpp"
 
 #include <algorithm>
 
@@ -33,11 +31,6 @@ namespace {
 void track(int eid)
 {
     TrackerManager::getInstance().trackInsightsEID(eid);
-}
-
-std::string translate(const char* key)
-{
-    return platform::text::Translations::translate(key);
 }
 
 } // namespace
@@ -62,13 +55,8 @@ void CmdBuildViewSponsorsheep::execute()
 
 void CmdBuildViewSponsorsheep::askConnect()
 {
-    auto record = std::make_shared<DataBuilderPushConnect>();
-    record->title = translate(TextKeys::FBPOPUP_TITLE);
-    record->message = translate(TextKeys::FBPOPUP_DESCRIPTION);
-    record->button1 = translate(TextKeys::FBPOPUP_BUTTON);
-    record->button2 = translate(TextKeys::NATIVE_POPUP_BUTTON_NO);
-    record->callback1 = [this, alive = keepAlive()] { login(); };
-    record->callback2 = [this, alive = keepAlive()] { onCancel(); };
+    auto record = DataBuilderPushConnect::socialConnect([this, alive = keepAlive()] { login(); },
+                                                        [this, alive = keepAlive()] { onCancel(); });
     EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewClass("ViewPushConnect"), record,
                 LayersList::POPUP_HIGH);
     dispatch(ask);

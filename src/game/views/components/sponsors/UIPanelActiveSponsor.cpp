@@ -5,8 +5,6 @@
 #include "consts/sounds/SoundsList.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/replaceFirst.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "utils/tween/tweenVantel.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
@@ -14,7 +12,6 @@
 #include "views/components/SplashLayout.hpp"
 #include "views/components/sponsors/UIBubbleInfos.hpp"
 #include "views/components/uis/UIButton.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Sprite.hpp"
@@ -125,17 +122,13 @@ void UIPanelActiveSponsor::update(int racesWin, std::shared_ptr<VOSponsor> spons
         return;
     hide();
     _sponsor = std::move(sponsor);
-    cancelDelayed();
-    if (!_sponsor)
-        return;
-    _delayed = std::make_shared<display::DelayedCall>([this, racesWin] { fill(racesWin); }, FILL_DELAY,
-                                                      lifetime());
-    addDelayVantel(_delayed);
+    _delayed.cancel();
+    if (_sponsor)
+        _delayed.replace([this, racesWin] { fill(racesWin); }, FILL_DELAY, lifetime());
 }
 
 void UIPanelActiveSponsor::fill(int racesWin)
 {
-    _delayed.reset();
     if (!_sponsor || destroyed())
         return;
     const std::string friends = replaceFirst(translate(TextKeys::SPONSOR_NEED_FRIENDS), "%friends",
@@ -164,14 +157,6 @@ void UIPanelActiveSponsor::fill(int racesWin)
         show();
 }
 
-void UIPanelActiveSponsor::cancelDelayed()
-{
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
-}
-
 void UIPanelActiveSponsor::stopTweens()
 {
     if (auto* stage = display::Stage::current())
@@ -182,7 +167,7 @@ void UIPanelActiveSponsor::show()
 {
     if (destroyed())
         return;
-    cancelDelayed();
+    _delayed.cancel();
     setVisible(true);
     setTouchable(true);
     auto sprite = contentAsSprite();
@@ -227,7 +212,7 @@ std::shared_ptr<IFocusButton> UIPanelActiveSponsor::getFocusButton(const std::st
 
 void UIPanelActiveSponsor::onPreDestroy()
 {
-    cancelDelayed();
+    _delayed.cancel();
     stopTweens();
     _blueClick.reset();
     for (auto* button : {&_btnBlue, &_btnGrey})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/vos/VOSponsor.hpp"
+#include "utils/tween/DelaySlot.hpp"
 #include "vantel/ui/BasicUI.hpp"
 #include "views/components/IFocusButton.hpp"
 #include "platform/core/ListenerHandle.hpp"
@@ -9,7 +10,6 @@
 #include <string>
 
 namespace platform::display {
-class DelayedCall;
 class TextField;
 } // namespace platform::display
 
@@ -63,7 +63,6 @@ private:
     std::shared_ptr<UIButton> makeButton(const std::string& path, const std::string& sound,
                                          std::shared_ptr<platform::display::TextField>& friends);
     void fill(int racesWin);
-    void cancelDelayed();
     void stopTweens();
 
     std::shared_ptr<platform::display::DisplayObject> _panel;
@@ -74,7 +73,7 @@ private:
     std::shared_ptr<platform::display::TextField> _friendsBlue;
     std::unique_ptr<UIBubbleInfos> _bubble;
     platform::ListenerHandle _blueClick;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelaySlot _delayed;
     std::shared_ptr<VOSponsor> _sponsor;
     double _panelWidth = 0;
 };

@@ -2,11 +2,8 @@
 
 #include "consts/TextKeys.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "utils/tween/tweenVantel.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Sprite.hpp"
@@ -108,16 +105,13 @@ void UIPanelSponsorInfos::update(std::shared_ptr<VOSponsor> sponsor)
         return;
     hide();
     _sponsor = std::move(sponsor);
-    cancelDelayed();
-    if (!_sponsor)
-        return;
-    _delayed = std::make_shared<display::DelayedCall>([this] { fill(); }, FILL_DELAY, lifetime());
-    addDelayVantel(_delayed);
+    _delayed.cancel();
+    if (_sponsor)
+        _delayed.replace([this] { fill(); }, FILL_DELAY, lifetime());
 }
 
 void UIPanelSponsorInfos::fill()
 {
-    _delayed.reset();
     if (!_sponsor || destroyed())
         return;
     auto sprite = back();
@@ -142,19 +136,11 @@ void UIPanelSponsorInfos::fill()
     show();
 }
 
-void UIPanelSponsorInfos::cancelDelayed()
-{
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
-}
-
 void UIPanelSponsorInfos::show()
 {
     if (destroyed())
         return;
-    cancelDelayed();
+    _delayed.cancel();
     setVisible(true);
     setTouchable(true);
     display::TweenOptions options;
@@ -178,7 +164,7 @@ void UIPanelSponsorInfos::hide()
 
 void UIPanelSponsorInfos::onPreDestroy()
 {
-    cancelDelayed();
+    _delayed.cancel();
     if (auto* stage = display::Stage::current())
         stage->juggler().removeTweens(content().get());
     for (auto& star : _stars)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/vos/VOSponsor.hpp"
+#include "utils/tween/DelaySlot.hpp"
 #include "vantel/ui/BasicUI.hpp"
 
 #include <array>
@@ -8,7 +9,6 @@
 #include <string>
 
 namespace platform::display {
-class DelayedCall;
 class Image;
 class TextField;
 } // namespace platform::display
@@ -58,7 +58,6 @@ protected:
 
 private:
     void fill();
-    void cancelDelayed();
     std::shared_ptr<platform::display::Sprite> back() const;
 
     std::shared_ptr<platform::display::DisplayObject> _back;
@@ -66,7 +65,7 @@ private:
     std::shared_ptr<platform::display::TextField> _txtWorld;
     std::shared_ptr<platform::display::TextField> _txtInfos;
     std::array<std::shared_ptr<platform::display::Image>, STARS> _stars;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelaySlot _delayed;
     std::shared_ptr<VOSponsor> _sponsor;
     double _panelWidth = 0;
 };

@@ -2,12 +2,9 @@
 
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/ScreenUtils.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "utils/tween/tweenVantel.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "views/components/SplashLayout.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Juggler.hpp"
@@ -95,14 +92,11 @@ void UISponsorBox::update(std::shared_ptr<VOSponsor> sponsor)
         tweenVantel(_picture, GROW_SECONDS, {{"scaleX", 0.0}, {"scaleY", 0.0}}, std::move(options));
         _picture.reset();
     }
-    cancelDelayed();
-    _delayed = std::make_shared<display::DelayedCall>([this] { showPicture(); }, SWAP_DELAY, lifetime());
-    addDelayVantel(_delayed);
+    _delayed.replace([this] { showPicture(); }, SWAP_DELAY, lifetime());
 }
 
 void UISponsorBox::showPicture()
 {
-    _delayed.reset();
     if (!_sponsor || destroyed())
         return;
     const std::string name = previewName(*_sponsor);
@@ -128,17 +122,9 @@ void UISponsorBox::showPicture()
     tweenVantel(_holder, GROW_SECONDS, {{"scaleX", 1.0}, {"scaleY", 1.0}}, std::move(options));
 }
 
-void UISponsorBox::cancelDelayed()
-{
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
-}
-
 void UISponsorBox::onPreDestroy()
 {
-    cancelDelayed();
+    _delayed.cancel();
     if (auto* stage = display::Stage::current()) {
         stage->juggler().removeTweens(_holder.get());
         stage->juggler().removeTweens(content().get());

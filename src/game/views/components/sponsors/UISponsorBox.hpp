@@ -1,13 +1,13 @@
 #pragma once
 
 #include "models/vos/VOSponsor.hpp"
+#include "utils/tween/DelaySlot.hpp"
 #include "vantel/ui/BasicUI.hpp"
 
 #include <memory>
 #include <string>
 
 namespace platform::display {
-class DelayedCall;
 class Image;
 class Sprite;
 } // namespace platform::display
@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<VOSponsor>& sponsor() const { return _sponsor; }
     const std::shared_ptr<platform::display::Sprite>& holder() const { return _holder; }
     const std::shared_ptr<platform::display::Sprite>& window() const { return _window; }
-    bool swapPending() const { return static_cast<bool>(_delayed); }
+    bool swapPending() const { return _delayed.pending(); }
 
     std::string_view packageName() const override { return "views.components.sponsors"; }
 
@@ -50,12 +50,11 @@ protected:
 
 private:
     void showPicture();
-    void cancelDelayed();
 
     std::shared_ptr<platform::display::Sprite> _holder;
     std::shared_ptr<platform::display::Sprite> _window;
     std::shared_ptr<platform::display::Image> _picture;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelaySlot _delayed;
     std::shared_ptr<VOSponsor> _sponsor;
     bool _first = true;
 };

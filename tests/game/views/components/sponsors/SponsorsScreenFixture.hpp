@@ -71,7 +71,7 @@ protected:
                                                }))
                 .value());
         for (const char* id : {"sndPress", "sndUnavailable"})
-            declareSound(id);
+            widget_test::declareSound(*mixer, id, 100);
 
         sponsors->setModelRaces(races);
         sponsors->createByXML(maps_test::parseXML(kSponsorsXML));
@@ -112,20 +112,7 @@ protected:
             "sponsorPreview_world0");
     }
 
-    void declareSound(const std::string& id)
-    {
-        auto sound = bramble::AudioEngine::createSound(id);
-        auto loaded = mixer->loadSound(audio_test::monoWavMs(100), id);
-        ASSERT_TRUE(loaded) << loaded.error();
-        sound->setSound(loaded.value());
-    }
-    std::vector<std::string> played() const
-    {
-        std::vector<std::string> ids;
-        for (const auto& record : mixer->history())
-            ids.push_back(record.sound ? record.sound->name() : "?");
-        return ids;
-    }
+    std::vector<std::string> played() const { return widget_test::playedSounds(*mixer); }
 
     // Requests the screen as home's footer does and lets it settle: the panels filled and in.
     std::shared_ptr<bramble::ViewSponsorsheep> openSponsors()
