@@ -5,19 +5,18 @@
 #include "consts/sounds/SoundsList.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/replaceFirst.hpp"
-#include "utils/tween/tweenVantel.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "views/components/SplashLayout.hpp"
 #include "views/components/sponsors/UIBubbleInfos.hpp"
 #include "views/components/uis/UIButton.hpp"
+#include "views/components/uis/slidePanel.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/display/Transitions.hpp"
 #include "platform/text/Translations.hpp"
 
 namespace bramble {
@@ -168,19 +167,14 @@ void UIPanelActiveSponsor::show()
     if (destroyed())
         return;
     _delayed.cancel();
-    setVisible(true);
-    setTouchable(true);
     auto sprite = contentAsSprite();
     // Slides as one picture.
     if (sprite)
         sprite->flatten();
-    display::TweenOptions options;
-    options.transition = display::Transitions::EASE_OUT_BACK;
-    options.onComplete = [sprite] {
+    slidePanelIn(*this, shownX(), [sprite] {
         if (sprite)
             sprite->unflatten();
-    };
-    tweenVantel(content(), SLIDE_IN_SECONDS, {{"x", shownX()}}, std::move(options));
+    });
     BasicUI::show();
 }
 
@@ -188,16 +182,12 @@ void UIPanelActiveSponsor::hide()
 {
     if (destroyed() || !visible())
         return;
-    display::TweenOptions options;
-    options.onComplete = [this, alive = platform::Lifetime::Ref(lifetime())] {
-        if (!alive.alive() || destroyed())
-            return;
+    slidePanelOut(*this, hiddenX(), [this] {
         setVisible(false);
         setTouchable(false);
         if (auto sprite = contentAsSprite())
             sprite->unflatten();
-    };
-    tweenVantel(content(), SLIDE_OUT_SECONDS, {{"x", hiddenX()}}, std::move(options));
+    });
     BasicUI::hide();
 }
 

@@ -28,8 +28,6 @@ public:
     static constexpr const char* CLICKED = "UIPanelActiveSponsor.clicked";
     static constexpr const char* UNLOCK = "UIPanelActiveSponsor.unlock";
     static constexpr const char* SHOW_UNLOCK_INFOS = "UIPanelActiveSponsor.showUnlockInfos";
-    static constexpr double SLIDE_IN_SECONDS = 0.5;
-    static constexpr double SLIDE_OUT_SECONDS = 0.1;
     static constexpr double FILL_DELAY = 0.5;
     // Design units, below the button's top edge.
     static constexpr double FRIENDS_Y = 25;

@@ -2,14 +2,13 @@
 
 #include "consts/TextKeys.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "utils/tween/tweenVantel.hpp"
+#include "views/components/uis/slidePanel.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/display/Transitions.hpp"
 #include "platform/text/Translations.hpp"
 
 namespace bramble {
@@ -141,11 +140,7 @@ void UIPanelSponsorInfos::show()
     if (destroyed())
         return;
     _delayed.cancel();
-    setVisible(true);
-    setTouchable(true);
-    display::TweenOptions options;
-    options.transition = display::Transitions::EASE_OUT_BACK;
-    tweenVantel(content(), SLIDE_IN_SECONDS, {{"x", shownX()}}, std::move(options));
+    slidePanelIn(*this, shownX());
     BasicUI::show();
 }
 
@@ -153,12 +148,7 @@ void UIPanelSponsorInfos::hide()
 {
     if (destroyed() || !visible())
         return;
-    display::TweenOptions options;
-    options.onComplete = [this, alive = platform::Lifetime::Ref(lifetime())] {
-        if (alive.alive() && !destroyed())
-            setVisible(false);
-    };
-    tweenVantel(content(), SLIDE_OUT_SECONDS, {{"x", hiddenX()}}, std::move(options));
+    slidePanelOut(*this, hiddenX(), [this] { setVisible(false); });
     BasicUI::hide();
 }
 

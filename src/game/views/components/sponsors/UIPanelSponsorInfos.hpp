@@ -22,8 +22,6 @@ public:
     static constexpr const char* LAYOUT = "infosSponsorPannel";
     static constexpr const char* STAR_TEXTURE = "starSponsor";
     static constexpr int STARS = 4;
-    static constexpr double SLIDE_IN_SECONDS = 0.5;
-    static constexpr double SLIDE_OUT_SECONDS = 0.1;
     static constexpr double FILL_DELAY = 0.5;
     // Of the panel's height.
     static constexpr double STARS_Y = 0.7;
