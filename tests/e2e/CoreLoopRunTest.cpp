@@ -43,19 +43,6 @@ const std::vector<std::string> kHeard = {bramble::EventApplication::CMD_START_VI
                                          EventRace::CMD_FINISH, EventUI::CMD_BUILD_RACE_RESULT};
 const std::vector<std::string> kScreens = {"intro", "home", "map", "race", "result", "home_again"};
 
-// Warnings of a missing picture, layout or atlas since the line numbered from.
-void checkNothingMissing(Findings& found, const testing_support::RecordingLogger& log, std::size_t from)
-{
-    for (std::size_t i = from; i < log.lines.size(); ++i) {
-        const std::string& line = log.lines[i];
-        if (line.starts_with("w:") &&
-            (line.find("no picture") != std::string::npos || line.find("no texture") != std::string::npos ||
-             line.find("no layout") != std::string::npos || line.find("cannot be") != std::string::npos ||
-             line.find(" has no ") != std::string::npos))
-            found.expect(false, "warning: " + line);
-    }
-}
-
 [[noreturn]] void playLoop(const std::string& language, const fs::path& save, const fs::path& shots)
 {
     InProcessGame::Options options;
@@ -154,7 +141,7 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     auto back = screenOf<bramble::ViewSheep>();
     found.expect(back && back->mode() == "all", "the animals layer is not back in the carousel");
     shoot("home_again");
-    checkNothingMissing(found, *log, from);
+    e2e::checkNothingMissing(found, *log, from);
     found.done();
 }
 

@@ -11,6 +11,7 @@
 
 #include "e2e/Findings.hpp"
 #include "e2e/InProcessGame.hpp"
+#include "support/RecordingLogger.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,19 @@ inline void startGame(InProcessGame& game, Findings& found)
     game.tap(centre->x, centre->y);
     found.require(game.runUntil([&] { return game.count(bramble::EventApplication::CMD_START_VIEWS) > 0; }), "the views never started");
     game.frames(40);
+}
+
+// Warnings of a missing picture, layout or atlas since the line numbered from.
+inline void checkNothingMissing(Findings& found, const testing_support::RecordingLogger& log, std::size_t from)
+{
+    for (std::size_t i = from; i < log.lines.size(); ++i) {
+        const std::string& line = log.lines[i];
+        if (line.starts_with("w:") &&
+            (line.find("no picture") != std::string::npos || line.find("no texture") != std::string::npos ||
+             line.find("no layout") != std::string::npos || line.find("cannot be") != std::string::npos ||
+             line.find(" has no ") != std::string::npos))
+            found.expect(false, "warning: " + line);
+    }
 }
 
 // A tap on the middle of the widget, as a player presses it.

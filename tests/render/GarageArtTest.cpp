@@ -9,6 +9,8 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 
+#include "game/views/components/WidgetFixture.hpp"
+#include "platform/audio/TestSounds.hpp"
 #include "render/ScreenArtFixture.hpp"
 
 #include <gtest/gtest.h>

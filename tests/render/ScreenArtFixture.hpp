@@ -9,6 +9,9 @@
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TouchPhase.hpp"
+#include "platform/display/TouchProcessor.hpp"
+#include "platform/storage/Files.hpp"
+#include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
 
 #include "game/views/components/WidgetFixture.hpp"
@@ -24,9 +27,9 @@
 
 namespace art_test {
 
-// A screen of the game from the shipped layouts and packs (HD set) on a 960 x 640 stage, half the
-// design frame: the common widgets' packs and the press sound are loaded, the texts in English
-// until language() installs another catalogue.
+// A full screen from the shipped layouts and packs (HD set) on a 960 x 640 stage, half the design
+// frame: the base packs of the screens, the game's fonts, the press sounds on a silent mixer and
+// the texts in English until language() installs another catalogue.
 class ScreenArtFixture : public ArtFixture {
 protected:
     ScreenArtFixture() : ArtFixture(1) {}
@@ -42,10 +45,8 @@ protected:
         makeStage(960, 640);
         bramble::AudioEngine::reset();
         bramble::AudioEngine::installMixer(mixer);
-        auto press = bramble::AudioEngine::createSound("sndPress");
-        auto loaded = mixer->loadSound(audio_test::monoWavMs(100), "sndPress");
-        ASSERT_TRUE(loaded) << loaded.error();
-        press->setSound(loaded.value());
+        for (const char* id : {"sndPress", "sndUnavailable"})
+            widget_test::declareSound(*mixer, id, 100);
         platform::display::FontRegistry::instance().registerEmbeddedFonts();
         ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud", "header"}));
         language("en");

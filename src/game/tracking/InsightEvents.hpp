@@ -35,12 +35,17 @@ public:
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_CANCEL = 150011;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_SUCCESS = 150012;
     static constexpr int NAVIGATION_SPONSORS = 150100;
+    static constexpr int NAVIGATION_FB_CONNECT_SPONSORS = 150101;
+    static constexpr int NAVIGATION_FB_CONNECT_SPONSORS_ACCEPT = 150102;
+    static constexpr int NAVIGATION_FB_CONNECT_SPONSORS_REFUSE = 150103;
     static constexpr int NAVIGATION_RACES = 150150;
     static constexpr int NAVIGATION_FREE_RACE = 150151;
     static constexpr int NAVIGATION_SILVER_RACE = 150153;
     static constexpr int NAVIGATION_TICKETS = 150200;
     static constexpr int NAVIGATION_INBOX = 150201;
     static constexpr int NAVIGATION_CREDITS = 150250;
+    // Adds the sponsor's track id: asked to unlock it.
+    static constexpr int TRY_ACTIVE_SPONSOR = 180000;
 };
 
 } // namespace bramble

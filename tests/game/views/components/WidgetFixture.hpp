@@ -4,6 +4,7 @@
 #include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
+#include "platform/audio/SilentMixer.hpp"
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -50,7 +51,7 @@ inline const std::vector<Picture>& widgetPictures()
 }
 
 // An atlas "widgetsTest" of the pictures, one row each, on one white sheet.
-inline void registerAtlas(const std::vector<Picture>& pictures)
+inline void registerAtlas(const std::vector<Picture>& pictures, const std::string& name = "widgetsTest")
 {
     std::string xml = "<TextureAtlas imagePath=\"widgets.png\">";
     int y = 0;
@@ -67,7 +68,25 @@ inline void registerAtlas(const std::vector<Picture>& pictures)
     ASSERT_TRUE(texture.ok()) << texture.error();
     auto atlas = platform::display::TextureAtlas::fromXmlText(texture.value(), xml);
     ASSERT_TRUE(atlas.ok()) << atlas.error();
-    bramble::GetVantelAssets::addTextureAtlas("widgetsTest", atlas.value());
+    bramble::GetVantelAssets::addTextureAtlas(name, atlas.value());
+}
+
+// A sound of the audio engine by that id, a short silence on the mixer.
+inline void declareSound(platform::audio::SilentMixer& mixer, const std::string& id, int milliseconds = 500)
+{
+    auto sound = bramble::AudioEngine::createSound(id);
+    auto loaded = mixer.loadSound(audio_test::monoWavMs(milliseconds), id);
+    ASSERT_TRUE(loaded) << loaded.error();
+    sound->setSound(loaded.value());
+}
+
+// The ids of the sounds the mixer started so far, in order.
+inline std::vector<std::string> playedSounds(const platform::audio::SilentMixer& mixer)
+{
+    std::vector<std::string> ids;
+    for (const auto& record : mixer.history())
+        ids.push_back(record.sound ? record.sound->name() : "?");
+    return ids;
 }
 
 // The game's own interface layouts file, registered under "ui".
@@ -114,22 +133,10 @@ protected:
         VantelFixture::TearDown();
     }
 
-    void declareSound(const std::string& id)
-    {
-        auto sound = bramble::AudioEngine::createSound(id);
-        auto loaded = mixer->loadSound(audio_test::monoWavMs(500), id);
-        ASSERT_TRUE(loaded) << loaded.error();
-        sound->setSound(loaded.value());
-    }
+    void declareSound(const std::string& id) { widget_test::declareSound(*mixer, id); }
 
     // The ids of the sounds started so far, in order.
-    std::vector<std::string> played() const
-    {
-        std::vector<std::string> ids;
-        for (const auto& record : mixer->history())
-            ids.push_back(record.sound ? record.sound->name() : "?");
-        return ids;
-    }
+    std::vector<std::string> played() const { return playedSounds(*mixer); }
 
     // A sprite on the stage at the position.
     std::shared_ptr<platform::display::Sprite> addSprite(double x = 0, double y = 0)

@@ -4,6 +4,7 @@
 #include "controllers/commands/build/CmdBuildViewMaps.hpp"
 #include "controllers/commands/build/CmdBuildViewRace.hpp"
 #include "controllers/commands/build/CmdBuildViewRaceResult.hpp"
+#include "controllers/commands/build/CmdBuildViewSponsorsheep.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "controllers/commands/race/CmdFinishRace.hpp"
 #include "controllers/commands/race/CmdLaunchRace.hpp"
@@ -15,9 +16,11 @@
 #include "views/components/ViewMaps.hpp"
 #include "views/components/ViewRace.hpp"
 #include "views/components/ViewRaceResult.hpp"
+#include "views/components/ViewSponsorsheep.hpp"
 #include "views/mediators/MediatorMaps.hpp"
 #include "views/mediators/MediatorRace.hpp"
 #include "views/mediators/MediatorRaceResult.hpp"
+#include "views/mediators/MediatorSponsorsheep.hpp"
 
 namespace bramble {
 
@@ -31,10 +34,12 @@ void mapRace(Wiring& wiring)
     wiring.view<ViewRace, MediatorRace>();
     wiring.view<ViewMaps, MediatorMaps>();
     wiring.view<ViewRaceResult, MediatorRaceResult>();
+    wiring.view<ViewSponsorsheep, MediatorSponsorsheep>();
 
     wiring.command<CmdBuildViewRace, EventUI>(EventUI::CMD_BUILD_RACE);
     wiring.command<CmdBuildViewMaps, EventUI>(EventUI::CMD_BUILD_MAPS);
     wiring.command<CmdBuildViewRaceResult, EventUI>(EventUI::CMD_BUILD_RACE_RESULT);
+    wiring.command<CmdBuildViewSponsorsheep, EventUI>(EventUI::CMD_BUILD_SPONSORSHEEP);
     wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
     wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
 }

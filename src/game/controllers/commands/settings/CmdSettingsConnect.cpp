@@ -1,7 +1,6 @@
 #include "controllers/commands/settings/CmdSettingsConnect.hpp"
 
 #include "consts/LayersList.hpp"
-#include "consts/TextKeys.hpp"
 #include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventSettings.hpp"
@@ -11,20 +10,10 @@
 #include "models/vos/VOUser.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/core/Value.hpp"
-#include "platform/text/Translations.hpp"
 
 #include <string>
 
 namespace bramble {
-
-namespace {
-
-std::string translate(const char* key)
-{
-    return platform::text::Translations::translate(key);
-}
-
-} // namespace
 
 void CmdSettingsConnect::execute()
 {
@@ -46,13 +35,8 @@ void CmdSettingsConnect::execute()
 
 void CmdSettingsConnect::askConnect()
 {
-    auto record = std::make_shared<DataBuilderPushConnect>();
-    record->title = translate(TextKeys::FBPOPUP_TITLE);
-    record->message = translate(TextKeys::FBPOPUP_DESCRIPTION);
-    record->button1 = translate(TextKeys::FBPOPUP_BUTTON);
-    record->button2 = translate(TextKeys::NATIVE_POPUP_BUTTON_NO);
     // A refusal needs nothing: the switch never moved.
-    record->callback1 = [this, alive = keepAlive()] { login(); };
+    auto record = DataBuilderPushConnect::socialConnect([this, alive = keepAlive()] { login(); });
     EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewClass("ViewPushConnect"), record,
                 LayersList::POPUP_HIGH);
     dispatch(ask);

@@ -3,6 +3,7 @@
 #include "controllers/commands/build/datas/IDataBuilder.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace bramble {
@@ -19,6 +20,10 @@ public:
     std::string button2;
     std::function<void()> callback1;
     std::function<void()> callback2;
+
+    // The prompt to link the game to the social network, in the game's texts.
+    static std::shared_ptr<DataBuilderPushConnect> socialConnect(std::function<void()> onConnect,
+                                                                 std::function<void()> onRefuse = nullptr);
 };
 
 } // namespace bramble
