@@ -25,6 +25,7 @@ public:
     // A purchase's own ids add the track id of what was bought to these bases.
     static constexpr int BUY_MISC = 90000;
     static constexpr int BUY_ITEM = 91000;
+    static constexpr int ASK_FRIEND_SPONSOR = 110000;
     static constexpr int ENABLE_NOTIFICATIONS = 130000;
     static constexpr int JAILBREAK = 140000;
     static constexpr int NAVIGATION_GARAGE = 150000;
@@ -35,12 +36,15 @@ public:
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_CANCEL = 150011;
     static constexpr int NAVIGATION_INTRO_FB_CONNECT_SUCCESS = 150012;
     static constexpr int NAVIGATION_SPONSORS = 150100;
+    static constexpr int NAVIGATION_INVITE_SPONSORS_FRIENDS = 150104;
     static constexpr int NAVIGATION_RACES = 150150;
     static constexpr int NAVIGATION_FREE_RACE = 150151;
     static constexpr int NAVIGATION_SILVER_RACE = 150153;
     static constexpr int NAVIGATION_TICKETS = 150200;
     static constexpr int NAVIGATION_INBOX = 150201;
     static constexpr int NAVIGATION_CREDITS = 150250;
+    // A sponsor's own id adds its track id to this base.
+    static constexpr int SUCCESS_ACTIVE_SPONSOR = 180000;
 };
 
 } // namespace bramble
