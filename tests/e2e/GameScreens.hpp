@@ -2,6 +2,7 @@
 
 #include "controllers/events/EventApplication.hpp"
 #include "views/components/IFocusView.hpp"
+#include "views/components/ViewHome.hpp"
 #include "views/mediators/StageMediator.hpp"
 #include "vantel/ui/BasicUI.hpp"
 #include "vantel/view/ViewClass.hpp"
@@ -45,6 +46,14 @@ inline void startGame(InProcessGame& game, Findings& found)
     game.tap(centre->x, centre->y);
     found.require(game.runUntil([&] { return game.count(bramble::EventApplication::CMD_START_VIEWS) > 0; }), "the views never started");
     game.frames(40);
+}
+
+// Started as startGame does, then on the home screen once it has settled.
+inline void startToHome(InProcessGame& game, Findings& found)
+{
+    startGame(game, found);
+    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
+    game.frames(60);
 }
 
 // A tap on the middle of the button the screen hands out for that focus id, as a player presses it.

@@ -7,7 +7,6 @@
 #include "models/ModelFriends.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
-#include "views/components/ViewHome.hpp"
 #include "views/components/ViewUnlockSponsor.hpp"
 #include "views/mediators/StageMediator.hpp"
 
@@ -30,7 +29,6 @@ namespace fs = std::filesystem;
 using bramble::EventUI;
 using e2e::Findings;
 using e2e::InProcessGame;
-using e2e::screenOf;
 
 const std::vector<std::string> kHeard = {bramble::EventApplication::CMD_START_VIEWS,
                                          "EventSponsor.UNLOCKED", "EventSocial.CMD_SHARE",
@@ -43,20 +41,18 @@ std::shared_ptr<bramble::ViewUnlockSponsor> popup()
         stack ? stack->findView(bramble::ViewUnlockSponsor::viewClass(), true) : nullptr);
 }
 
-void toHome(InProcessGame& game, Findings& found)
+InProcessGame::Options on(const fs::path& folder)
 {
-    e2e::startGame(game, found);
-    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
-    game.frames(60);
+    InProcessGame::Options options;
+    options.storageDir = folder;
+    return options;
 }
 
 [[noreturn]] void unlockWithTheFarmer(const fs::path& folder)
 {
-    InProcessGame::Options options;
-    options.storageDir = folder;
-    InProcessGame game(options, kHeard);
+    InProcessGame game(on(folder), kHeard);
     Findings found(game);
-    toHome(game, found);
+    e2e::startToHome(game, found);
     auto& injector = game.context()->injector();
     auto sponsors = injector.getInstance<bramble::ModelSponsors>();
     // One race won makes the first sponsor available.
@@ -85,11 +81,9 @@ void toHome(InProcessGame& game, Findings& found)
 
 [[noreturn]] void startAgain(const fs::path& folder)
 {
-    InProcessGame::Options options;
-    options.storageDir = folder;
-    InProcessGame game(options, kHeard);
+    InProcessGame game(on(folder), kHeard);
     Findings found(game);
-    toHome(game, found);
+    e2e::startToHome(game, found);
     auto& injector = game.context()->injector();
     auto first = injector.getInstance<bramble::ModelSponsors>()->sponsors().front();
     found.expect(first->unlocked(), "the sponsor is locked again");

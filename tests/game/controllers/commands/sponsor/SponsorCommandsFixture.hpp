@@ -7,21 +7,12 @@
 #include "controllers/events/EventSocial.hpp"
 #include "controllers/events/EventSponsor.hpp"
 #include "controllers/events/EventUI.hpp"
-#include "fw/tools/audio/AudioEngine.hpp"
-#include "fw/tools/loggers/Log.hpp"
-#include "tracking/TrackerManager.hpp"
-#include "platform/audio/SilentMixer.hpp"
-#include "platform/mvc/CommandMap.hpp"
 #include "platform/storage/Settings.hpp"
 #include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
 
-#include "game/controllers/commands/startUp/StartUpFixture.hpp"
-#include "support/GameState.hpp"
+#include "game/controllers/commands/GameCommandsFixture.hpp"
 #include "support/MoFile.hpp"
-#include "support/RecordingLogger.hpp"
-#include "support/TestPaths.hpp"
-#include "support/models/PlayerModelsFixture.hpp"
 
 #include <memory>
 #include <string>
@@ -29,17 +20,13 @@
 
 namespace bramble::test {
 
-// The game's models filled from its data files on one bus, the two sponsor commands mapped on
-// it, and what they send kept: screen requests, stories and invitations, unlock notices, saves.
-class SponsorCommandsFixture : public PlayerModelsFixture {
+// The two sponsor commands mapped on the game's models, and what they send kept: screen
+// requests, stories and invitations, unlock notices, saves.
+class SponsorCommandsFixture : public GameCommandsFixture {
 protected:
     void SetUp() override
     {
-        PlayerModelsFixture::SetUp();
-        AudioEngine::reset();
-        AudioEngine::installMixer(std::make_shared<platform::audio::SilentMixer>());
-        Log::addLogger(logger);
-        TrackerManager::getInstance().setSink(tracker);
+        GameCommandsFixture::SetUp();
         platform::storage::Settings::overrideForTest("social.shareHost", "links.test");
         platform::storage::Settings::overrideForTest("social.objectId", "123456789012345");
         ConfigFacebook::reset();
@@ -52,10 +39,7 @@ protected:
                                          {"REQUEST_SPONSORSHEEP_THANKS", "Help me, thank you"},
                                          {"REQUEST_INVIT", "Come and race"}}))
                 .value());
-        testing_support::GameState::loadDataFiles(testing_support::assetsDir());
-        state = std::make_unique<testing_support::GameState>(_storage);
         state->save->buildDB();
-        commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);
         commands->mapEvent<CmdBuildViewUnlockSponsor, EventUI>(EventUI::CMD_BUILD_UNLOCK_SPONSOR);
         commands->mapEvent<CmdUnlockSponsor, EventSponsor>(EventSponsor::CMD_UNLOCK);
         for (const char* type : {EventUI::SHOW, EventUI::CMD_BUILD_WARNING})
@@ -83,15 +67,10 @@ protected:
 
     void TearDown() override
     {
-        commands.reset();
-        state.reset();
+        GameCommandsFixture::TearDown();
         platform::text::Translations::clear();
         platform::storage::Settings::clearTestOverrides();
         ConfigFacebook::reset();
-        TrackerManager::reset();
-        Log::reset();
-        AudioEngine::reset();
-        PlayerModelsFixture::TearDown();
     }
 
     // Distinct races won, so the sponsors needing that many become available.
@@ -116,10 +95,6 @@ protected:
         return stored ? stored->cloneSponsor() : nullptr;
     }
 
-    std::shared_ptr<testing_support::RecordingLogger> logger = std::make_shared<testing_support::RecordingLogger>();
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
-    std::unique_ptr<testing_support::GameState> state;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
     std::shared_ptr<ModelSponsors> sponsors;
     std::shared_ptr<ModelFriends> friends;
     std::vector<std::string> heard;
