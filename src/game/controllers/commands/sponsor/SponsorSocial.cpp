@@ -2,22 +2,12 @@
 
 #include "config/ConfigFacebook.hpp"
 #include "models/vos/VOSponsor.hpp"
+#include "utils/replaceAll.hpp"
 #include "platform/text/Translations.hpp"
 
 #include <utility>
 
 namespace bramble {
-
-namespace {
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-} // namespace
 
 std::shared_ptr<VOFacebookShare> SponsorSocial::share(const std::string& action, std::string_view titleKey,
                                                       std::string_view descriptionKey, const VOSponsor& sponsor)
