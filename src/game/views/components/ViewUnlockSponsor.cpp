@@ -99,6 +99,12 @@ void ViewUnlockSponsor::registerView()
         const double max = _area->maxHorizontalScrollPosition();
         if (_scroller && max > 0)
             _scroller->update(_area->horizontalScrollPosition() / max);
+        // A drag keeps its release from the row it began on, which would stay pressed.
+        for (const auto& row : _rows)
+            if (const auto& back = row->back()) {
+                back->setScaleX(back->defaultScale().x);
+                back->setScaleY(back->defaultScale().y);
+            }
     });
 }
 

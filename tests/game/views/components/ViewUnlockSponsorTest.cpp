@@ -257,6 +257,7 @@ TEST_F(ViewUnlockSponsorTest, TheAreaAndTheScrollBarFollowEachOtherAndADragTicks
     EXPECT_DOUBLE_EQ(popup->area()->horizontalScrollPosition(), 300);
     EXPECT_DOUBLE_EQ(popup->scroller()->knob()->x(), 1750 * 300 / max);
     EXPECT_EQ(ticked(), 0) << "a drag is no tap";
+    EXPECT_DOUBLE_EQ(popup->rows()[5]->back()->scaleX(), 1) << "nor does the row stay pressed";
 
     // Dragging the bar's knob to its end.
     const double barY = popup->y() + 780 + 20;
