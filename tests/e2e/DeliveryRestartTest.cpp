@@ -63,7 +63,7 @@ template <class View> bool shownPopup()
 {
     InProcessGame game(optionsFor(phase), kHeard);
     Findings found(game);
-    e2e::startToHome(game, found);
+    e2e::openHome(game, found);
     auto& injector = game.context()->injector();
     auto animals = injector.getInstance<bramble::ModelAnimals>();
     auto items = injector.getInstance<bramble::ModelAnimalsItems>();
@@ -98,7 +98,7 @@ template <class View> bool shownPopup()
 {
     InProcessGame game(optionsFor(phase), kHeard);
     Findings found(game);
-    e2e::startToHome(game, found);
+    e2e::openHome(game, found);
     if (endPopups > 0)
         found.require(game.runUntil([] { return shownPopup<bramble::ViewEndDeliveryItem>(); }),
                       "the end of the delivery was never shown");

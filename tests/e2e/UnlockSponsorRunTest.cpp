@@ -52,7 +52,7 @@ InProcessGame::Options on(const fs::path& folder)
 {
     InProcessGame game(on(folder), kHeard);
     Findings found(game);
-    e2e::startToHome(game, found);
+    e2e::openHome(game, found);
     auto& injector = game.context()->injector();
     auto sponsors = injector.getInstance<bramble::ModelSponsors>();
     // One race won makes the first sponsor available.
@@ -83,7 +83,7 @@ InProcessGame::Options on(const fs::path& folder)
 {
     InProcessGame game(on(folder), kHeard);
     Findings found(game);
-    e2e::startToHome(game, found);
+    e2e::openHome(game, found);
     auto& injector = game.context()->injector();
     auto first = injector.getInstance<bramble::ModelSponsors>()->sponsors().front();
     found.expect(first->unlocked(), "the sponsor is locked again");
