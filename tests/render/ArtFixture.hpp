@@ -10,7 +10,10 @@
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/skeleton/WorldClock.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/text/MoCatalogue.hpp"
+#include "platform/text/Translations.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
 #include "support/ManualRuntime.hpp"
@@ -152,6 +155,17 @@ protected:
         bramble::GetVantelAssets::reset();
         bramble::BinManager::getInstance().reset();
         platform::storage::Folders::setAppDir(_savedAppDir);
+    }
+
+    // The built catalogue of that language.
+    void language(const std::string& code)
+    {
+        auto mo =
+            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
+        ASSERT_TRUE(mo.ok()) << mo.error();
+        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+        platform::text::Translations::install(std::move(catalogue.value()));
     }
 
     // Kept frames, so that draw() and writeShot() see the pixels.

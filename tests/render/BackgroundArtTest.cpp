@@ -57,16 +57,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const std::string& name)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / name / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     std::shared_ptr<platform::display::TextField> field(bramble::BasicUI* piece, const char* label)
     {
         return std::dynamic_pointer_cast<platform::display::TextField>(piece->resolveUI(label));
@@ -133,6 +123,8 @@ TEST_F(BackgroundArtTest, TheWordsAndTheNameFitInEveryLanguage)
     }
 
     warnings.clear();
+    // As the customisation screen's build does, its atlas before the scenery.
+    ASSERT_TRUE(loadPacks("views", Kind::View, {"custoScreen"}));
     view->drawScreen("custoScreen", "none");
     for (const char* longest : {"Maximilian", "Bartholome"}) {
         view->updateAnimalName(longest);
@@ -147,11 +139,7 @@ TEST_F(BackgroundArtTest, TheWordsAndTheNameFitInEveryLanguage)
     runtime.advance(1.2);
     draw();
     writeShot("background_sign");
-    // The customisation screen's own scenery besides the sign is still to come.
-    for (const std::string& warning : warnings)
-        EXPECT_TRUE(warning.find("sHairs") != std::string::npos ||
-                    warning.find("custoScreenBack") != std::string::npos)
-            << warning;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.hpp"
 #include "platform/device/InvokeEvent.hpp"
+#include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/Stage.hpp"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -168,6 +170,33 @@ TEST_F(DesktopWindowTest, TheMouseDrivesTouchZeroInStagePoints)
     ASSERT_EQ(where.size(), 5u);
     EXPECT_EQ(where[2], (std::pair<double, double>{260, 170}));
     EXPECT_EQ(where[4], (std::pair<double, double>{500, 500}));
+}
+
+// Typed text comes as one key press a character, in the case typed; erase has no text of its
+// own and comes from its key.
+TEST_F(DesktopWindowTest, TypedCharactersAndEraseArePressesOnTheStage)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> keys;
+    stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::Event& e) {
+        auto& key = static_cast<KeyboardEvent&>(e);
+        keys.emplace_back(key.keyCode(), key.charCode());
+    });
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strncpy(text.text.text, "aZ1 \xC3\xA9", sizeof(text.text.text) - 1);
+    push(text);
+    SDL_Event erase{};
+    erase.type = SDL_KEYDOWN;
+    erase.key.keysym.sym = SDLK_BACKSPACE;
+    push(erase);
+    // A key whose character comes as text is not told twice.
+    SDL_Event letter{};
+    letter.type = SDL_KEYDOWN;
+    letter.key.keysym.sym = SDLK_a;
+    push(letter);
+    runtime.step();
+    EXPECT_EQ(keys, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                        {65, 'a'}, {90, 'Z'}, {49, '1'}, {32, ' '}, {0, 0xE9}, {8, 8}}));
 }
 
 TEST_F(DesktopWindowTest, TheFirstFrameInvokesAndFocusActivates)

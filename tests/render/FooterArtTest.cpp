@@ -61,16 +61,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const std::string& code)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     // As the build command does: the atlas first, since a removed footer releases it.
     void open(bool adopted)
     {

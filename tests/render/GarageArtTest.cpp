@@ -1,24 +1,15 @@
 #include "controllers/commands/build/datas/DataBuilderGarage.hpp"
-#include "fw/tools/audio/AudioEngine.hpp"
-#include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOAnimalItem.hpp"
-#include "vantel/utils/ScaleFactor.hpp"
 #include "vantel/ui/BasicUI.hpp"
 #include "views/components/ViewGarage.hpp"
 #include "views/components/uis/UIPanelBuy.hpp"
 #include "views/components/uis/animals/AssetsItems.hpp"
-#include "platform/audio/SilentMixer.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/storage/Files.hpp"
-#include "platform/text/MoCatalogue.hpp"
-#include "platform/text/Translations.hpp"
 
-#include "game/views/components/WidgetFixture.hpp"
-#include "platform/audio/TestSounds.hpp"
-#include "render/ArtFixture.hpp"
+#include "render/ScreenArtFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,30 +23,13 @@ namespace display = platform::display;
 
 // The garage from the shipped layouts and packs (HD set) on a 960 x 640 stage, half the design
 // frame: the boxes are 160 x 110 there, the raised strip's row from y 505 to 615.
-class GarageArtTest : public art_test::ArtFixture {
+class GarageArtTest : public art_test::ScreenArtFixture {
 protected:
-    GarageArtTest() : ArtFixture(1) {}
-
     void SetUp() override
     {
-        ArtFixture::SetUp();
-        bramble::ScaleFactor::reset();
-        bramble::XMLManager::reset();
-        bramble::GetVantelAssets::setTextureFactor(2);
-        bramble::AssetsItems::reset();
-        widget_test::loadGameLayouts();
-        makeStage(960, 640);
-        bramble::AudioEngine::reset();
-        bramble::AudioEngine::installMixer(mixer);
-        auto press = bramble::AudioEngine::createSound("sndPress");
-        auto loaded = mixer->loadSound(audio_test::monoWavMs(100), "sndPress");
-        ASSERT_TRUE(loaded) << loaded.error();
-        press->setSound(loaded.value());
-        display::FontRegistry::instance().registerEmbeddedFonts();
-        ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "hud", "header"}));
+        ScreenArtFixture::SetUp();
         for (const char* pack : {"items_head", "items_back", "items_foot", "items_shoulder", "items_body"})
             ASSERT_TRUE(loadSkeleton("items", pack));
-        language("en");
     }
     void TearDown() override
     {
@@ -63,22 +37,7 @@ protected:
             screen->remove();
             screen.reset();
         }
-        bramble::AssetsItems::reset();
-        platform::text::Translations::clear();
-        bramble::AudioEngine::reset();
-        bramble::XMLManager::reset();
-        bramble::ScaleFactor::reset();
-        ArtFixture::TearDown();
-    }
-
-    void language(const std::string& code)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
+        ScreenArtFixture::TearDown();
     }
 
     // Five items of each group, one of each design; the third and fifth wait for level 12 and 25.
@@ -136,15 +95,6 @@ protected:
         screen.reset();
         stage->removeChildren();
     }
-    void tap(double x, double y)
-    {
-        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Began, x, y);
-        runtime.step();
-        stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
-        runtime.step();
-    }
-
-    std::shared_ptr<platform::audio::SilentMixer> mixer = std::make_shared<platform::audio::SilentMixer>();
     std::shared_ptr<bramble::ViewGarage> screen;
 };
 
@@ -207,21 +157,7 @@ TEST_F(GarageArtTest, TheLockTextFitsInEveryLanguage)
 TEST_F(GarageArtTest, TheSceneryLayoutsDrawFromTheGaragesAtlas)
 {
     ASSERT_TRUE(loadPacks("views", Kind::View, {"garageScreen"}));
-    for (const char* name : {"garageScreenBack", "garageScreenFront"}) {
-        SCOPED_TRACE(name);
-        auto probe = std::make_shared<display::Sprite>();
-        stage->addChild(probe);
-        bramble::BasicUI layout(probe, name);
-        EXPECT_GT(probe->numChildren(), 0);
-        if (std::string(name) == "garageScreenFront") {
-            EXPECT_NE(layout.resolveUI("sCarpet"), nullptr);
-        }
-        const auto frame = draw();
-        EXPECT_GT(art_test::drawnPixels(frame), 1000);
-        writeShot(name);
-        layout.destroy();
-        stage->removeChildren();
-    }
+    expectLayoutsDraw({{"garageScreenBack", {}}, {"garageScreenFront", {"sCarpet"}}});
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

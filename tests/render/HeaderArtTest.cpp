@@ -73,16 +73,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const std::string& name)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / name / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     std::shared_ptr<ViewHeader> header;
     std::vector<std::unique_ptr<bramble::BasicUI>> widgets;
 };

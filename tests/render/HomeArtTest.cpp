@@ -74,16 +74,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const std::string& code)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     static std::shared_ptr<bramble::VOAnimal> animal()
     {
         auto vo = std::make_shared<bramble::VOAnimal>();

@@ -99,16 +99,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const char* code)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / code / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     // The screen as the stack builds it (the stored choice is not kept here: free races).
     bramble::ViewMaps& build()
     {

@@ -69,16 +69,6 @@ protected:
         ArtFixture::TearDown();
     }
 
-    void language(const std::string& name)
-    {
-        auto mo =
-            platform::storage::Files::readFile(testing_support::appDir() / "locale" / name / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
-    }
-
     // The screen as the stack makes it, its atlases loaded as the start-up and its build load them.
     void open(std::shared_ptr<bramble::DataBuilderRaceResult> data)
     {

@@ -3,12 +3,15 @@
 #include "platform/core/AppIdentity.hpp"
 #include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/core/Utf8.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchProcessor.hpp"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -70,6 +73,8 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(Runtime& runtime, std
     else
         SDL_EnableScreenSaver();
     made->followWindowSize();
+    // Typed characters come as text, in the case the keyboard gives them.
+    SDL_StartTextInput();
     logInfo("window: " + std::to_string(made->_windowWidth) + " x " + std::to_string(made->_windowHeight) +
             " on SDL's " + driver + " video driver, drawn by its " + made->_renderer->name() + " renderer");
 
@@ -166,6 +171,22 @@ void DesktopWindow::mouse(TouchPhase phase, int x, int y)
     _stage->touchProcessor().enqueue(kMouseTouchId, phase, sx, sy);
 }
 
+void DesktopWindow::typed(const char* text)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text);
+    const std::size_t n = std::char_traits<char>::length(text);
+    for (std::size_t i = 0; i < n;) {
+        const Utf8Step step = utf8Step(bytes, n, i);
+        i += step.length;
+        if (!step.valid)
+            continue;
+        KeyboardEvent key(KeyboardEvent::KEY_DOWN, step.codePoint, KeyboardEvent::keyCodeOf(step.codePoint));
+        // A listener may have handed the window another stage.
+        auto stage = _stage;
+        stage->dispatchEvent(key);
+    }
+}
+
 void DesktopWindow::handle(const SDL_Event& event)
 {
     switch (event.type) {
@@ -219,6 +240,17 @@ void DesktopWindow::handle(const SDL_Event& event)
         break;
     case SDL_MOUSEMOTION:
         mouse(_mouseDown ? TouchPhase::Moved : TouchPhase::Hover, event.motion.x, event.motion.y);
+        break;
+    case SDL_TEXTINPUT:
+        typed(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        // Erase gives no text; every other key is told by the text it types.
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            KeyboardEvent key(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACKSPACE, KeyboardEvent::BACKSPACE);
+            auto stage = _stage;
+            stage->dispatchEvent(key);
+        }
         break;
     default:
         break;

@@ -33,7 +33,8 @@ struct WindowOptions {
 };
 
 // The desktop's window around the stage. It takes the runtime's input hook (SDL events: the
-// mouse as touch 0 in stage points, focus and minimising as the application's activate and
+// mouse as touch 0 in stage points, typed characters and the erase key as key presses on the
+// stage, focus and minimising as the application's activate and
 // deactivate, closing as the end of the loop; the first frame sends the application's invoke)
 // and its render hook (the stage drawn with an SdlRenderer, installed for render textures too).
 // The stage's size follows the window's.
@@ -75,6 +76,8 @@ private:
     // minimised; each change is told once.
     void followActivity();
     void mouse(TouchPhase phase, int x, int y);
+    // Each character of the text as a key press on the stage.
+    void typed(const char* text);
 
     Runtime& _runtime;
     // The hooks reach the window through this; once it is gone they do nothing (and hooks

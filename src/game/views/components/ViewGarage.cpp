@@ -10,8 +10,6 @@
 #include "controllers/events/EventUser.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/sound/playSound.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "utils/tween/tweenVantel.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
@@ -23,7 +21,6 @@
 #include "views/components/uis/StablePanels.hpp"
 #include "views/components/uis/UIPanelInfos.hpp"
 #include "views/components/uis/animals/AssetsItems.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/QuadBatch.hpp"
@@ -538,15 +535,11 @@ void ViewGarage::show(const std::string& transition)
 void ViewGarage::hide(const std::string& transition)
 {
     BasicView::hide(transition);
-    if (_panels)
+    if (_panels) {
         _panels->stopListening();
-    if (_panels)
         _panels->hide();
-    if (_delayed)
-        removeDelayVantel(_delayed);
-    _delayed =
-        std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
-    addDelayVantel(_delayed);
+    }
+    _hiddenSignal.start(*this, HIDDEN_DELAY);
 }
 
 std::shared_ptr<IFocusButton> ViewGarage::getFocusButton(const std::string& buttonId)
@@ -600,10 +593,7 @@ void ViewGarage::destroyWidgets()
     if (_panels)
         _panels->stopListening();
     _rowTouch.reset();
-    if (_delayed) {
-        removeDelayVantel(_delayed);
-        _delayed.reset();
-    }
+    _hiddenSignal.cancel();
     stopStripTweens();
     clearGroups();
     if (_sBoxes) {

@@ -4,6 +4,7 @@
 #include "models/vos/VOAnimalItem.hpp"
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
+#include "views/components/DelayedHidden.hpp"
 #include "views/components/IFocusView.hpp"
 #include "views/components/uis/StablePanels.hpp"
 #include "platform/core/ListenerHandle.hpp"
@@ -15,7 +16,6 @@
 #include <vector>
 
 namespace platform::display {
-class DelayedCall;
 class Image;
 class QuadBatch;
 class Sprite;
@@ -175,7 +175,7 @@ private:
     std::shared_ptr<VOAnimal> _animal;
     double _spacing = 0;
     Strip _strip = Strip::Hidden;
-    std::shared_ptr<platform::display::DelayedCall> _delayed;
+    DelayedHidden _hiddenSignal;
     platform::ListenerHandle _rowTouch;
     platform::ListenerHandle _focusClick;
     bool _removed = false;

@@ -11,8 +11,6 @@
 #include "gestures/data/SwipeGesture.hpp"
 #include "gestures/events/GestureEvent.hpp"
 #include "utils/sound/playSound.hpp"
-#include "utils/tween/addDelayVantel.hpp"
-#include "utils/tween/removeDelayVantel.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
@@ -21,7 +19,6 @@
 #include "views/components/uis/UIPanelBuy.hpp"
 #include "views/components/uis/StablePanels.hpp"
 #include "views/components/uis/UIPanelInfos.hpp"
-#include "platform/display/DelayedCall.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
@@ -280,11 +277,7 @@ void ViewHome::hide(const std::string& transition)
     for (const auto& arrow : {_btnLeft, _btnRight})
         if (arrow)
             arrow->setVisible(false);
-    if (_hidden)
-        removeDelayVantel(_hidden);
-    _hidden =
-        std::make_shared<display::DelayedCall>([this] { dispatchSignal(HIDDEN); }, HIDDEN_DELAY, lifetime());
-    addDelayVantel(_hidden);
+    _hiddenSignal.start(*this, HIDDEN_DELAY);
 }
 
 std::shared_ptr<IFocusButton> ViewHome::getFocusButton(const std::string& buttonId)
@@ -301,10 +294,7 @@ void ViewHome::destroyWidgets()
         _panels->stopListening();
     _backdropTouch.reset();
     _screenTouch.reset();
-    if (_hidden) {
-        removeDelayVantel(_hidden);
-        _hidden.reset();
-    }
+    _hiddenSignal.cancel();
     if (_swipe) {
         _swipe->dispose();
         _swipe.reset();

@@ -3,6 +3,7 @@
 #include "models/vos/VOAnimal.hpp"
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
+#include "views/components/DelayedHidden.hpp"
 #include "views/components/IFocusView.hpp"
 #include "views/components/uis/StablePanels.hpp"
 #include "platform/core/ListenerHandle.hpp"
@@ -12,7 +13,6 @@
 #include <vector>
 
 namespace platform::display {
-class DelayedCall;
 class Quad;
 } // namespace platform::display
 
@@ -108,7 +108,7 @@ private:
     std::shared_ptr<UIButton> _btnRight;
     std::shared_ptr<platform::display::Quad> _backdrop;
     std::shared_ptr<GestureManager> _swipe;
-    std::shared_ptr<platform::display::DelayedCall> _hidden;
+    DelayedHidden _hiddenSignal;
     std::vector<platform::ListenerHandle> _arrowClicks;
     platform::ListenerHandle _backdropTouch;
     platform::ListenerHandle _screenTouch;

@@ -2,6 +2,7 @@
 
 #include "consts/LayersList.hpp"
 #include "consts/TransitionsList.hpp"
+#include "controllers/commands/build/datas/DataBuilderCusto.hpp"
 #include "controllers/events/EventInbox.hpp"
 #include "controllers/events/EventReward.hpp"
 #include "controllers/events/EventUI.hpp"
@@ -96,6 +97,15 @@ void MediatorHeader::onViewShow(EventUI& event)
         header->showBack();
         header->changeViewBack(home);
         header->showFreeNotes();
+    } else if (shown == "ViewCusto") {
+        // An animal not adopted yet has to be confirmed: no way back.
+        auto record = std::dynamic_pointer_cast<DataBuilderCusto>(event.dataBuilder());
+        if (record && record->animal && record->animal->adopted())
+            header->showBack();
+        else
+            header->hideBack();
+        header->changeViewBack(home);
+        header->hideFreeNotes();
     } else if (shown == "ViewSponsorsheep") {
         header->showBack();
         header->changeViewBack(home);

@@ -13,6 +13,7 @@
 #include "controllers/commands/animal/CmdUnequipAnimalItem.hpp"
 #include "controllers/commands/animal/CmdUpdateAnimal.hpp"
 #include "controllers/commands/animal/CmdUpdateAnimalItem.hpp"
+#include "controllers/commands/build/CmdBuildViewCusto.hpp"
 #include "controllers/commands/build/CmdBuildViewGarage.hpp"
 #include "controllers/commands/build/CmdBuildViewHome.hpp"
 #include "controllers/commands/build/CmdBuildViewSheep.hpp"
@@ -29,7 +30,9 @@
 #include "views/components/ViewStartDelivery.hpp"
 #include "views/mediators/MediatorEndDeliveryAnimal.hpp"
 #include "views/mediators/MediatorEndDeliveryItem.hpp"
+#include "views/components/ViewCusto.hpp"
 #include "views/components/ViewGarage.hpp"
+#include "views/mediators/MediatorCusto.hpp"
 #include "views/mediators/MediatorGarage.hpp"
 #include "views/mediators/MediatorHome.hpp"
 #include "views/mediators/MediatorSheep.hpp"
@@ -69,6 +72,9 @@ void mapStable(Wiring& wiring)
     wiring.view<ViewGarage, MediatorGarage>();
 
     wiring.command<CmdBuildViewGarage, EventUI>(EventUI::CMD_BUILD_GARAGE);
+
+    wiring.view<ViewCusto, MediatorCusto>();
+    wiring.command<CmdBuildViewCusto, EventUI>(EventUI::CMD_BUILD_CUSTO);
 }
 
 } // namespace bramble

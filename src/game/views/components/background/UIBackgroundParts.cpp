@@ -1,6 +1,7 @@
 #include "views/components/background/UIBackgroundParts.hpp"
 
 #include "consts/TextKeys.hpp"
+#include "controllers/commands/build/datas/DataBuilderCusto.hpp"
 #include "controllers/commands/build/datas/DataBuilderRaceResult.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "utils/ScreenUtils.hpp"
@@ -202,10 +203,15 @@ UIScreenForeground::UIScreenForeground(const std::shared_ptr<display::DisplayObj
 
 void UIScreenForeground::update(const std::shared_ptr<IDataBuilder>& record)
 {
-    if (!record || destroyed() || screen() != kRaceResult)
+    if (!record || destroyed())
         return;
-    // The name sign's record, the customisation screen's, is not known here: its name comes by
-    // updateAnimalName.
+    if (screen() == kCusto) {
+        if (auto custo = std::dynamic_pointer_cast<DataBuilderCusto>(record); custo && custo->animal)
+            updateAnimalName(custo->animal->name());
+        return;
+    }
+    if (screen() != kRaceResult)
+        return;
     auto data = std::dynamic_pointer_cast<DataBuilderRaceResult>(record);
     if (!data || !data->raceResult) {
         Log::w("Warning : UIScreenForeground -> the race result's record has no result: the podium stays whole",

@@ -5,15 +5,8 @@
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelUser.hpp"
-#include "vantel/utils/GetVantelAssets.hpp"
-#include "platform/display/ConcreteTexture.hpp"
-#include "platform/display/Texture.hpp"
-#include "platform/display/TextureAtlas.hpp"
-#include "platform/mvc/CommandMap.hpp"
 
-#include "support/GameState.hpp"
-#include "support/TestPaths.hpp"
-#include "support/models/PlayerModelsFixture.hpp"
+#include "game/controllers/commands/build/BuildViewFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,41 +17,9 @@
 namespace bramble::test {
 namespace {
 
-// The game's models filled from its data files, the garage's build mapped on their bus.
-class CmdBuildViewGarageTest : public PlayerModelsFixture {
+class CmdBuildViewGarageTest : public BuildViewFixture<CmdBuildViewGarage, DataBuilderGarage> {
 protected:
-    void SetUp() override
-    {
-        PlayerModelsFixture::SetUp();
-        testing_support::GameState::loadDataFiles(testing_support::assetsDir());
-        state = std::make_unique<testing_support::GameState>(_storage);
-        commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);
-        commands->mapEvent<CmdBuildViewGarage, EventUI>(EventUI::CMD_BUILD_GARAGE);
-        state->bus->addEventListener(EventUI::SHOW, [this](platform::Event& event) {
-            auto& ui = static_cast<EventUI&>(event);
-            heard.push_back(ui.type() + " " + ui.clazz().name() + " " + ui.layer() + " " + ui.transition());
-            data = std::dynamic_pointer_cast<DataBuilderGarage>(ui.dataBuilder());
-        });
-        // The garage's atlas is there already, so the build runs at once.
-        auto texture = platform::display::Texture::fromColor(4, 4, 0xFFFFFFFF);
-        auto atlas = platform::display::TextureAtlas::fromXmlText(
-            texture.value(), "<TextureAtlas><SubTexture name=\"boxItem\" x=\"0\" y=\"0\" width=\"4\" "
-                             "height=\"4\"/></TextureAtlas>");
-        ASSERT_TRUE(atlas.ok());
-        GetVantelAssets::addTextureAtlas("garageScreen", atlas.value());
-    }
-    void TearDown() override
-    {
-        GetVantelAssets::removeTextureAtlas("garageScreen");
-        commands.reset();
-        state.reset();
-        PlayerModelsFixture::TearDown();
-    }
-
-    std::unique_ptr<testing_support::GameState> state;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
-    std::vector<std::string> heard;
-    std::shared_ptr<DataBuilderGarage> data;
+    CmdBuildViewGarageTest() : BuildViewFixture(EventUI::CMD_BUILD_GARAGE, "garageScreen") {}
 };
 
 TEST_F(CmdBuildViewGarageTest, TheGarageShowsTheLevelAndACopyOfTheAnimalWithTheCataloguesOwnItems)

@@ -1,5 +1,6 @@
 #include "views/components/ViewBackground.hpp"
 
+#include "controllers/commands/build/datas/DataBuilderCusto.hpp"
 #include "views/components/background/UIBackgroundParts.hpp"
 #include "views/mediators/MediatorBackground.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -264,9 +265,15 @@ TEST_F(ViewBackgroundTest, ThePodiumPopsInHalfASecondLateUnderTheWinnersFeet)
 
 TEST_F(ViewBackgroundTest, OnlyTheCustomisationScenerysSignTakesTheName)
 {
-    view->drawScreen("custoScreen", "none");
-    // The customisation screen's own scenery is not drawn yet: only its sign is.
-    EXPECT_TRUE(log->contains("has no \"sHairs\""));
+    // The screen's record names the sign; the wool pops in with it.
+    auto record = std::make_shared<bramble::DataBuilderCusto>();
+    record->animal = std::make_shared<bramble::VOAnimal>();
+    record->animal->setName("Dolly");
+    view->drawScreen("custoScreen", "none", record);
+    EXPECT_FALSE(log->contains("has no \"sHairs\""));
+    auto signed_ = text(view->foreground(), UIScreenForeground::NAME_TEXT);
+    ASSERT_TRUE(signed_);
+    EXPECT_EQ(signed_->text(), "Dolly");
     view->updateAnimalName("Bramble");
     auto name = text(view->foreground(), UIScreenForeground::NAME_TEXT);
     ASSERT_TRUE(name);

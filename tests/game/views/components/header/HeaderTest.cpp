@@ -1,4 +1,5 @@
 #include "controllers/commands/build/CmdBuildViewHeader.hpp"
+#include "controllers/commands/build/datas/DataBuilderCusto.hpp"
 #include "controllers/commands/build/datas/DataBuilderHeader.hpp"
 #include "controllers/events/EventInbox.hpp"
 #include "controllers/events/EventReward.hpp"
@@ -40,11 +41,13 @@ inline constexpr char kSponsors[] = "ViewSponsorsheep";
 inline constexpr char kRace[] = "ViewRace";
 inline constexpr char kResult[] = "ViewRaceResult";
 inline constexpr char kOther[] = "ViewOther";
+inline constexpr char kCusto[] = "ViewCusto";
 using ViewGarage = screen_test::TestView<kGarage>;
 using ViewSponsors = screen_test::TestView<kSponsors>;
 using ViewRace = screen_test::TestView<kRace>;
 using ViewResult = screen_test::TestView<kResult>;
 using ViewOther = screen_test::TestView<kOther>;
+using ViewCusto = screen_test::TestView<kCusto>;
 
 void installTexts(const std::map<std::string, std::string>& texts)
 {
@@ -114,6 +117,7 @@ protected:
         mapScreen<screen_test::ViewHome>();
         mapScreen<screen_test::ViewMaps>();
         mapScreen<ViewGarage>();
+        mapScreen<ViewCusto>();
         mapScreen<ViewSponsors>();
         mapScreen<ViewRace>();
         mapScreen<ViewResult>();
@@ -158,6 +162,13 @@ protected:
         EXPECT_NE(header, nullptr);
         sent.clear();
         return header;
+    }
+    static std::shared_ptr<bramble::DataBuilderCusto> custo(bool adopted)
+    {
+        auto record = std::make_shared<bramble::DataBuilderCusto>();
+        record->animal = std::make_shared<bramble::VOAnimal>();
+        record->animal->setAdopted(adopted);
+        return record;
     }
     template <class View> void showScreen(std::shared_ptr<bramble::IDataBuilder> record = nullptr)
     {
@@ -302,6 +313,9 @@ TEST_F(HeaderTest, TheScreenTableSetsBackButtonAndTarget)
         {"result", [this] { showScreen<ViewResult>(); }, false, ViewClass(), {check}},
         {"maps", [this] { showScreen<screen_test::ViewMaps>(); }, true, home, {check}},
         {"race", [this] { showScreen<ViewRace>(); }, false, ViewClass(), {}},
+        // Only an adopted animal's customisation may be left without confirming it.
+        {"customisation, adopted", [this] { showScreen<ViewCusto>(custo(true)); }, true, home, {}},
+        {"customisation, not adopted", [this] { showScreen<ViewCusto>(custo(false)); }, false, home, {}},
     };
     for (const Case& c : cases) {
         sent.clear();
