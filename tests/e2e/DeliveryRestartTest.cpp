@@ -11,7 +11,6 @@
 #include "models/vos/VOAnimalItem.hpp"
 #include "models/vos/VOUser.hpp"
 #include "views/components/ViewEndDeliveryItem.hpp"
-#include "views/components/ViewHome.hpp"
 #include "views/mediators/StageMediator.hpp"
 
 #include "e2e/Findings.hpp"
@@ -32,7 +31,6 @@ namespace fs = std::filesystem;
 using bramble::EventUI;
 using e2e::Findings;
 using e2e::InProcessGame;
-using e2e::screenOf;
 
 constexpr double kFirstStartMs = 1'700'000'000'000.0;
 
@@ -59,20 +57,13 @@ template <class View> bool shownPopup()
     return stack && stack->findView(View::viewClass(), true) != nullptr;
 }
 
-void toHome(InProcessGame& game, Findings& found)
-{
-    e2e::startGame(game, found);
-    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
-    game.frames(60);
-}
-
 // Buys the cheapest item of the current animal that the soft money pays for delivery, and notes
 // its id, its delivery time and the soft money left.
 [[noreturn]] void buyForDelivery(const Phase& phase, const fs::path& note)
 {
     InProcessGame game(optionsFor(phase), kHeard);
     Findings found(game);
-    toHome(game, found);
+    e2e::openHome(game, found);
     auto& injector = game.context()->injector();
     auto animals = injector.getInstance<bramble::ModelAnimals>();
     auto items = injector.getInstance<bramble::ModelAnimalsItems>();
@@ -107,7 +98,7 @@ void toHome(InProcessGame& game, Findings& found)
 {
     InProcessGame game(optionsFor(phase), kHeard);
     Findings found(game);
-    toHome(game, found);
+    e2e::openHome(game, found);
     if (endPopups > 0)
         found.require(game.runUntil([] { return shownPopup<bramble::ViewEndDeliveryItem>(); }),
                       "the end of the delivery was never shown");

@@ -2,6 +2,7 @@
 
 #include "controllers/events/EventApplication.hpp"
 #include "views/components/IFocusView.hpp"
+#include "views/components/ViewHome.hpp"
 #include "views/mediators/StageMediator.hpp"
 #include "vantel/ui/BasicUI.hpp"
 #include "vantel/view/ViewClass.hpp"
@@ -59,6 +60,14 @@ inline void checkNothingMissing(Findings& found, const testing_support::Recordin
              line.find(" has no ") != std::string::npos))
             found.expect(false, "warning: " + line);
     }
+}
+
+// Started as startGame does, then on the home screen once it has settled.
+inline void openHome(InProcessGame& game, Findings& found)
+{
+    startGame(game, found);
+    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
+    game.frames(60);
 }
 
 // A tap on the middle of the widget, as a player presses it.

@@ -1,15 +1,22 @@
 #include "controllers/commands/build/datas/DataBuilderSettings.hpp"
+#include "controllers/commands/build/datas/DataBuilderUnlockSponsor.hpp"
 #include "controllers/commands/build/datas/DataBuilderWarning.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
 #include "views/components/ViewSettings.hpp"
+#include "views/components/ViewUnlockSponsor.hpp"
 #include "views/components/ViewWarning.hpp"
 #include "views/components/uis/UIBigButton.hpp"
 #include "views/components/uis/UIButtonOnOff.hpp"
+#include "views/components/uis/UIScroller.hpp"
+#include "views/components/uis/UISelectFriend.hpp"
+#include "platform/audio/SilentMixer.hpp"
+#include "platform/audio/TestSounds.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/display/TouchProcessor.hpp"
 #include "platform/storage/Files.hpp"
 #include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
@@ -143,6 +150,65 @@ TEST_F(PopupsArtTest, EveryLabelFitsItsFieldInEveryLanguage)
             writeShot(std::string("settings_") + language + (on ? "_on" : "_off"));
             settings->remove();
             stage->removeChild(settings.get());
+        }
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+// The sponsor-unlock pop-up with five helpers to pick, three ticked and the rest greyed, and the
+// scroll bar of a longer list, in each language.
+TEST_F(PopupsArtTest, TheUnlockPopupShowsItsFriendRowsButtonsAndScrollBar)
+{
+    // The rows' press sound, from memory: the art folder holds no sounds.
+    auto mixer = std::make_shared<platform::audio::SilentMixer>();
+    bramble::AudioEngine::installMixer(mixer);
+    auto loaded = mixer->loadSound(audio_test::monoWavMs(100), "sndPress");
+    ASSERT_TRUE(loaded) << loaded.error();
+    bramble::AudioEngine::createSound("sndPress")->setSound(loaded.value());
+
+    const char* names[][2] = {{"Rosie", "Meadowsweet"}, {"Hamish", "McBramble"}, {"Clover", "Hayfield"},
+                              {"Barnaby", "O'Meadow"}, {"Juniper", "Woolworth-Smythe"}};
+    for (const char* language : {"en", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        for (int extra : {0, 20}) {
+            auto record = std::make_shared<bramble::DataBuilderUnlockSponsor>();
+            record->sponsor = std::make_shared<bramble::VOSponsor>();
+            record->sponsor->setQuantity(3);
+            auto farmer = std::make_shared<bramble::VOFriend>();
+            farmer->setFName(Translations::translate("SPONSOR_WORLD0_ID0"));
+            record->friends.push_back(farmer);
+            for (int i = 0; i < 5 + extra; ++i) {
+                auto vo = std::make_shared<bramble::VOFriend>();
+                vo->setFbuid(std::to_string(100 + i));
+                vo->setFName(names[i % 5][0]);
+                vo->setLName(names[i % 5][1]);
+                record->friends.push_back(vo);
+            }
+            auto popup = open<bramble::ViewUnlockSponsor>(record);
+            EXPECT_EQ(popup->title().find("%friends"), std::string::npos);
+            EXPECT_NE(popup->activateButton()->label(), "UNLOCKSPONSOR_ACTIVE");
+            EXPECT_NE(popup->inviteButton()->label(), "UNLOCKSPONSOR_INVITE");
+            EXPECT_EQ(popup->scroller()->visible(), extra > 0);
+            ASSERT_NE(popup->scroller()->knob(), nullptr);
+            EXPECT_GT(popup->scroller()->track()->width(), 0);
+            if (extra == 0) {
+                // Tapped where the player sees them: the pop-up is drawn at half size.
+                for (std::size_t i : {0u, 2u, 4u}) {
+                    const auto at = popup->rows()[i]->back()->content()->localToGlobal({100, 50});
+                    for (auto phase : {display::TouchPhase::Began, display::TouchPhase::Ended}) {
+                        stage->touchProcessor().enqueue(0, phase, at.x, at.y);
+                        runtime.step();
+                    }
+                }
+                EXPECT_EQ(popup->countSelect(), 3);
+                EXPECT_TRUE(popup->activateButton()->active());
+            }
+            expectTextsFit(*popup, "unlock sponsor");
+            draw();
+            writeShot(std::string("unlockSponsor_") + language + (extra ? "_long" : ""));
+            popup->remove();
+            stage->removeChild(popup.get());
         }
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();

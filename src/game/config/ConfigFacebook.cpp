@@ -18,14 +18,16 @@ void fill(Values& v)
 
 using Filled = ConfigValues<Values, fill>;
 
-// Read apart: only the stories need it.
+// Read apart: only the stories and the requests need them.
 struct ShareValues {
     std::string host;
+    std::string objectId;
 };
 
 void fillShare(ShareValues& v)
 {
     v.host = ConfigSettings::read("social.shareHost");
+    v.objectId = ConfigSettings::read("social.objectId");
 }
 
 using FilledShare = ConfigValues<ShareValues, fillShare>;
@@ -41,6 +43,11 @@ std::string ConfigFacebook::SHARE_LINK()
 {
     const std::string& host = FilledShare::get().host;
     return host.empty() ? std::string() : "//" + host + SHARE_PATH;
+}
+
+std::string ConfigFacebook::OBJECT_ID()
+{
+    return FilledShare::get().objectId;
 }
 
 void ConfigFacebook::reset()

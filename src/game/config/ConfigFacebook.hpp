@@ -8,7 +8,8 @@ namespace bramble {
 // first read, and again after the environment changed.
 //
 // Settings (assets/SETTINGS.md): social.appId, the application id (15 digits); social.shareHost,
-// the host of the link every story carries.
+// the host of the link every story carries; social.objectId, the id of the game's object that
+// ticket and sponsorship requests name (15 digits).
 class ConfigFacebook {
 public:
     ConfigFacebook() = delete;
@@ -16,6 +17,9 @@ public:
     static std::string APPID();
     // The stories' link: protocol-relative, on the share host, path SHARE_PATH; "" without a host.
     static std::string SHARE_LINK();
+
+    // The game's object on the social network, carried by the requests about tickets and sponsors.
+    static std::string OBJECT_ID();
 
     static constexpr const char* SHARE_PATH = "/links/go/id/23";
 

@@ -25,6 +25,7 @@ public:
     // A purchase's own ids add the track id of what was bought to these bases.
     static constexpr int BUY_MISC = 90000;
     static constexpr int BUY_ITEM = 91000;
+    static constexpr int ASK_FRIEND_SPONSOR = 110000;
     static constexpr int ENABLE_NOTIFICATIONS = 130000;
     static constexpr int JAILBREAK = 140000;
     static constexpr int NAVIGATION_GARAGE = 150000;
@@ -38,6 +39,7 @@ public:
     static constexpr int NAVIGATION_FB_CONNECT_SPONSORS = 150101;
     static constexpr int NAVIGATION_FB_CONNECT_SPONSORS_ACCEPT = 150102;
     static constexpr int NAVIGATION_FB_CONNECT_SPONSORS_REFUSE = 150103;
+    static constexpr int NAVIGATION_INVITE_SPONSORS_FRIENDS = 150104;
     static constexpr int NAVIGATION_RACES = 150150;
     static constexpr int NAVIGATION_FREE_RACE = 150151;
     static constexpr int NAVIGATION_SILVER_RACE = 150153;
@@ -46,6 +48,8 @@ public:
     static constexpr int NAVIGATION_CREDITS = 150250;
     // Adds the sponsor's track id: asked to unlock it.
     static constexpr int TRY_ACTIVE_SPONSOR = 180000;
+    // A sponsor's own id adds its track id to this base.
+    static constexpr int SUCCESS_ACTIVE_SPONSOR = 180000;
 };
 
 } // namespace bramble

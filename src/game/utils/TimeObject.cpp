@@ -1,9 +1,9 @@
 #include "utils/TimeObject.hpp"
 
 #include "consts/TextKeys.hpp"
+#include "utils/replaceAll.hpp"
 #include "platform/text/Translations.hpp"
 
-#include <string_view>
 
 namespace bramble {
 
@@ -13,14 +13,6 @@ std::string twoDigits(int part)
 {
     std::string text = std::to_string(part);
     return text.size() == 1 ? "0" + text : text;
-}
-
-void replaceAll(std::string& text, std::string_view pattern, const std::string& by)
-{
-    for (std::size_t at = text.find(pattern); at != std::string::npos;
-         at = text.find(pattern, at + by.size())) {
-        text.replace(at, pattern.size(), by);
-    }
 }
 
 } // namespace
@@ -46,9 +38,9 @@ void TimeObject::setTime(int time)
 std::string TimeObject::toString() const
 {
     std::string text = platform::text::Translations::translate(TextKeys::GENERIC_COUNT);
-    replaceAll(text, "%h", _hoursStr);
-    replaceAll(text, "%m", _minutsStr);
-    replaceAll(text, "%s", _secondsStr);
+    text = replaceAll(std::move(text), "%h", _hoursStr);
+    text = replaceAll(std::move(text), "%m", _minutsStr);
+    text = replaceAll(std::move(text), "%s", _secondsStr);
     return text;
 }
 

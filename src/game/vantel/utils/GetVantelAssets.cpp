@@ -3,6 +3,7 @@
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
+#include "utils/replaceAll.hpp"
 #include "vantel/loader/AtfLoader.hpp"
 #include "vantel/loader/bin/BinManager.hpp"
 #include "platform/core/Runtime.hpp"
@@ -22,12 +23,6 @@ namespace {
 std::string key(const char* prefix, const std::string& name)
 {
     return std::string(prefix) + "_" + name;
-}
-
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 // The upload of a texture finishes on the next frame; without a loop there is nothing to wait for.
@@ -292,11 +287,11 @@ void GetVantelAssets::loadFromBITMAP(const std::string& name, Async async, const
 std::string GetVantelAssets::resolvePath(const std::string& path)
 {
     std::string resolved = path;
-    replaceAll(resolved, "{textureType}", _textureType);
+    resolved = replaceAll(std::move(resolved), "{textureType}", _textureType);
     if (resolved.find("{device}") != std::string::npos)
-        replaceAll(resolved, "{device}",
-                   SystemProperties::isDesktopDevice() ? std::string("desktop")
-                                                       : SystemProperties::operatingSystem());
+        resolved = replaceAll(std::move(resolved), "{device}",
+                              SystemProperties::isDesktopDevice() ? std::string("desktop")
+                                                                  : SystemProperties::operatingSystem());
     return resolved;
 }
 

@@ -60,12 +60,7 @@ void PopupView::registerView()
         setTitle(_title);
     }
 
-    const display::Point size = stageSize();
-    const double header = convertXHD(TransformList::HEADER_HEIGHT);
-    const display::Point rest{(size.x - backgroundW()) / 2, header + (size.y - header - backgroundH()) / 2};
-    setDefaultPosition(rest);
-    setX(rest.x - size.x);
-    setY(rest.y);
+    placeAtRest();
 
     if (!_ownLayout.empty() && _ownLayout != "none") {
         if (auto holder = _content ? _content->contentAsContainer() : nullptr)
@@ -80,6 +75,35 @@ void PopupView::registerView()
         _btnClose->registerDefaultPosition();
         _btnClose->setVisible(_visibleClose);
     }
+}
+
+void PopupView::placeAtRest()
+{
+    const display::Point size = stageSize();
+    const double header = convertXHD(TransformList::HEADER_HEIGHT);
+    const display::Point rest{(size.x - backgroundW()) / 2, header + (size.y - header - backgroundH()) / 2};
+    setDefaultPosition(rest);
+    setX(rest.x - size.x);
+    setY(rest.y);
+}
+
+void PopupView::resizeFrame(double width, double height)
+{
+    const double oldWidth = backgroundW();
+    const double oldHeight = backgroundH();
+    if (!_background || !(oldWidth > 0) || !(oldHeight > 0))
+        return;
+    const double newWidth = convertXHD(width);
+    _background->setScaleX(_background->scaleX() * newWidth / oldWidth);
+    _background->setScaleY(_background->scaleY() * convertXHD(height) / oldHeight);
+    const double wider = newWidth - oldWidth;
+    if (_btnClose) {
+        _btnClose->setX(_btnClose->x() + wider);
+        _btnClose->registerDefaultPosition();
+    }
+    if (_txtTitle)
+        _txtTitle->setWidth(_txtTitle->width() + wider);
+    placeAtRest();
 }
 
 void PopupView::slideTo(const display::Point& end, std::function<void()> onComplete)

@@ -63,9 +63,16 @@ public:
     std::string_view packageName() const override { return "views.components"; }
 
 protected:
+    // For a pop-up whose content needs more room than the shared frame (design units): stretches
+    // the background, keeps the close button as far from the right edge and the title's margins,
+    // and takes the resting position again. Call it right after registerView().
+    void resizeFrame(double width, double height);
+
     std::shared_ptr<BasicUI> _background;
 
 private:
+    // The resting position from the stage and background sizes, parked one stage width left.
+    void placeAtRest();
     void slideTo(const platform::display::Point& end, std::function<void()> onComplete = {});
     // The stage's size, or the design frame's when there is no stage.
     platform::display::Point stageSize() const;

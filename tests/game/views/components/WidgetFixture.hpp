@@ -44,8 +44,9 @@ inline const std::vector<Picture>& widgetPictures()
     static const std::vector<Picture> pictures{
         {"buttonGreen", 360, 140}, {"buttonBlue", 360, 140},       {"buttonBrown", 360, 140},
         {"buttonGrey", 360, 140},  {"buttonComingSoon", 360, 140}, {"buttonOn", 240, 112},
-        {"buttonOff", 240, 112},   {"friendBack", 560, 104},       {"friendCheck", 68, 60},
+        {"buttonOff", 240, 112},   {"friendBack", 460, 104},       {"friendCheck", 68, 60},
         {"popupBack", 1200, 820},  {"buttonClose", 120, 120},      {"backFooter", 960, 256},
+        {"scrollTrack", 1750, 40}, {"scrollKnob", 80, 64},
     };
     return pictures;
 }

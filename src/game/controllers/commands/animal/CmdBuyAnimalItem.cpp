@@ -12,6 +12,7 @@
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelUser.hpp"
+#include "utils/replaceAll.hpp"
 #include "platform/text/Translations.hpp"
 #include "tracking/InsightEvents.hpp"
 
@@ -23,13 +24,6 @@ namespace {
 
 // A delivery this short ends before a pop-up would be worth opening.
 constexpr double SHORTEST_DELIVERY_SHOWN = 30;
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "controllers/commands/build/CmdBuildViewRace.hpp"
 #include "controllers/commands/build/CmdBuildViewRaceResult.hpp"
 #include "controllers/commands/build/CmdBuildViewSponsorsheep.hpp"
+#include "controllers/commands/build/CmdBuildViewUnlockSponsor.hpp"
+#include "controllers/commands/sponsor/CmdUnlockSponsor.hpp"
+#include "controllers/events/EventSponsor.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "controllers/commands/race/CmdFinishRace.hpp"
 #include "controllers/commands/race/CmdLaunchRace.hpp"
@@ -17,10 +20,12 @@
 #include "views/components/ViewRace.hpp"
 #include "views/components/ViewRaceResult.hpp"
 #include "views/components/ViewSponsorsheep.hpp"
+#include "views/components/ViewUnlockSponsor.hpp"
 #include "views/mediators/MediatorMaps.hpp"
 #include "views/mediators/MediatorRace.hpp"
 #include "views/mediators/MediatorRaceResult.hpp"
 #include "views/mediators/MediatorSponsorsheep.hpp"
+#include "views/mediators/MediatorUnlockSponsor.hpp"
 
 namespace bramble {
 
@@ -42,6 +47,10 @@ void mapRace(Wiring& wiring)
     wiring.command<CmdBuildViewSponsorsheep, EventUI>(EventUI::CMD_BUILD_SPONSORSHEEP);
     wiring.command<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
     wiring.command<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
+
+    wiring.view<ViewUnlockSponsor, MediatorUnlockSponsor>();
+    wiring.command<CmdBuildViewUnlockSponsor, EventUI>(EventUI::CMD_BUILD_UNLOCK_SPONSOR);
+    wiring.command<CmdUnlockSponsor, EventSponsor>(EventSponsor::CMD_UNLOCK);
 }
 
 } // namespace bramble

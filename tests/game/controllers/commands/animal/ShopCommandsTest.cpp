@@ -25,6 +25,7 @@
 #include "platform/audio/SilentMixer.hpp"
 #include "platform/mvc/CommandMap.hpp"
 
+#include "game/controllers/commands/GameCommandsFixture.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "support/GameState.hpp"
@@ -47,19 +48,12 @@ using platform::Value;
 // The game's models filled from its data files on one bus with the stable's economy commands
 // mapped, a phone's notification side recording, and what the commands ask for heard as text:
 // "save 1", "shop", "delivery <id>", "share <title>", and the items' notices with the item id.
-class ShopCommandsTest : public PlayerModelsFixture {
+class ShopCommandsTest : public GameCommandsFixture {
 protected:
     void SetUp() override
     {
-        PlayerModelsFixture::SetUp();
-        AudioEngine::reset();
-        AudioEngine::installMixer(std::make_shared<platform::audio::SilentMixer>());
+        GameCommandsFixture::SetUp();
         push = PushPhone().install();
-        Log::addLogger(logger);
-        TrackerManager::getInstance().setSink(tracker);
-        testing_support::GameState::loadDataFiles(testing_support::assetsDir());
-        state = std::make_unique<testing_support::GameState>(_storage);
-        commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);
         commands->mapEvent<CmdBuyAnimal, EventAnimal>(EventAnimal::CMD_BUY);
         commands->mapEvent<CmdDeliveryAnimal, EventAnimal>(EventAnimal::CMD_DELIVERY);
         commands->mapEvent<CmdUpdateAnimal, EventAnimal>(EventAnimal::CMD_UPDATE);
@@ -117,15 +111,7 @@ protected:
         setPlayer(0, 0, false);
     }
 
-    void TearDown() override
-    {
-        commands.reset();
-        state.reset();
-        TrackerManager::reset();
-        Log::reset();
-        AudioEngine::reset();
-        PlayerModelsFixture::TearDown();
-    }
+    void TearDown() override { GameCommandsFixture::TearDown(); }
 
     // The balances, and whether the tutorial still runs.
     void setPlayer(int soft, int hard, bool tutorial)
@@ -214,14 +200,9 @@ protected:
         return out;
     }
 
-    std::shared_ptr<testing_support::RecordingLogger> logger =
-        std::make_shared<testing_support::RecordingLogger>();
     // Something builds the shop, as its build command will.
     bool hearShop = true;
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
     std::shared_ptr<RecordingPushContext> push;
-    std::unique_ptr<testing_support::GameState> state;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
     std::shared_ptr<ModelUser> user;
     std::shared_ptr<ModelAnimals> animals;
     std::shared_ptr<ModelAnimalsItems> items;

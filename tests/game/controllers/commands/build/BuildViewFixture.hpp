@@ -5,11 +5,8 @@
 #include "platform/display/ConcreteTexture.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TextureAtlas.hpp"
-#include "platform/mvc/CommandMap.hpp"
 
-#include "support/GameState.hpp"
-#include "support/TestPaths.hpp"
-#include "support/models/PlayerModelsFixture.hpp"
+#include "game/controllers/commands/GameCommandsFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +19,13 @@ namespace bramble::test {
 // The game's models filled from its data files and one screen's build mapped on their bus, the
 // screen's atlas there already so that the build runs at once. What it shows is heard as "type
 // class layer transition", its record kept in `data`.
-template <class Command, class Record> class BuildViewFixture : public PlayerModelsFixture {
+template <class Command, class Record> class BuildViewFixture : public GameCommandsFixture {
 protected:
     BuildViewFixture(const char* request, const char* atlas) : _request(request), _atlas(atlas) {}
 
     void SetUp() override
     {
-        PlayerModelsFixture::SetUp();
-        testing_support::GameState::loadDataFiles(testing_support::assetsDir());
-        state = std::make_unique<testing_support::GameState>(_storage);
-        commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);
+        GameCommandsFixture::SetUp();
         commands->template mapEvent<Command, EventUI>(_request);
         state->bus->addEventListener(EventUI::SHOW, [this](platform::Event& event) {
             auto& ui = static_cast<EventUI&>(event);
@@ -48,13 +42,9 @@ protected:
     void TearDown() override
     {
         GetVantelAssets::removeTextureAtlas(_atlas);
-        commands.reset();
-        state.reset();
-        PlayerModelsFixture::TearDown();
+        GameCommandsFixture::TearDown();
     }
 
-    std::unique_ptr<testing_support::GameState> state;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
     std::vector<std::string> heard;
     std::shared_ptr<Record> data;
 

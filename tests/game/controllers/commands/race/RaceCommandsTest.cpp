@@ -14,6 +14,7 @@
 #include "platform/core/Clock.hpp"
 #include "platform/mvc/CommandMap.hpp"
 
+#include "game/controllers/commands/GameCommandsFixture.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "support/GameState.hpp"
 #include "support/RecordingLogger.hpp"
@@ -38,20 +39,13 @@ public:
 
 // The game's models filled from its data files on one bus, the two race commands mapped on it,
 // and what they send heard: requests as "type class layer transition", saves as "save DATA".
-class RaceCommandsTest : public PlayerModelsFixture {
+class RaceCommandsTest : public GameCommandsFixture {
 protected:
     void SetUp() override
     {
-        PlayerModelsFixture::SetUp();
-        AudioEngine::reset();
-        AudioEngine::installMixer(std::make_shared<platform::audio::SilentMixer>());
-        Log::addLogger(logger);
-        TrackerManager::getInstance().setSink(tracker);
         platform::installRandom(&random);
-        testing_support::GameState::loadDataFiles(testing_support::assetsDir());
-        state = std::make_unique<testing_support::GameState>(_storage);
+        GameCommandsFixture::SetUp();
         state->injector->mapValue<ModelMarketing>(marketing);
-        commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);
         commands->mapEvent<CmdLaunchRace, EventRace>(EventRace::CMD_LAUNCH);
         commands->mapEvent<CmdFinishRace, EventRace>(EventRace::CMD_FINISH);
         for (const char* type : {EventUI::CMD_BUILD_WAITING, EventUI::CMD_BUILD_TICKETS, EventUI::CMD_BUILD_RACE,
@@ -80,13 +74,8 @@ protected:
 
     void TearDown() override
     {
-        commands.reset();
-        state.reset();
+        GameCommandsFixture::TearDown();
         platform::installRandom(nullptr);
-        TrackerManager::reset();
-        Log::reset();
-        AudioEngine::reset();
-        PlayerModelsFixture::TearDown();
     }
 
     void setTickets(int count)
@@ -113,11 +102,7 @@ protected:
     static std::shared_ptr<VOPlayer> nobody() { return std::make_shared<VOPlayer>(); }
 
     platform::SeededRandom random{7};
-    std::shared_ptr<testing_support::RecordingLogger> logger = std::make_shared<testing_support::RecordingLogger>();
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
     std::shared_ptr<CountingMarketing> marketing = std::make_shared<CountingMarketing>();
-    std::unique_ptr<testing_support::GameState> state;
-    std::unique_ptr<platform::mvc::CommandMap> commands;
     std::shared_ptr<ModelUser> user;
     std::shared_ptr<VORace> ranked;
     std::vector<std::string> heard;

@@ -9,7 +9,8 @@
 
 namespace bramble {
 
-// What the unlock pop-up shows: the sponsor to unlock and the friends who may help.
+// The sponsor the sponsors screen chose (its own copy) and the friends who may still help to
+// unlock it, filled by the pop-up's build command.
 class DataBuilderUnlockSponsor : public IDataBuilder {
 public:
     std::shared_ptr<VOSponsor> sponsor;
