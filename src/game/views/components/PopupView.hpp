@@ -12,6 +12,7 @@
 
 namespace platform::display {
 class DisplayObject;
+class TextField;
 } // namespace platform::display
 
 namespace bramble {
@@ -63,6 +64,10 @@ public:
     std::string_view packageName() const override { return "views.components"; }
 
 protected:
+    // Puts the text into the own layout's field of that name; a missing field is logged and
+    // null comes back.
+    std::shared_ptr<platform::display::TextField> setFieldText(const std::string& name, const std::string& text);
+
     std::shared_ptr<BasicUI> _background;
 
 private:

@@ -3,11 +3,14 @@
 #include "controllers/commands/Wiring.hpp"
 #include "controllers/commands/animal/CmdBuyAnimal.hpp"
 #include "controllers/commands/animal/CmdBuyAnimalItem.hpp"
+#include "controllers/commands/animal/CmdBuyCustoAnimal.hpp"
+#include "controllers/commands/animal/CmdConfirmCustoAnimal.hpp"
 #include "controllers/commands/animal/CmdDeliveryAnimal.hpp"
 #include "controllers/commands/animal/CmdDeliveryAnimalItem.hpp"
 #include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
 #include "controllers/commands/animal/CmdNextAnimal.hpp"
 #include "controllers/commands/animal/CmdPrevAnimal.hpp"
+#include "controllers/commands/build/CmdBuildViewConfirmCusto.hpp"
 #include "controllers/commands/build/CmdBuildViewEndDeliveryAnimal.hpp"
 #include "controllers/commands/build/CmdBuildViewEndDeliveryItem.hpp"
 #include "controllers/commands/animal/CmdUnequipAnimalItem.hpp"
@@ -22,11 +25,13 @@
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
+#include "views/components/ViewConfirmCusto.hpp"
 #include "views/components/ViewEndDeliveryAnimal.hpp"
 #include "views/components/ViewEndDeliveryItem.hpp"
 #include "views/components/ViewHome.hpp"
 #include "views/components/ViewSheep.hpp"
 #include "views/components/ViewStartDelivery.hpp"
+#include "views/mediators/MediatorConfirmCusto.hpp"
 #include "views/mediators/MediatorEndDeliveryAnimal.hpp"
 #include "views/mediators/MediatorEndDeliveryItem.hpp"
 #include "views/components/ViewGarage.hpp"
@@ -69,6 +74,11 @@ void mapStable(Wiring& wiring)
     wiring.view<ViewGarage, MediatorGarage>();
 
     wiring.command<CmdBuildViewGarage, EventUI>(EventUI::CMD_BUILD_GARAGE);
+
+    wiring.view<ViewConfirmCusto, MediatorConfirmCusto>();
+    wiring.command<CmdConfirmCustoAnimal, EventAnimal>(EventAnimal::CMD_CONFIRM_CUSTO);
+    wiring.command<CmdBuildViewConfirmCusto, EventUI>(EventUI::CMD_BUILD_CONFIRM_CUSTO);
+    wiring.command<CmdBuyCustoAnimal, EventAnimal>(EventAnimal::CMD_BUY_CUSTO);
 }
 
 } // namespace bramble
