@@ -8,7 +8,9 @@
 #include "controllers/events/EventUI.hpp"
 #include "models/CustoLook.hpp"
 #include "models/ModelAnimals.hpp"
+#include "fw/tools/loggers/Log.hpp"
 #include "utils/replaceText.hpp"
+#include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/display/SpriteVantel.hpp"
 #include "views/components/uis/animals/UIAnimal.hpp"
 #include "platform/display/Image.hpp"
@@ -47,10 +49,15 @@ void CmdConfirmCustoAnimal::execute()
 
     auto data = std::make_shared<DataBuilderConfirmCusto>();
     data->animal = look;
-    {
+    // The start-up loads every animal's atlas; without it the figure would draw nothing now.
+    if (GetVantelAssets::getTextureAtlas(look->textureName())) {
         UIAnimal figure(std::make_shared<SpriteVantel>(), *look);
         data->copy = figure.copyAsImage();
         figure.destroy();
+    } else {
+        Log::w("Warning : CmdConfirmCustoAnimal -> no atlas \"" + look->textureName() +
+                   "\" to draw the new look; the pop-up shows no picture",
+               this);
     }
     EventUI popup(EventUI::CMD_BUILD_CONFIRM_CUSTO, this, ViewClass("ViewConfirmCusto"), data, LayersList::POPUP,
                   TransitionsList::RIGHT_TO_LEFT);
