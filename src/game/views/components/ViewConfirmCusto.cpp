@@ -72,6 +72,11 @@ void ViewConfirmCusto::showPicture()
         return;
     }
     _picture = _record->copy;
+    // Its lowest point, the ground shadow, stands on the spot, centred.
+    _picture->setScaleX(1);
+    _picture->setScaleY(1);
+    _picture->setPivotX(_picture->width() / 2);
+    _picture->setPivotY(_picture->height());
     const display::Point size = ViewEndDeliveryItem::fitItem(_picture->width(), _picture->height(),
                                                              convertXHD(PICTURE_MAX_WIDTH),
                                                              convertXHD(PICTURE_MAX_HEIGHT));

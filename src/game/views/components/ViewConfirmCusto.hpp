@@ -26,7 +26,8 @@ public:
     static constexpr const char* LAYOUT = "popupConfirmCusto";
     static inline const std::vector<std::string> TEXTURES{"popupConfirmCusto"};
     static constexpr const char* CONFIRM = "ViewConfirmCusto.CONFIRM";
-    // The box the figure's picture is fitted into, in design units; its feet stand on "sSheep".
+    // The box the figure's picture is fitted into, in design units, its lowest point centred on
+    // "sSheep".
     static constexpr double PICTURE_MAX_WIDTH = 380;
     static constexpr double PICTURE_MAX_HEIGHT = 360;
 

@@ -49,19 +49,24 @@ void CmdConfirmCustoAnimal::execute()
 
     auto data = std::make_shared<DataBuilderConfirmCusto>();
     data->animal = look;
-    // The start-up loads every animal's atlas; without it the figure would draw nothing now.
-    if (GetVantelAssets::getTextureAtlas(look->textureName())) {
-        UIAnimal figure(std::make_shared<SpriteVantel>(), *look);
-        data->copy = figure.copyAsImage();
-        figure.destroy();
-    } else {
-        Log::w("Warning : CmdConfirmCustoAnimal -> no atlas \"" + look->textureName() +
-                   "\" to draw the new look; the pop-up shows no picture",
-               this);
-    }
+    data->copy = drawLook(*look);
     EventUI popup(EventUI::CMD_BUILD_CONFIRM_CUSTO, this, ViewClass("ViewConfirmCusto"), data, LayersList::POPUP,
                   TransitionsList::RIGHT_TO_LEFT);
     dispatch(popup);
+}
+
+std::shared_ptr<platform::display::Image> CmdConfirmCustoAnimal::drawLook(const VOAnimal& look)
+{
+    // The start-up loads every animal's atlas; without it the figure would draw nothing now.
+    if (!GetVantelAssets::getTextureAtlas(look.textureName())) {
+        Log::w("Warning : CmdConfirmCustoAnimal -> no atlas \"" + look.textureName() +
+               "\" to draw the new look; the pop-up shows no picture");
+        return nullptr;
+    }
+    UIAnimal figure(std::make_shared<SpriteVantel>(), look);
+    auto copy = figure.copyAsImage();
+    figure.destroy();
+    return copy;
 }
 
 } // namespace bramble

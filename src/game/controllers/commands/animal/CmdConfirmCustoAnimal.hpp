@@ -2,6 +2,12 @@
 
 #include "controllers/commands/animal/CmdCustoBase.hpp"
 
+#include <memory>
+
+namespace platform::display {
+class Image;
+} // namespace platform::display
+
 namespace bramble {
 
 // Validates the customisation screen's preview: a first adoption takes the look for free, an
@@ -9,6 +15,9 @@ namespace bramble {
 class CmdConfirmCustoAnimal : public CmdCustoBase {
 public:
     void execute() override;
+
+    // A still picture of the animal's figure wearing the look; none without its atlas.
+    static std::shared_ptr<platform::display::Image> drawLook(const VOAnimal& look);
 };
 
 } // namespace bramble
