@@ -10,7 +10,10 @@
 #include "platform/display/SdlRenderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/skeleton/WorldClock.hpp"
+#include "platform/storage/Files.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/text/MoCatalogue.hpp"
+#include "platform/text/Translations.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
 #include "support/ManualRuntime.hpp"
@@ -220,6 +223,17 @@ protected:
             }
         return ::testing::AssertionSuccess();
     }
+    // The built application folder's translations of the language.
+    void useLanguage(const char* language)
+    {
+        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language /
+                                                     "strings.mo");
+        ASSERT_TRUE(mo.ok()) << mo.error();
+        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
+        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
+        platform::text::Translations::install(std::move(catalogue.value()));
+    }
+
     // A figure's or an item group's pack.
     ::testing::AssertionResult loadSkeleton(const std::string& folder, const std::string& name)
     {

@@ -9,8 +9,6 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/storage/Files.hpp"
-#include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
 
 #include "game/views/components/WidgetFixture.hpp"
@@ -54,16 +52,6 @@ protected:
         bramble::XMLManager::reset();
         bramble::ScaleFactor::reset();
         ArtFixture::TearDown();
-    }
-
-    void useLanguage(const char* language)
-    {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language /
-                                                     "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
     }
 
     // Every text field under the object holds its text inside its box.

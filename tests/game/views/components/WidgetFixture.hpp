@@ -49,8 +49,8 @@ inline const std::vector<Picture>& widgetPictures()
     return pictures;
 }
 
-// An atlas "widgetsTest" of the pictures, one row each, on one white sheet.
-inline void registerAtlas(const std::vector<Picture>& pictures)
+// An atlas of the pictures ("widgetsTest" unless named), one row each, on one white sheet.
+inline void registerAtlas(const std::vector<Picture>& pictures, const std::string& atlasName = "widgetsTest")
 {
     std::string xml = "<TextureAtlas imagePath=\"widgets.png\">";
     int y = 0;
@@ -67,7 +67,7 @@ inline void registerAtlas(const std::vector<Picture>& pictures)
     ASSERT_TRUE(texture.ok()) << texture.error();
     auto atlas = platform::display::TextureAtlas::fromXmlText(texture.value(), xml);
     ASSERT_TRUE(atlas.ok()) << atlas.error();
-    bramble::GetVantelAssets::addTextureAtlas("widgetsTest", atlas.value());
+    bramble::GetVantelAssets::addTextureAtlas(atlasName, atlas.value());
 }
 
 // The game's own interface layouts file, registered under "ui".

@@ -12,7 +12,6 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/Texture.hpp"
-#include "platform/display/TextureAtlas.hpp"
 #include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
 
@@ -37,7 +36,8 @@ protected:
     void SetUp() override
     {
         ShellScreensFixture::SetUp();
-        holdAtlas();
+        widget_test::registerAtlas({{"confirmCustoFrame", 460, 590}, {"buttonBuyHard", 380, 150}},
+                                   ViewConfirmCusto::TEXTURES.front());
         platform::text::Translations::install(
             platform::text::MoCatalogue::parse(
                 testing_support::moFile({{"CONFIRM_CUSTO_TITLE", "New look!"},
@@ -63,19 +63,6 @@ protected:
     {
         GetVantelAssets::removeTextureAtlas(ViewConfirmCusto::TEXTURES.front());
         ShellScreensFixture::TearDown();
-    }
-
-    static void holdAtlas()
-    {
-        const std::string xml = R"(<TextureAtlas imagePath="popupConfirmCusto.png">)"
-                                R"(<SubTexture name="confirmCustoFrame" x="0" y="0" width="460" height="590"/>)"
-                                R"(<SubTexture name="buttonBuyHard" x="0" y="0" width="380" height="150"/>)"
-                                "</TextureAtlas>";
-        auto texture = platform::display::Texture::fromColor(460, 590, 0xFFFFFFFF);
-        ASSERT_TRUE(texture.ok()) << texture.error();
-        auto atlas = platform::display::TextureAtlas::fromXmlText(texture.value(), xml);
-        ASSERT_TRUE(atlas.ok()) << atlas.error();
-        GetVantelAssets::addTextureAtlas(ViewConfirmCusto::TEXTURES.front(), atlas.value());
     }
 
     // The new look: Daisy renamed and recoloured, and a picture of it 200 x 400.
