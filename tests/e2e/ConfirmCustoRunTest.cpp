@@ -54,13 +54,15 @@ std::shared_ptr<bramble::ViewConfirmCusto> confirmPopup()
     InProcessGame game(options, kHeard);
     Findings found(game);
     e2e::startGame(game, found);
-    found.require(game.runUntil([] { return e2e::screenOf<bramble::ViewHome>() != nullptr; }), "home never showed");
+    found.require(game.runUntil([] { return e2e::screenOf<bramble::ViewHome>() != nullptr; }),
+                  "home never showed");
     game.frames(60);
     auto& injector = game.context()->injector();
     auto animals = injector.getInstance<bramble::ModelAnimals>();
     auto users = injector.getInstance<bramble::ModelUser>();
     found.require(animals->animal() && users->user(), "no animal or no player");
-    found.require(animals->animal()->purchased() && !animals->animal()->adopted(), "the first lamb is not new");
+    found.require(animals->animal()->purchased() && !animals->animal()->adopted(),
+                  "the first lamb is not new");
     const auto setHard = [&](int hard) {
         auto user = users->getClonedUser();
         user->setHardMoney(hard);
@@ -85,7 +87,8 @@ std::shared_ptr<bramble::ViewConfirmCusto> confirmPopup()
         vo.setEyesColor(0x010203);
     });
     found.expectEq(game.count(EventUI::CMD_BUILD_HOME), homes, "home requests after a refused look");
-    found.expectEq(game.count(EventUI::CMD_BUILD_CONFIRM_CUSTO), std::size_t{0}, "pop-ups after a refused look");
+    found.expectEq(game.count(EventUI::CMD_BUILD_CONFIRM_CUSTO), std::size_t{0},
+                   "pop-ups after a refused look");
     found.expect(!animals->animal()->adopted(), "a refused look adopted the animal");
     found.expectEq(animals->animal()->name(), oldName, "the name after a refused look");
 

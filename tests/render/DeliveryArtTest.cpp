@@ -24,7 +24,8 @@ namespace {
 // The three delivery pop-ups from the real packs.
 class DeliveryArtTest : public PopupArtFixture {
 protected:
-    DeliveryArtTest() : PopupArtFixture({"popupStartDelivery", "popupEndDeliveryAnimal", "popupEndDeliveryItem"})
+    DeliveryArtTest()
+        : PopupArtFixture({"popupStartDelivery", "popupEndDeliveryAnimal", "popupEndDeliveryItem"})
     {
     }
 

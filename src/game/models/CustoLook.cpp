@@ -19,8 +19,8 @@ bool sameSize(double a, double b)
 
 bool offered(std::uint32_t color, const std::vector<std::uint32_t>& palette)
 {
-    const auto end = palette.begin() + static_cast<std::ptrdiff_t>(
-                                           std::min(palette.size(), CustoLook::OFFERED_COLORS));
+    const auto end =
+        palette.begin() + static_cast<std::ptrdiff_t>(std::min(palette.size(), CustoLook::OFFERED_COLORS));
     return std::find(palette.begin(), end, color) != end;
 }
 
@@ -89,8 +89,8 @@ std::string CustoLook::refusal(const VOAnimal& stored, const VOAnimal& look)
                            Color{"skin", stored.skinColor(), look.skinColor(), stored.skinColors()},
                            Color{"coat", stored.coatColor(), look.coatColor(), stored.coatColors()}})
         if (c.asked != c.stored && !offered(c.asked, c.palette))
-            return std::string("the ") + c.part + " colour " + hex(c.asked) + ", not one of its palette's first " +
-                   std::to_string(OFFERED_COLORS);
+            return std::string("the ") + c.part + " colour " + hex(c.asked) +
+                   ", not one of its palette's first " + std::to_string(OFFERED_COLORS);
     struct Size {
         const char* part;
         double stored, asked, min, max;
@@ -123,9 +123,8 @@ std::shared_ptr<VOAnimal> CustoLook::applied(const VOAnimal& stored, const VOAni
 
 std::size_t CustoLook::characters(const std::string& text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace bramble

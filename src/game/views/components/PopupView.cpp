@@ -150,7 +150,8 @@ std::shared_ptr<display::TextField> PopupView::setFieldText(const std::string& n
 {
     auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(name));
     if (!field) {
-        Log::w("Warning : " + popupClass().name() + " -> the layout has no text field \"" + name + "\"", this);
+        Log::w("Warning : " + popupClass().name() + " -> the layout has no text field \"" + name + "\"",
+               this);
         return nullptr;
     }
     field->setText(text);

@@ -66,7 +66,8 @@ public:
 protected:
     // Puts the text into the own layout's field of that name; a missing field is logged and
     // null comes back.
-    std::shared_ptr<platform::display::TextField> setFieldText(const std::string& name, const std::string& text);
+    std::shared_ptr<platform::display::TextField> setFieldText(const std::string& name,
+                                                               const std::string& text);
 
     std::shared_ptr<BasicUI> _background;
 

@@ -20,7 +20,8 @@ namespace bramble {
 namespace display = platform::display;
 using platform::text::Translations;
 
-ViewConfirmCusto::ViewConfirmCusto() : PopupView(Translations::translate(TextKeys::CONFIRM_CUSTO_TITLE), LAYOUT)
+ViewConfirmCusto::ViewConfirmCusto()
+    : PopupView(Translations::translate(TextKeys::CONFIRM_CUSTO_TITLE), LAYOUT)
 {
 }
 
@@ -77,9 +78,8 @@ void ViewConfirmCusto::showPicture()
     _picture->setScaleY(1);
     _picture->setPivotX(_picture->width() / 2);
     _picture->setPivotY(_picture->height());
-    const display::Point size = ViewEndDeliveryItem::fitItem(_picture->width(), _picture->height(),
-                                                             convertXHD(PICTURE_MAX_WIDTH),
-                                                             convertXHD(PICTURE_MAX_HEIGHT));
+    const display::Point size = ViewEndDeliveryItem::fitItem(
+        _picture->width(), _picture->height(), convertXHD(PICTURE_MAX_WIDTH), convertXHD(PICTURE_MAX_HEIGHT));
     _picture->setWidth(size.x);
     _picture->setHeight(size.y);
     holder->addChild(_picture);

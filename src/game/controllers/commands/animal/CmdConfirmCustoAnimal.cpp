@@ -50,8 +50,8 @@ void CmdConfirmCustoAnimal::execute()
     auto data = std::make_shared<DataBuilderConfirmCusto>();
     data->animal = look;
     data->copy = drawLook(*look);
-    EventUI popup(EventUI::CMD_BUILD_CONFIRM_CUSTO, this, ViewClass("ViewConfirmCusto"), data, LayersList::POPUP,
-                  TransitionsList::RIGHT_TO_LEFT);
+    EventUI popup(EventUI::CMD_BUILD_CONFIRM_CUSTO, this, ViewClass("ViewConfirmCusto"), data,
+                  LayersList::POPUP, TransitionsList::RIGHT_TO_LEFT);
     dispatch(popup);
 }
 

@@ -171,7 +171,8 @@ void CmdShopBase::requestShare(const std::string& action, const std::string& obj
 
 void CmdShopBase::requestHome(const std::string& transition)
 {
-    EventUI home(EventUI::CMD_BUILD_HOME, this, ViewClass("ViewHome"), nullptr, LayersList::SCREEN, transition);
+    EventUI home(EventUI::CMD_BUILD_HOME, this, ViewClass("ViewHome"), nullptr, LayersList::SCREEN,
+                 transition);
     dispatch(home);
 }
 

@@ -103,8 +103,9 @@ protected:
             EXPECT_EQ(story.link(), ConfigFacebook::SHARE_LINK());
             EXPECT_EQ(story.description().value_or(""),
                       story.action_type() == "unlock" ? "A new racer" : "Come and see");
-            heard.push_back("share " + story.action_type().value_or("") + " " + story.object_id().value_or("") +
-                            " " + story.title().value_or("") + " " + story.pictureUrl().value_or(""));
+            heard.push_back("share " + story.action_type().value_or("") + " " +
+                            story.object_id().value_or("") + " " + story.title().value_or("") + " " +
+                            story.pictureUrl().value_or(""));
         });
         bus.addEventListener(EventAnimal::UPDATED, [this](platform::Event& event) {
             auto animal = static_cast<EventAnimal&>(event).animal();
@@ -281,9 +282,10 @@ TEST_F(CustoCommandsTest, PayingWithExactlyThePriceLeavesNothingAndStoresTheLook
         vo.setName("Bella");
         vo.setSkinColor(skin(1));
     });
-    EXPECT_EQ(heard, (Heard{"updated " + std::to_string(id) + " Bella",
-                            "share customise sheep New look OG_Customiseasheep_" + std::to_string(id) + ".png",
-                            "save 1", "home RightToLeft"}));
+    EXPECT_EQ(heard,
+              (Heard{"updated " + std::to_string(id) + " Bella",
+                     "share customise sheep New look OG_Customiseasheep_" + std::to_string(id) + ".png",
+                     "save 1", "home RightToLeft"}));
     EXPECT_EQ(hard(), 0);
     EXPECT_TRUE(logger->contains("sounds/sndHardUse.mp3"));
     for (const auto& vo : {stored(), reread(id)}) {

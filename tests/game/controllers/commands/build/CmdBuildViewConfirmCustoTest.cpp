@@ -55,9 +55,9 @@ protected:
         context->mediatorMap().mapView<ViewConfirmCusto, MediatorConfirmCusto, IView>();
         ViewClass::define(ViewConfirmCusto::viewClass());
         context->commandMap().mapEvent<CmdBuildViewConfirmCusto, EventUI>(EventUI::CMD_BUILD_CONFIRM_CUSTO);
-        context->eventDispatcher()->addEventListener(EventAnimal::CMD_BUY_CUSTO, [this](platform::Event& event) {
-            paid.push_back(static_cast<EventAnimal&>(event).animal());
-        });
+        context->eventDispatcher()->addEventListener(
+            EventAnimal::CMD_BUY_CUSTO,
+            [this](platform::Event& event) { paid.push_back(static_cast<EventAnimal&>(event).animal()); });
     }
     void TearDown() override
     {
@@ -80,15 +80,16 @@ protected:
 
     void ask(std::shared_ptr<IDataBuilder> record)
     {
-        EventUI event(EventUI::CMD_BUILD_CONFIRM_CUSTO, nullptr, ViewClass("ViewConfirmCusto"), std::move(record),
-                      "popup", "RightToLeft");
+        EventUI event(EventUI::CMD_BUILD_CONFIRM_CUSTO, nullptr, ViewClass("ViewConfirmCusto"),
+                      std::move(record), "popup", "RightToLeft");
         context->dispatch(event);
         for (int frame = 0; frame < 5; ++frame)
             runtime.step();
     }
     std::shared_ptr<ViewConfirmCusto> popup() const
     {
-        return std::dynamic_pointer_cast<ViewConfirmCusto>(stack()->findView(ViewConfirmCusto::viewClass(), true));
+        return std::dynamic_pointer_cast<ViewConfirmCusto>(
+            stack()->findView(ViewConfirmCusto::viewClass(), true));
     }
     static std::string text(const PopupView& view, const char* name)
     {
@@ -122,7 +123,8 @@ TEST_F(CmdBuildViewConfirmCustoTest, ThePopupShowsTheNewLookItsNameAndItsPriceAg
     EXPECT_EQ(text(*shown, "txtDesc"), "It costs gems.");
     EXPECT_EQ(text(*shown, "txtButton"), "Keep it");
     EXPECT_EQ(text(*shown, "sPicture.text"), "Bella");
-    auto sheep = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(shown->resolveUI("sPicture.sSheep"));
+    auto sheep = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        shown->resolveUI("sPicture.sSheep"));
     ASSERT_NE(sheep, nullptr);
     ASSERT_EQ(sheep->numChildren(), 1);
     EXPECT_EQ(sheep->getChildAt(0), record->copy);
