@@ -21,6 +21,7 @@
 #include "GameInChild.hpp"
 #include "e2e/LoopSave.hpp"
 #include "e2e/XvfbServer.hpp"
+#include "support/CArgs.hpp"
 #include "support/TestPaths.hpp"
 
 #include <benchmark/benchmark.h>
@@ -65,18 +66,16 @@ pid_t spawnBinary(const std::vector<std::string>& extra, bool headless, const st
     if (headless)
         args.push_back("--headless");
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    const std::string program = args.front();
+    testing_support::CArgs argv(std::move(args));
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv.first(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    require(spawned == 0, "cannot start " + args[0]);
+    require(spawned == 0, "cannot start " + program);
     return pid;
 }
 

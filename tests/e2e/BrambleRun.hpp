@@ -1,6 +1,7 @@
 #pragma once
 
 #include "e2e/LoopbackSettings.hpp"
+#include "support/CArgs.hpp"
 #include "support/TestPaths.hpp"
 
 #include <algorithm>
@@ -63,10 +64,7 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
                    const LineWatcher& watch, const Launch& launch)
 {
     args.insert(args.begin(), program.string());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    testing_support::CArgs argv(std::move(args));
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -75,10 +73,7 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
         env.emplace_back(std::string(name) + "=" + value);
     env.emplace_back("SDL_AUDIODRIVER=dummy");
     env.insert(env.end(), launch.env.begin(), launch.env.end());
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    testing_support::CArgs envp(std::move(env));
 
     Outcome outcome;
     int outPipe[2];
@@ -119,7 +114,7 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     }
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = (launch.searchPath ? posix_spawnp : posix_spawn)(&pid, argv[0], &files, &attributes,
+    const int spawned = (launch.searchPath ? posix_spawnp : posix_spawn)(&pid, argv.first(), &files, &attributes,
                                                                          argv.data(), envp.data());
     if (launch.fileSizeCap) {
         setrlimit(RLIMIT_FSIZE, &ownLimit);

@@ -131,8 +131,7 @@ void checkNothingMissing(Findings& found, const testing_support::RecordingLogger
     game.frames(30);
     found.expect(!race->replay()->isFinished(), "the replay was over before its picture");
     shoot("race");
-    const auto skip = race->skipButton()->content()->getBounds(game.stage());
-    game.tap(skip.x + skip.width / 2, skip.y + skip.height / 2);
+    e2e::tapMiddle(game, found, race->skipButton(), "skip button");
     found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
                   "the result never showed");
     game.frames(75);

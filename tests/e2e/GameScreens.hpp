@@ -47,14 +47,20 @@ inline void startGame(InProcessGame& game, Findings& found)
     game.frames(40);
 }
 
-// A tap on the middle of the button the screen hands out for that focus id, as a player presses it.
+// A tap on the middle of the widget, as a player presses it.
+inline void tapMiddle(InProcessGame& game, Findings& found, const bramble::BasicUI* widget, const std::string& what)
+{
+    found.require(widget && widget->content(), "no " + what + " on the screen");
+    const auto bounds = widget->content()->getBounds(game.stage());
+    found.require(!bounds.isEmpty(), "the " + what + " has no size");
+    game.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+// A tap on the middle of the button the screen hands out for that focus id.
 inline void pressFocus(InProcessGame& game, Findings& found, bramble::IFocusView& screen, const std::string& id)
 {
-    auto* button = dynamic_cast<bramble::BasicUI*>(screen.getFocusButton(id).get());
-    found.require(button && button->content(), "no button \"" + id + "\" on the screen");
-    const auto bounds = button->content()->getBounds(game.stage());
-    found.require(!bounds.isEmpty(), "the button \"" + id + "\" has no size");
-    game.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    tapMiddle(game, found, dynamic_cast<bramble::BasicUI*>(screen.getFocusButton(id).get()),
+              "button \"" + id + "\"");
 }
 
 // The middle of the live button that the shown screens hand out for the focus id, pop-ups

@@ -285,8 +285,7 @@ struct RunOptions {
     found.expect(replayOf(screen)->isStarted(), "the button showed before the race start");
     // Half-faded in: a press counts at once.
     game.frames(8);
-    const auto bounds = screen->skipButton()->content()->getBounds(game.stage());
-    game.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    e2e::tapMiddle(game, found, screen->skipButton(), "skip button");
     found.expectEq(outcome.finishes, 1, "settlements after the skip");
     found.expect(outcome.finished == outcome.built, "the skip settled another result");
     found.expect(replayOf(screen)->isResult(), "the replay goes on after the skip");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/CArgs.hpp"
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -114,10 +115,7 @@ public:
         const std::string log = (_folder / "xvfb.log").string();
         std::vector<std::string> args = {"Xvfb",  "-displayfd", "3",       "-nolisten", "tcp",
                                          "-auth", _cookie,      "-screen", "0",         "1280x800x24"};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        testing_support::CArgs argv(std::move(args));
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);

@@ -2,6 +2,7 @@
 // own catalogue reader.
 #include "consts/TextKeys.hpp"
 #include "platform/text/MoCatalogue.hpp"
+#include "support/CArgs.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -132,10 +133,7 @@ private:
         const fs::path mo = _dir->path() / (language + ".mo");
         const fs::path log = _dir->path() / (language + ".log");
         std::vector<std::string> args = {"msgfmt", "--check", "-o", mo.string(), poFile(language).string()};
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
+        testing_support::CArgs argv(std::move(args));
 
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -143,7 +141,7 @@ private:
         posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&files, 1, 2);
         pid_t pid = 0;
-        const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        const int spawned = posix_spawnp(&pid, argv.first(), &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
 
         Compiled result;

@@ -1,5 +1,6 @@
 #include "platform/text/MoCatalogue.hpp"
 
+#include "support/CArgs.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -312,13 +313,10 @@ protected:
         if (!hashed)
             args.push_back("--no-hash");
         args.insert(args.end(), {"-o", target.string(), source.string()});
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
+        testing_support::CArgs argv(std::move(args));
 
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        if (posix_spawn(&pid, argv.first(), nullptr, nullptr, argv.data(), environ) != 0)
             return {};
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)

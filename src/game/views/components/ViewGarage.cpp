@@ -20,6 +20,7 @@
 #include "views/components/uis/UIButton.hpp"
 #include "views/components/uis/UIFakeFooter.hpp"
 #include "views/components/uis/UIPanelBuy.hpp"
+#include "views/components/uis/StablePanels.hpp"
 #include "views/components/uis/UIPanelInfos.hpp"
 #include "views/components/uis/animals/AssetsItems.hpp"
 #include "platform/display/DelayedCall.hpp"
@@ -102,18 +103,10 @@ double ViewGarage::stageHeight()
 void ViewGarage::registerView()
 {
     BasicView::registerView();
-    const auto holder = [this] {
-        auto sprite = std::make_shared<display::Sprite>();
-        addChild(sprite);
-        return sprite;
-    };
-    _uiPanelInfos = std::make_unique<UIPanelInfos>(holder());
-    _uiPanelBuy = std::make_unique<UIPanelBuy>(holder());
-    _uiPanelInfos->setY(convertXHD(PANELS_Y));
-    _uiPanelBuy->setY(convertXHD(PANELS_Y));
-    _uiPanelInfos->hide();
-    _uiPanelBuy->hide();
-    listenPanelBuy();
+    _panels = std::make_unique<StablePanels>(
+        *this, [this](platform::Event& event) { onPanelClicked(event); },
+        [this](platform::Event& event) { onPanelDelivery(event); });
+    _panels->hide();
     _level = -1;
     _spacing = std::floor(convertXHD(SPACING));
     makeStrip();
@@ -228,16 +221,6 @@ int ViewGarage::boxIndexAt(double rowX) const
     return index < BOXES ? index : -1;
 }
 
-void ViewGarage::listenPanelBuy()
-{
-    if (!_uiPanelBuy)
-        return;
-    _panelClicked =
-        _uiPanelBuy->listen(UIPanelBuy::CLICKED, [this](platform::Event& event) { onPanelClicked(event); });
-    _panelDelivery =
-        _uiPanelBuy->listen(UIPanelBuy::DELIVERY, [this](platform::Event& event) { onPanelDelivery(event); });
-}
-
 ViewGarage::Group* ViewGarage::group(const std::string& name)
 {
     for (std::size_t i = 0; i < GROUPS.size(); ++i)
@@ -312,8 +295,8 @@ void ViewGarage::rebuildItems()
         for (std::size_t k = 0; k < group.items.size(); ++k)
             if (group.items[k])
                 drawItem(group, *group.items[k], static_cast<int>(k));
-    if (_uiPanelInfos)
-        _uiPanelInfos->updateAnimal(_animal);
+    if (panelInfos())
+        panelInfos()->updateAnimal(_animal);
 }
 
 void ViewGarage::drawItem(Group& group, const VOAnimalItem& item, int k)
@@ -411,11 +394,11 @@ void ViewGarage::hideBoxes()
     tweenVantel(_sBoxes, LOWER_SECONDS, {{"y", stripYLowered()}});
     _strip = Strip::Lowered;
     _currentItem.reset();
-    if (_uiPanelBuy)
-        _uiPanelBuy->update(nullptr);
-    if (_uiPanelInfos) {
-        _uiPanelInfos->updateItem(nullptr);
-        _uiPanelInfos->updateAnimal(_animal);
+    if (panelBuy())
+        panelBuy()->update(nullptr);
+    if (panelInfos()) {
+        panelInfos()->updateItem(nullptr);
+        panelInfos()->updateAnimal(_animal);
     }
 }
 
@@ -449,12 +432,12 @@ bool ViewGarage::selectItem(int k)
     _currentItem = item;
     // The buy panel may announce a delivery run out from inside its update.
     const platform::Lifetime::Ref alive = lifetime();
-    if (_uiPanelBuy)
-        _uiPanelBuy->update(_currentItem);
+    if (panelBuy())
+        panelBuy()->update(_currentItem);
     if (!alive.alive() || destroyed())
         return false;
-    if (_uiPanelInfos)
-        _uiPanelInfos->updateItem(_currentItem);
+    if (panelInfos())
+        panelInfos()->updateItem(_currentItem);
     return true;
 }
 
@@ -506,9 +489,9 @@ void ViewGarage::onAnimalUpdated(EventAnimal& event)
         return;
     _animal = animal;
     readItems();
-    if (_uiPanelInfos) {
-        _uiPanelInfos->updateAnimal(_animal);
-        _uiPanelInfos->updateItem(_currentItem);
+    if (panelInfos()) {
+        panelInfos()->updateAnimal(_animal);
+        panelInfos()->updateItem(_currentItem);
     }
 }
 
@@ -519,12 +502,12 @@ void ViewGarage::onItemNotice(EventAnimalItem& event)
         return;
     _currentItem = item->cloneAnimalItem();
     const platform::Lifetime::Ref alive = lifetime();
-    if (_uiPanelBuy)
-        _uiPanelBuy->update(_currentItem);
+    if (panelBuy())
+        panelBuy()->update(_currentItem);
     if (!alive.alive() || destroyed())
         return;
-    if (_uiPanelInfos)
-        _uiPanelInfos->updateItem(_currentItem);
+    if (panelInfos())
+        panelInfos()->updateItem(_currentItem);
 }
 
 void ViewGarage::onAnimalItemEquipped(EventAnimalItem& event)
@@ -555,12 +538,10 @@ void ViewGarage::show(const std::string& transition)
 void ViewGarage::hide(const std::string& transition)
 {
     BasicView::hide(transition);
-    _panelClicked.reset();
-    _panelDelivery.reset();
-    if (_uiPanelInfos)
-        _uiPanelInfos->hide();
-    if (_uiPanelBuy)
-        _uiPanelBuy->hide();
+    if (_panels)
+        _panels->stopListening();
+    if (_panels)
+        _panels->hide();
     if (_delayed)
         removeDelayVantel(_delayed);
     _delayed =
@@ -572,7 +553,7 @@ std::shared_ptr<IFocusButton> ViewGarage::getFocusButton(const std::string& butt
 {
     if (buttonId == FocusButtonList::BUY_SOFT || buttonId == FocusButtonList::BUY_HARD ||
         buttonId == FocusButtonList::EQUIP || buttonId == FocusButtonList::UNEQUIP)
-        return _uiPanelBuy ? _uiPanelBuy->getFocusButton(buttonId) : nullptr;
+        return panelBuy() ? panelBuy()->getFocusButton(buttonId) : nullptr;
     const std::string prefix = "garage_item_";
     if (buttonId.size() != prefix.size() + 1 || buttonId.compare(0, prefix.size(), prefix) != 0)
         return nullptr;
@@ -616,8 +597,8 @@ void ViewGarage::dropFocusBox()
 
 void ViewGarage::destroyWidgets()
 {
-    _panelClicked.reset();
-    _panelDelivery.reset();
+    if (_panels)
+        _panels->stopListening();
     _rowTouch.reset();
     if (_delayed) {
         removeDelayVantel(_delayed);
@@ -629,14 +610,7 @@ void ViewGarage::destroyWidgets()
         _sBoxes->removeFromParent();
         _sBoxes.reset();
     }
-    if (_uiPanelInfos) {
-        _uiPanelInfos->destroy();
-        _uiPanelInfos.reset();
-    }
-    if (_uiPanelBuy) {
-        _uiPanelBuy->destroy();
-        _uiPanelBuy.reset();
-    }
+    _panels.reset();
     _focusClick.reset();
     if (_uiBtnFTUItem) {
         _uiBtnFTUItem->destroy();

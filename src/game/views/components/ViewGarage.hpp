@@ -5,6 +5,7 @@
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "views/components/IFocusView.hpp"
+#include "views/components/uis/StablePanels.hpp"
 #include "platform/core/ListenerHandle.hpp"
 #include "platform/display/Point.hpp"
 
@@ -54,7 +55,6 @@ public:
     // Design units.
     static constexpr double SPACING = 40;
     static constexpr double ROW_Y = 40;
-    static constexpr double PANELS_Y = 212;
     static constexpr double LOCK_FONT_SIZE = 55;
     static constexpr double LOCK_ROTATION_DEGREES = -10;
     static constexpr double FOCUS_Y = 30;
@@ -118,8 +118,8 @@ public:
     const std::shared_ptr<platform::display::QuadBatch>& selector() const { return _selector; }
     const platform::display::Point& boxSize() const { return _boxSize; }
     double spacing() const { return _spacing; }
-    UIPanelBuy* panelBuy() const { return _uiPanelBuy.get(); }
-    UIPanelInfos* panelInfos() const { return _uiPanelInfos.get(); }
+    UIPanelBuy* panelBuy() const { return _panels ? _panels->buy() : nullptr; }
+    UIPanelInfos* panelInfos() const { return _panels ? _panels->infos() : nullptr; }
     UIFakeFooter* fakeFooter() const { return _uiFakeFooter.get(); }
 
     std::string_view packageName() const override { return "views.components"; }
@@ -151,14 +151,12 @@ private:
     void onItemNotice(EventAnimalItem& event);
     void onFocusBoxPressed(int k);
     void dropFocusBox();
-    void listenPanelBuy();
     void stopStripTweens();
     void destroyWidgets();
     static double stageWidth();
     static double stageHeight();
 
-    std::unique_ptr<UIPanelInfos> _uiPanelInfos;
-    std::unique_ptr<UIPanelBuy> _uiPanelBuy;
+    std::unique_ptr<StablePanels> _panels;
     std::unique_ptr<UIFakeFooter> _uiFakeFooter;
     std::shared_ptr<UIButton> _uiBtnFTUItem;
     // A box button pressed: kept until the next one or the removal, as it is still answering.
@@ -178,8 +176,6 @@ private:
     double _spacing = 0;
     Strip _strip = Strip::Hidden;
     std::shared_ptr<platform::display::DelayedCall> _delayed;
-    platform::ListenerHandle _panelClicked;
-    platform::ListenerHandle _panelDelivery;
     platform::ListenerHandle _rowTouch;
     platform::ListenerHandle _focusClick;
     bool _removed = false;

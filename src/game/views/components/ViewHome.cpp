@@ -19,6 +19,7 @@
 #include "views/components/SplashLayout.hpp"
 #include "views/components/uis/UIButton.hpp"
 #include "views/components/uis/UIPanelBuy.hpp"
+#include "views/components/uis/StablePanels.hpp"
 #include "views/components/uis/UIPanelInfos.hpp"
 #include "platform/display/DelayedCall.hpp"
 #include "platform/display/Image.hpp"
@@ -50,16 +51,9 @@ double ViewHome::stageHeight()
 void ViewHome::registerView()
 {
     BasicView::registerView();
-    const auto holder = [this] {
-        auto sprite = std::make_shared<display::Sprite>();
-        addChild(sprite);
-        return sprite;
-    };
-    _uiPanelInfos = std::make_unique<UIPanelInfos>(holder());
-    _uiPanelBuy = std::make_unique<UIPanelBuy>(holder());
-    _uiPanelInfos->setY(convertXHD(PANELS_Y));
-    _uiPanelBuy->setY(convertXHD(PANELS_Y));
-    listenPanelBuy();
+    _panels = std::make_unique<StablePanels>(
+        *this, [this](platform::Event& event) { onPanelClicked(event); },
+        [this](platform::Event& event) { onPanelDelivery(event); });
     _btnLeft = makeArrow(false);
     _btnRight = makeArrow(true);
     hidePanels();
@@ -106,16 +100,6 @@ std::shared_ptr<UIButton> ViewHome::makeArrow(bool right)
     return button;
 }
 
-void ViewHome::listenPanelBuy()
-{
-    if (!_uiPanelBuy)
-        return;
-    _panelClicked =
-        _uiPanelBuy->listen(UIPanelBuy::CLICKED, [this](platform::Event& event) { onPanelClicked(event); });
-    _panelDelivery =
-        _uiPanelBuy->listen(UIPanelBuy::DELIVERY, [this](platform::Event& event) { onPanelDelivery(event); });
-}
-
 void ViewHome::update(std::shared_ptr<IDataBuilder> record)
 {
     BasicView::update(record);
@@ -129,15 +113,15 @@ void ViewHome::update(std::shared_ptr<IDataBuilder> record)
 
 void ViewHome::refresh(std::shared_ptr<VOAnimal> animal)
 {
-    if (destroyed() || !_uiPanelBuy || !_uiPanelInfos)
+    if (destroyed() || !panelBuy() || !panelInfos())
         return;
     _animal = std::move(animal);
     // A delivery found run out is announced from inside the update, and may take the screen down.
     const platform::Lifetime::Ref alive = lifetime();
-    _uiPanelBuy->update(_animal);
-    if (!alive.alive() || destroyed() || !_uiPanelInfos)
+    panelBuy()->update(_animal);
+    if (!alive.alive() || destroyed() || !panelInfos())
         return;
-    _uiPanelInfos->updateAnimal(_animal);
+    panelInfos()->updateAnimal(_animal);
     showPanels();
 }
 
@@ -145,17 +129,15 @@ void ViewHome::showPanels()
 {
     if (!_animal)
         return;
-    _uiPanelInfos->showWithDelay(PANELS_DELAY);
+    panelInfos()->showWithDelay(PANELS_DELAY);
     if (!_animal->adopted())
-        _uiPanelBuy->showWithDelay(PANELS_DELAY);
+        panelBuy()->showWithDelay(PANELS_DELAY);
 }
 
 void ViewHome::hidePanels()
 {
-    if (_uiPanelInfos)
-        _uiPanelInfos->hide();
-    if (_uiPanelBuy)
-        _uiPanelBuy->hide();
+    if (_panels)
+        _panels->hide();
 }
 
 void ViewHome::onAnimalSelected(EventAnimal& event)
@@ -187,8 +169,8 @@ ViewHome::Move ViewHome::tapMove(double x, double y) const
 {
     const double w = stageWidth();
     const double h = stageHeight();
-    if (_uiPanelBuy && _uiPanelBuy->visible() && x > _uiPanelBuy->x() - _uiPanelBuy->panelWidth() / 2 &&
-        y < _uiPanelBuy->y() + _uiPanelBuy->panelHeight())
+    if (panelBuy() && panelBuy()->visible() && x > panelBuy()->x() - panelBuy()->panelWidth() / 2 &&
+        y < panelBuy()->y() + panelBuy()->panelHeight())
         return Move::None;
     if (y < h / 3)
         return Move::None;
@@ -292,8 +274,8 @@ void ViewHome::show(const std::string& transition)
 void ViewHome::hide(const std::string& transition)
 {
     BasicView::hide(transition);
-    _panelClicked.reset();
-    _panelDelivery.reset();
+    if (_panels)
+        _panels->stopListening();
     hidePanels();
     for (const auto& arrow : {_btnLeft, _btnRight})
         if (arrow)
@@ -307,16 +289,16 @@ void ViewHome::hide(const std::string& transition)
 
 std::shared_ptr<IFocusButton> ViewHome::getFocusButton(const std::string& buttonId)
 {
-    if (buttonId == FocusButtonList::ADOPT && _uiPanelBuy)
-        return _uiPanelBuy->getFocusButton(buttonId);
+    if (buttonId == FocusButtonList::ADOPT && panelBuy())
+        return panelBuy()->getFocusButton(buttonId);
     return nullptr;
 }
 
 void ViewHome::destroyWidgets()
 {
     _arrowClicks.clear();
-    _panelClicked.reset();
-    _panelDelivery.reset();
+    if (_panels)
+        _panels->stopListening();
     _backdropTouch.reset();
     _screenTouch.reset();
     if (_hidden) {
@@ -327,14 +309,7 @@ void ViewHome::destroyWidgets()
         _swipe->dispose();
         _swipe.reset();
     }
-    if (_uiPanelInfos) {
-        _uiPanelInfos->destroy();
-        _uiPanelInfos.reset();
-    }
-    if (_uiPanelBuy) {
-        _uiPanelBuy->destroy();
-        _uiPanelBuy.reset();
-    }
+    _panels.reset();
     for (auto* arrow : {&_btnLeft, &_btnRight}) {
         if (*arrow) {
             (*arrow)->destroy();

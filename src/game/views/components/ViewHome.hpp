@@ -4,6 +4,7 @@
 #include "vantel/view/BasicView.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "views/components/IFocusView.hpp"
+#include "views/components/uis/StablePanels.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
@@ -43,7 +44,6 @@ public:
     static constexpr double MUSIC_VOLUME = 0.5;
     // Design units.
     static constexpr double ARROW_MARGIN = 70;
-    static constexpr double PANELS_Y = 212;
     // Stage pixels of a swipe's last step.
     static constexpr double SWIPE_STEP = 5;
     // Of the stage's height.
@@ -76,8 +76,8 @@ public:
     Move swipeMove(double startX, double dx) const;
 
     const std::shared_ptr<VOAnimal>& animal() const { return _animal; }
-    UIPanelBuy* panelBuy() const { return _uiPanelBuy.get(); }
-    UIPanelInfos* panelInfos() const { return _uiPanelInfos.get(); }
+    UIPanelBuy* panelBuy() const { return _panels ? _panels->buy() : nullptr; }
+    UIPanelInfos* panelInfos() const { return _panels ? _panels->infos() : nullptr; }
     UIButton* arrowLeft() const { return _btnLeft.get(); }
     UIButton* arrowRight() const { return _btnRight.get(); }
     const std::shared_ptr<platform::display::Quad>& backdrop() const { return _backdrop; }
@@ -89,7 +89,6 @@ protected:
 
 private:
     std::shared_ptr<UIButton> makeArrow(bool right);
-    void listenPanelBuy();
     void refresh(std::shared_ptr<VOAnimal> animal);
     void showPanels();
     void hidePanels();
@@ -104,15 +103,12 @@ private:
     static double stageHeight();
 
     std::shared_ptr<VOAnimal> _animal;
-    std::unique_ptr<UIPanelInfos> _uiPanelInfos;
-    std::unique_ptr<UIPanelBuy> _uiPanelBuy;
+    std::unique_ptr<StablePanels> _panels;
     std::shared_ptr<UIButton> _btnLeft;
     std::shared_ptr<UIButton> _btnRight;
     std::shared_ptr<platform::display::Quad> _backdrop;
     std::shared_ptr<GestureManager> _swipe;
     std::shared_ptr<platform::display::DelayedCall> _hidden;
-    platform::ListenerHandle _panelClicked;
-    platform::ListenerHandle _panelDelivery;
     std::vector<platform::ListenerHandle> _arrowClicks;
     platform::ListenerHandle _backdropTouch;
     platform::ListenerHandle _screenTouch;
