@@ -114,10 +114,7 @@ std::shared_ptr<bramble::ViewConfirmCusto> confirmPopup()
     found.expect(popup->record()->copy->width() > 0, "an empty picture of the new look");
     const auto pressConfirm = [&] {
         found.require(game.runUntil([&] { return game.takesTouch(); }), "touch never came back");
-        auto* content = popup->button() ? popup->button()->content().get() : nullptr;
-        found.require(content != nullptr, "no confirm button");
-        const auto bounds = content->getBounds(game.stage());
-        game.tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        e2e::tapMiddle(game, found, popup->button().get(), "confirm button");
         game.frames(40);
     };
     pressConfirm();

@@ -321,6 +321,19 @@ TEST_F(CustoCommandsTest, TooLittleOpensTheShopAndChangesNothingUntilTheCurrency
     EXPECT_EQ(stored()->name(), "Bella");
 }
 
+// The stored animal wears the look already (paid twice, or a stale pop-up): nothing to charge
+// for, so nothing is stored, shared or saved.
+TEST_F(CustoCommandsTest, PayingForTheLookAlreadyStoredGoesHomeBackwardsAndChargesNothing)
+{
+    adoptFirst();
+    setHard(30);
+    const auto before = stored();
+    pay([this](VOAnimal& vo) { vo.setEyesColor(stored()->eyesColor()); });
+    EXPECT_EQ(heard, Heard{"home LeftToRight"});
+    EXPECT_EQ(hard(), 30);
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(CustoCommandsTest, TheRequestGivesOnlyTheLookEverythingElseStaysAsStored)
 {
     adoptFirst();
