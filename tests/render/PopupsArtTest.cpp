@@ -23,7 +23,7 @@
 #include "platform/xml/XmlDocument.hpp"
 
 #include "game/views/components/WidgetFixture.hpp"
-#include "render/ArtFixture.hpp"
+#include "render/PopupArtFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,69 +39,14 @@ namespace {
 namespace display = platform::display;
 using platform::text::Translations;
 
-class PopupsArtTest : public ArtFixture {
+class PopupsArtTest : public PopupArtFixture {
 protected:
-    PopupsArtTest() : ArtFixture(1) {}
+    PopupsArtTest() : PopupArtFixture({"popupSettings"}) {}
 
     void SetUp() override
     {
-        ArtFixture::SetUp();
-        bramble::ScaleFactor::reset();
-        bramble::XMLManager::reset();
-        bramble::GetVantelAssets::setTextureFactor(2);
-        widget_test::loadGameLayouts();
-        makeStage(960, 640);
-        display::FontRegistry::instance().registerEmbeddedFonts();
-        ASSERT_TRUE(loadPacks("views", Kind::View, {"buttons", "popupBase", "popupSettings"}));
-        bramble::AudioEngine::createChannel("fx");
+        PopupArtFixture::SetUp();
         bramble::AudioEngine::createChannel("music");
-    }
-    void TearDown() override
-    {
-        Translations::clear();
-        bramble::XMLManager::reset();
-        bramble::ScaleFactor::reset();
-        ArtFixture::TearDown();
-    }
-
-    void useLanguage(const char* language)
-    {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language / "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        Translations::install(std::move(catalogue.value()));
-    }
-
-    // Every text field under the object holds its text inside its box.
-    static void expectTextsFit(const display::DisplayObject& object, const std::string& where)
-    {
-        if (auto field = dynamic_cast<const display::TextField*>(&object)) {
-            if (field->text().empty())
-                return;
-            SCOPED_TRACE(where + " \"" + field->text() + "\"");
-            const auto bounds = field->textBounds();
-            EXPECT_GT(bounds.height, 0);
-            EXPECT_LE(bounds.y + bounds.height, field->boxHeight());
-            EXPECT_LE(bounds.width, field->boxWidth());
-            return;
-        }
-        if (auto container = dynamic_cast<const display::DisplayObjectContainer*>(&object))
-            for (int i = 0; i < container->numChildren(); ++i)
-                expectTextsFit(*container->getChildAt(i), where + "/" + container->getChildAt(i)->name());
-    }
-
-    template <class Popup> std::shared_ptr<Popup> open(std::shared_ptr<bramble::IDataBuilder> record)
-    {
-        auto popup = std::make_shared<Popup>();
-        stage->addChild(popup);
-        popup->registerView();
-        popup->update(std::move(record));
-        popup->setScaleX(0.5);
-        popup->setScaleY(0.5);
-        popup->setX(popup->defaultPosition().x * 0.5);
-        popup->setY(0);
-        return popup;
     }
 };
 
@@ -123,7 +68,7 @@ TEST_F(PopupsArtTest, EveryLabelFitsItsFieldInEveryLanguage)
     };
     for (const char* language : {"en", "fr", "es"}) {
         SCOPED_TRACE(language);
-        useLanguage(language);
+        this->language(language);
         for (const Sender& sender : senders) {
             auto record = std::make_shared<bramble::DataBuilderWarning>();
             record->title = Translations::translate(sender.title);
@@ -170,7 +115,7 @@ TEST_F(PopupsArtTest, TheUnlockPopupShowsItsFriendRowsButtonsAndScrollBar)
                               {"Barnaby", "O'Meadow"}, {"Juniper", "Woolworth-Smythe"}};
     for (const char* language : {"en", "fr", "es"}) {
         SCOPED_TRACE(language);
-        useLanguage(language);
+        this->language(language);
         for (int extra : {0, 20}) {
             auto record = std::make_shared<bramble::DataBuilderUnlockSponsor>();
             record->sponsor = std::make_shared<bramble::VOSponsor>();

@@ -305,12 +305,7 @@ TEST_F(RaceArtTest, EverySloganFitsItsBillboardInEveryLanguage)
     const auto sponsors = parsed.value().root().child("sponsors").children("sponsor");
     ASSERT_FALSE(sponsors.empty());
     for (const char* language : {"en", "fr", "es"}) {
-        auto mo = platform::storage::Files::readFile(testing_support::appDir() / "locale" / language /
-                                                     "strings.mo");
-        ASSERT_TRUE(mo.ok()) << mo.error();
-        auto catalogue = platform::text::MoCatalogue::parse(mo.value());
-        ASSERT_TRUE(catalogue.ok()) << catalogue.error();
-        platform::text::Translations::install(std::move(catalogue.value()));
+        this->language(language);
         for (const auto& node : sponsors) {
             auto vo = std::make_shared<bramble::VOSponsor>();
             vo->setId(node.attributeInt("id"));

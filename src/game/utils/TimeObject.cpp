@@ -1,7 +1,7 @@
 #include "utils/TimeObject.hpp"
 
 #include "consts/TextKeys.hpp"
-#include "utils/replaceAll.hpp"
+#include "utils/replaceText.hpp"
 #include "platform/text/Translations.hpp"
 
 

@@ -3,7 +3,7 @@
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
-#include "utils/replaceAll.hpp"
+#include "utils/replaceText.hpp"
 #include "vantel/loader/AtfLoader.hpp"
 #include "vantel/loader/bin/BinManager.hpp"
 #include "platform/core/Runtime.hpp"

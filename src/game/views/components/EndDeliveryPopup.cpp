@@ -6,6 +6,7 @@
 #include "views/components/uis/UIButton.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/text/Translations.hpp"
+#include "utils/replaceText.hpp"
 
 #include <utility>
 
@@ -25,13 +26,6 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-void replaceFirst(std::string& text, const std::string& mark, const std::string& value)
-{
-    const auto at = text.find(mark);
-    if (at != std::string::npos)
-        text.replace(at, mark.size(), value);
-}
-
 } // namespace
 
 EndDeliveryPopup::EndDeliveryPopup(std::string title, std::string layout)
@@ -45,21 +39,13 @@ std::string EndDeliveryPopup::describe(std::string text, const VOAnimal* animal)
 {
     const std::string type = animal ? lowerCase(Translations::translate(animal->typeStringKey())) : "";
     const std::string family = animal ? lowerCase(Translations::translate(animal->familyStringKey())) : "";
-    replaceFirst(text, TYPE_MARK, type);
-    replaceFirst(text, FAMILY_MARK, family);
-    return text;
+    return replaceFirst(replaceFirst(std::move(text), TYPE_MARK, type), FAMILY_MARK, family);
 }
 
 void EndDeliveryPopup::setText(const std::string& name, const std::string& text, bool grows)
 {
-    auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(name));
-    if (!field) {
-        Log::w("Warning : " + popupClass().name() + " -> the layout has no text field \"" + name + "\"",
-               this);
-        return;
-    }
-    field->setText(text);
-    if (grows)
+    auto field = setFieldText(name, text);
+    if (field && grows)
         field->setAutoSize(display::TextFieldAutoSize::Vertical);
 }
 

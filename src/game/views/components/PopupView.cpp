@@ -170,6 +170,18 @@ std::shared_ptr<display::DisplayObject> PopupView::resolveUI(const std::string& 
     return _content->resolveUI(label, tryToResolve);
 }
 
+std::shared_ptr<display::TextField> PopupView::setFieldText(const std::string& name, const std::string& text)
+{
+    auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(name));
+    if (!field) {
+        Log::w("Warning : " + popupClass().name() + " -> the layout has no text field \"" + name + "\"",
+               this);
+        return nullptr;
+    }
+    field->setText(text);
+    return field;
+}
+
 void PopupView::setTitle(std::string title)
 {
     _title = std::move(title);

@@ -12,6 +12,7 @@
 
 namespace platform::display {
 class DisplayObject;
+class TextField;
 } // namespace platform::display
 
 namespace bramble {
@@ -67,6 +68,10 @@ protected:
     // the background, keeps the close button as far from the right edge and the title's margins,
     // and takes the resting position again. Call it right after registerView().
     void resizeFrame(double width, double height);
+    // Puts the text into the own layout's field of that name; a missing field is logged and
+    // null comes back.
+    std::shared_ptr<platform::display::TextField> setFieldText(const std::string& name,
+                                                               const std::string& text);
 
     std::shared_ptr<BasicUI> _background;
 

@@ -41,10 +41,7 @@ ViewStartDelivery::~ViewStartDelivery() = default;
 
 void ViewStartDelivery::setText(const std::string& name, const std::string& text)
 {
-    if (auto field = asField(resolveUI(name)))
-        field->setText(text);
-    else
-        Log::w("Warning : ViewStartDelivery -> the layout has no text field \"" + name + "\"", this);
+    setFieldText(name, text);
 }
 
 void ViewStartDelivery::registerView()

@@ -12,7 +12,7 @@
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelUser.hpp"
-#include "utils/replaceAll.hpp"
+#include "utils/replaceText.hpp"
 #include "platform/text/Translations.hpp"
 #include "tracking/InsightEvents.hpp"
 

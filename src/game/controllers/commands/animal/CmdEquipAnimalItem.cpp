@@ -1,16 +1,13 @@
 #include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
 
-#include "config/ConfigFacebook.hpp"
 #include "consts/TextKeys.hpp"
 #include "consts/sounds/SoundsList.hpp"
 #include "controllers/events/EventAnimalItem.hpp"
-#include "controllers/events/EventSocial.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
-#include "models/vos/VOFacebookShare.hpp"
-#include "models/vos/VOSocial.hpp"
 #include "platform/text/Translations.hpp"
+#include "utils/replaceText.hpp"
 
 #include <string>
 
@@ -29,13 +26,6 @@ const char* equipSound(const std::string& group)
     if (group == "back")
         return SoundsList::EQUIP_BACK;
     return nullptr;
-}
-
-std::string replaceFirst(std::string text, const std::string& from, const std::string& to)
-{
-    if (const std::size_t at = text.find(from); at != std::string::npos)
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 } // namespace
@@ -62,18 +52,9 @@ void CmdEquipAnimalItem::execute()
 
     using platform::text::Translations;
     const std::string name = Translations::translate(stored->nameKey());
-    auto story = std::make_shared<VOFacebookShare>(false);
-    story->setAction_type(std::string("use"));
-    story->setObject_id(std::string("equipment"));
-    story->setTitle(
-        replaceFirst(Translations::translate(TextKeys::OG_IMPLICIT_ITEM_TITLE), "Item_Name", name));
-    story->setDescription(Translations::translate(TextKeys::OG_IMPLICIT_ITEM_DESCRIPTION));
-    story->setPictureUrl(std::string("OG_Useanequipment.png"));
-    story->setLink(ConfigFacebook::SHARE_LINK());
-    auto social = std::make_shared<VOSocial>();
-    social->setFacebookShare(std::move(story));
-    EventSocial share(EventSocial::CMD_SHARE, this, social);
-    dispatch(share);
+    requestShare("use", "equipment",
+                 replaceFirst(Translations::translate(TextKeys::OG_IMPLICIT_ITEM_TITLE), "Item_Name", name),
+                 Translations::translate(TextKeys::OG_IMPLICIT_ITEM_DESCRIPTION), "OG_Useanequipment.png");
 
     if (const char* sound = equipSound(stored->groupItem()))
         playSound(sound);

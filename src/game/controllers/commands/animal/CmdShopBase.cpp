@@ -1,10 +1,12 @@
 #include "controllers/commands/animal/CmdShopBase.hpp"
 
+#include "config/ConfigFacebook.hpp"
 #include "consts/LayersList.hpp"
 #include "consts/MoneysList.hpp"
 #include "consts/TransitionsList.hpp"
 #include "consts/sounds/SoundsList.hpp"
 #include "controllers/events/EventApplication.hpp"
+#include "controllers/events/EventSocial.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loggers/Log.hpp"
@@ -12,7 +14,9 @@
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelFTU.hpp"
 #include "models/ModelUser.hpp"
+#include "models/vos/VOFacebookShare.hpp"
 #include "models/vos/VOShopRecord.hpp"
+#include "models/vos/VOSocial.hpp"
 #include "models/vos/VOUser.hpp"
 #include "platform/core/Value.hpp"
 #include "tracking/InsightEvents.hpp"
@@ -147,6 +151,29 @@ void CmdShopBase::requestSave()
 {
     EventApplication save(EventApplication::CMD_SAVE, this, true);
     dispatch(save);
+}
+
+void CmdShopBase::requestShare(const std::string& action, const std::string& object, std::string title,
+                               std::string description, std::string pictureUrl)
+{
+    auto story = std::make_shared<VOFacebookShare>(false);
+    story->setAction_type(action);
+    story->setObject_id(object);
+    story->setTitle(std::move(title));
+    story->setDescription(std::move(description));
+    story->setPictureUrl(std::move(pictureUrl));
+    story->setLink(ConfigFacebook::SHARE_LINK());
+    auto social = std::make_shared<VOSocial>();
+    social->setFacebookShare(std::move(story));
+    EventSocial share(EventSocial::CMD_SHARE, this, social);
+    dispatch(share);
+}
+
+void CmdShopBase::requestHome(const std::string& transition)
+{
+    EventUI home(EventUI::CMD_BUILD_HOME, this, ViewClass("ViewHome"), nullptr, LayersList::SCREEN,
+                 transition);
+    dispatch(home);
 }
 
 void CmdShopBase::refreshCurrentAnimal()

@@ -56,6 +56,11 @@ protected:
     // locked.
     void requestShop();
     void requestSave();
+    // An implicit story of the player's action, with the game's link.
+    void requestShare(const std::string& action, const std::string& object, std::string title,
+                      std::string description, std::string pictureUrl);
+    // The home screen on "screen", with no record.
+    void requestHome(const std::string& transition);
     // A fresh copy of the current animal with its items taken again from the items model,
     // stored as the current animal.
     void refreshCurrentAnimal();

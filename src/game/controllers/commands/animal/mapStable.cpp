@@ -3,11 +3,14 @@
 #include "controllers/commands/Wiring.hpp"
 #include "controllers/commands/animal/CmdBuyAnimal.hpp"
 #include "controllers/commands/animal/CmdBuyAnimalItem.hpp"
+#include "controllers/commands/animal/CmdBuyCustoAnimal.hpp"
+#include "controllers/commands/animal/CmdConfirmCustoAnimal.hpp"
 #include "controllers/commands/animal/CmdDeliveryAnimal.hpp"
 #include "controllers/commands/animal/CmdDeliveryAnimalItem.hpp"
 #include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
 #include "controllers/commands/animal/CmdNextAnimal.hpp"
 #include "controllers/commands/animal/CmdPrevAnimal.hpp"
+#include "controllers/commands/build/CmdBuildViewConfirmCusto.hpp"
 #include "controllers/commands/build/CmdBuildViewEndDeliveryAnimal.hpp"
 #include "controllers/commands/build/CmdBuildViewEndDeliveryItem.hpp"
 #include "controllers/commands/animal/CmdUnequipAnimalItem.hpp"
@@ -23,11 +26,13 @@
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
+#include "views/components/ViewConfirmCusto.hpp"
 #include "views/components/ViewEndDeliveryAnimal.hpp"
 #include "views/components/ViewEndDeliveryItem.hpp"
 #include "views/components/ViewHome.hpp"
 #include "views/components/ViewSheep.hpp"
 #include "views/components/ViewStartDelivery.hpp"
+#include "views/mediators/MediatorConfirmCusto.hpp"
 #include "views/mediators/MediatorEndDeliveryAnimal.hpp"
 #include "views/mediators/MediatorEndDeliveryItem.hpp"
 #include "views/components/ViewCusto.hpp"
@@ -75,6 +80,10 @@ void mapStable(Wiring& wiring)
 
     wiring.view<ViewCusto, MediatorCusto>();
     wiring.command<CmdBuildViewCusto, EventUI>(EventUI::CMD_BUILD_CUSTO);
+    wiring.view<ViewConfirmCusto, MediatorConfirmCusto>();
+    wiring.command<CmdConfirmCustoAnimal, EventAnimal>(EventAnimal::CMD_CONFIRM_CUSTO);
+    wiring.command<CmdBuildViewConfirmCusto, EventUI>(EventUI::CMD_BUILD_CONFIRM_CUSTO);
+    wiring.command<CmdBuyCustoAnimal, EventAnimal>(EventAnimal::CMD_BUY_CUSTO);
 }
 
 } // namespace bramble

@@ -2,7 +2,7 @@
 
 #include "config/ConfigFacebook.hpp"
 #include "models/vos/VOSponsor.hpp"
-#include "utils/replaceAll.hpp"
+#include "utils/replaceText.hpp"
 #include "platform/text/Translations.hpp"
 
 #include <utility>

@@ -4,7 +4,7 @@
 #include "consts/TextKeys.hpp"
 #include "consts/sounds/SoundsList.hpp"
 #include "fw/tools/loggers/Log.hpp"
-#include "utils/replaceFirst.hpp"
+#include "utils/replaceText.hpp"
 #include "vantel/convertXHD.hpp"
 #include "vantel/events/EventBasic.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"

@@ -1,4 +1,4 @@
-#include "utils/replaceAll.hpp"
+#include "utils/replaceText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,13 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceAndNeverWhatItPutIn)
     };
     for (const Case& c : cases)
         EXPECT_EQ(bramble::replaceAll(c.text, c.from, c.to), c.expected) << c.text << " / " << c.from;
+}
+
+TEST(ReplaceFirst, ReplacesOnlyTheFirstOccurrence)
+{
+    EXPECT_EQ(bramble::replaceFirst("%friends of %friends", "%friends", "3"), "3 of %friends");
+    EXPECT_EQ(bramble::replaceFirst("no mark", "%races", "5"), "no mark");
+    EXPECT_EQ(bramble::replaceFirst("kept", "", "x"), "kept");
 }
 
 } // namespace
