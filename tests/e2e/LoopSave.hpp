@@ -32,7 +32,7 @@
 namespace e2e {
 
 // A saved game that can race: a new player's folder whose current animal is adopted, as the
-// customisation screen will adopt it. Made by the whole game in this process on that folder,
+// customisation screen adopts it, with its look as it came. Made by the whole game in this process on that folder,
 // through its models, saved and stopped: run it in a death-test child (it ends the process).
 [[noreturn]] inline void prepareRacingSave(const std::filesystem::path& folder)
 {
