@@ -61,7 +61,7 @@ void ViewFooter::registerView()
     BasicView::registerView();
     if (destroyed())
         return;
-    _strip = resolveUI(STRIP, true);
+    _strip = resolveUI(STRIP);
     if (_strip) {
         _strip->setWidth(_strip->width() + GetVantelAssets::offsetX());
         _strip->setY(_strip->y() + GetVantelAssets::offsetY());
@@ -90,14 +90,14 @@ void ViewFooter::registerView()
 
 std::shared_ptr<UIButton> ViewFooter::makeRaceButton(const char* part)
 {
-    auto content = resolveUI(part, true);
+    auto content = resolveUI(part);
     if (!content) {
         Log::w(std::string("Warning : ViewFooter -> the layout \"") + LAYOUT + "\" has no \"" + part + "\"", this);
         return nullptr;
     }
     auto button = std::make_shared<UIButton>(content);
     button->move(button->x() + GetVantelAssets::offsetX(), button->y() + GetVantelAssets::offsetY());
-    if (auto label = button->resolveUI(RACE_TEXT, true))
+    if (auto label = button->resolveUI(RACE_TEXT))
         label->setTouchable(false);
     return button;
 }
@@ -215,7 +215,7 @@ void ViewFooter::setRaceLabel(UIButton* button, const std::string& label)
 {
     if (!button)
         return;
-    if (auto field = std::dynamic_pointer_cast<display::TextField>(button->resolveUI(RACE_TEXT, true)))
+    if (auto field = std::dynamic_pointer_cast<display::TextField>(button->resolveUI(RACE_TEXT)))
         field->setText(label);
 }
 

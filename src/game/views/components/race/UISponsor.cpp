@@ -35,7 +35,7 @@ void UISponsor::setSheepName(const std::string& name)
 {
     if (!_sponsor || !canResolveUI(TEXT_PATH))
         return;
-    auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(TEXT_FIELD, true));
+    auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(TEXT_FIELD));
     if (!field)
         return;
     std::string text = platform::text::Translations::translate(_sponsor->sponsorTextKey());

@@ -9,7 +9,7 @@ namespace bramble {
 UIBubbleInfos::UIBubbleInfos(std::shared_ptr<platform::display::DisplayObject> container)
     : BasicUI(std::move(container))
 {
-    _txtInfos = std::dynamic_pointer_cast<platform::display::TextField>(resolveUI(TEXT, true));
+    _txtInfos = std::dynamic_pointer_cast<platform::display::TextField>(resolveUI(TEXT));
     if (!_txtInfos)
         Log::w(std::string("Warning : UIBubbleInfos -> the bubble has no text ") + TEXT, this);
     else

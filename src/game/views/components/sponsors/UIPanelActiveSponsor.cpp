@@ -42,14 +42,14 @@ std::string translate(std::string_view key)
 UIPanelActiveSponsor::UIPanelActiveSponsor(std::shared_ptr<display::DisplayObject> container)
     : BasicUI(std::move(container), LAYOUT)
 {
-    _panel = resolveUI(kPanel, true);
+    _panel = resolveUI(kPanel);
     if (!_panel)
         Log::w(std::string("Warning : UIPanelActiveSponsor -> the layout has no ") + kPanel, this);
-    if (auto back = resolveUI(kBack, true)) {
+    if (auto back = resolveUI(kBack)) {
         back->setTouchable(false);
         _panelWidth = back->getBounds(_panel.get()).width;
     }
-    _txtTitle = std::dynamic_pointer_cast<display::TextField>(resolveUI(kTitle, true));
+    _txtTitle = std::dynamic_pointer_cast<display::TextField>(resolveUI(kTitle));
     if (_txtTitle) {
         _txtTitle->setTouchable(false);
         _txtTitle->setText(translate(TextKeys::SPONSOR_INACTIVE_STATE));
@@ -61,7 +61,7 @@ UIPanelActiveSponsor::UIPanelActiveSponsor(std::shared_ptr<display::DisplayObjec
             vantel::EventBasic event(CLICKED, this, std::string(UNLOCK));
             dispatch(event);
         });
-    if (auto holder = resolveUI(kBubble, true)) {
+    if (auto holder = resolveUI(kBubble)) {
         _bubble = std::make_unique<UIBubbleInfos>(holder);
         _bubble->setTouchable(false);
         _bubble->setVisible(false);
@@ -78,7 +78,7 @@ UIPanelActiveSponsor::~UIPanelActiveSponsor() = default;
 std::shared_ptr<UIButton> UIPanelActiveSponsor::makeButton(const std::string& path, const std::string& sound,
                                                            std::shared_ptr<display::TextField>& friends)
 {
-    auto content = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI(path, true));
+    auto content = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI(path));
     if (!content) {
         Log::w("Warning : UIPanelActiveSponsor -> the layout has no button " + path, this);
         return nullptr;

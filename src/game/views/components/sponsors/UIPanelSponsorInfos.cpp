@@ -26,16 +26,16 @@ UIPanelSponsorInfos::UIPanelSponsorInfos(std::shared_ptr<display::DisplayObject>
     : BasicUI(std::move(container), LAYOUT)
 {
     const auto field = [this](const std::string& path) {
-        auto found = std::dynamic_pointer_cast<display::TextField>(resolveUI(path, true));
+        auto found = std::dynamic_pointer_cast<display::TextField>(resolveUI(path));
         if (!found)
             Log::w("Warning : UIPanelSponsorInfos -> the layout has no text " + path, this);
         return found;
     };
-    _back = resolveUI(kBack, true);
+    _back = resolveUI(kBack);
     _txtTitle = field("sInfosPannel.sBack.txtTitle");
     _txtWorld = field("sInfosPannel.sBack.txtWorld");
     _txtInfos = field("sInfosPannel.sBack.txtInfos");
-    auto panel = resolveUI(kPanel, true);
+    auto panel = resolveUI(kPanel);
     _panelWidth = panel ? panel->width() : width();
     const double panelHeight = panel ? panel->height() : height();
 

@@ -19,9 +19,9 @@ namespace display = platform::display;
 UISponsorBox::UISponsorBox(std::shared_ptr<display::DisplayObject> container)
     : BasicUI(std::move(container), LAYOUT)
 {
-    auto box = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI("sBox", true));
-    _holder = std::dynamic_pointer_cast<display::Sprite>(resolveUI("sBox.sSponsor", true));
-    auto image = resolveUI("sBox.iBox", true);
+    auto box = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI("sBox"));
+    _holder = std::dynamic_pointer_cast<display::Sprite>(resolveUI("sBox.sSponsor"));
+    auto image = resolveUI("sBox.iBox");
     if (!box || !_holder) {
         Log::w("Warning : UISponsorBox -> the layout has no sBox.sSponsor to hold the preview", this);
         _holder = std::make_shared<display::Sprite>();

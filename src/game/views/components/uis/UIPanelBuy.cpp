@@ -67,21 +67,21 @@ std::string wholeNumber(double value)
 UIPanelBuy::UIPanelBuy(std::shared_ptr<display::DisplayObject> container, const std::string& textureName)
     : BasicUI(std::move(container), textureName)
 {
-    _panel = resolveUI(kPanel, true);
+    _panel = resolveUI(kPanel);
     if (!_panel) {
         Log::w("Warning : UIPanelBuy -> the layout \"" + textureName + "\" has no " + kPanel, this);
     } else {
         _panel->setX(0);
     }
-    auto back = resolveUI(kBack, true);
+    auto back = resolveUI(kBack);
     if (back && _panel) {
         back->setTouchable(false);
         const display::Rectangle bounds = back->getBounds(_panel.get());
         _panelWidth = bounds.width;
         _panelHeight = bounds.y + bounds.height;
     }
-    _txtBuy = std::dynamic_pointer_cast<display::TextField>(resolveUI(kTitle, true));
-    _txtDelivery = std::dynamic_pointer_cast<display::TextField>(resolveUI(kDelivery, true));
+    _txtBuy = std::dynamic_pointer_cast<display::TextField>(resolveUI(kTitle));
+    _txtDelivery = std::dynamic_pointer_cast<display::TextField>(resolveUI(kDelivery));
     for (const auto& field : {_txtBuy, _txtDelivery})
         if (field)
             field->setTouchable(false);
@@ -93,13 +93,13 @@ UIPanelBuy::UIPanelBuy(std::shared_ptr<display::DisplayObject> container, const 
     _btnUnequip = makeBigButton(TextKeys::BUY_PANEL_UNEQUIP, UNEQUIP);
     _btnAdopt = makeBigButton(TextKeys::BUY_PANEL_ADOPT, ADOPT);
     if (_btnBuyHard) {
-        setField(std::dynamic_pointer_cast<display::TextField>(_btnBuyHard->resolveUI("txtTitle", true)),
+        setField(std::dynamic_pointer_cast<display::TextField>(_btnBuyHard->resolveUI("txtTitle")),
                  translate(TextKeys::BUY_PANEL_SPEED_DELIVERY));
-        _hardPrice = std::dynamic_pointer_cast<display::TextField>(_btnBuyHard->resolveUI("txtPrice", true));
+        _hardPrice = std::dynamic_pointer_cast<display::TextField>(_btnBuyHard->resolveUI("txtPrice"));
     }
     if (_btnBuySoft) {
-        _softTitle = std::dynamic_pointer_cast<display::TextField>(_btnBuySoft->resolveUI("txtTitle", true));
-        _softPrice = std::dynamic_pointer_cast<display::TextField>(_btnBuySoft->resolveUI("txtPrice", true));
+        _softTitle = std::dynamic_pointer_cast<display::TextField>(_btnBuySoft->resolveUI("txtTitle"));
+        _softPrice = std::dynamic_pointer_cast<display::TextField>(_btnBuySoft->resolveUI("txtPrice"));
     }
     for (const auto& price : {_hardPrice, _softPrice}) {
         if (!price)
@@ -117,7 +117,7 @@ UIPanelBuy::~UIPanelBuy() = default;
 
 std::shared_ptr<UIButton> UIPanelBuy::makePriceButton(const std::string& path, const char* data)
 {
-    auto content = resolveUI(path, true);
+    auto content = resolveUI(path);
     if (!content) {
         Log::w("Warning : UIPanelBuy -> the layout has no " + path, this);
         return nullptr;
@@ -133,7 +133,7 @@ std::shared_ptr<UIBigButton> UIPanelBuy::makeBigButton(const char* label, const 
     auto button = std::make_shared<UIBigButton>(UIBigButton::BTN_GREEN, translate(label), std::string(data));
     if (auto panel = std::dynamic_pointer_cast<display::DisplayObjectContainer>(_panel)) {
         panel->addChild(button->content());
-        auto back = resolveUI(kBack, true);
+        auto back = resolveUI(kBack);
         button->setX(0);
         button->setY(back ? back->y() : _panelHeight / 2);
         button->registerDefaultPosition();

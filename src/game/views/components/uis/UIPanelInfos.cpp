@@ -37,7 +37,7 @@ UIPanelInfos::UIPanelInfos(std::shared_ptr<display::DisplayObject> container, co
     : BasicUI(std::move(container), textureName)
 {
     const auto widget = [this](const std::string& path) -> std::shared_ptr<BasicUI> {
-        auto found = resolveUI(path, true);
+        auto found = resolveUI(path);
         if (!found) {
             Log::w("Warning : UIPanelInfos -> the layout has no " + path, this);
             return nullptr;
@@ -45,7 +45,7 @@ UIPanelInfos::UIPanelInfos(std::shared_ptr<display::DisplayObject> container, co
         return std::make_shared<BasicUI>(found);
     };
     const auto field = [this](const std::string& path) {
-        auto found = std::dynamic_pointer_cast<display::TextField>(resolveUI(path, true));
+        auto found = std::dynamic_pointer_cast<display::TextField>(resolveUI(path));
         if (!found)
             Log::w("Warning : UIPanelInfos -> the layout has no text " + path, this);
         return found;

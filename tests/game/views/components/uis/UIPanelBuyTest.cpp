@@ -1,8 +1,10 @@
 #include "views/components/uis/UIPanelBuy.hpp"
 
+#include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "vantel/events/EventBasic.hpp"
 #include "views/components/uis/UIBigButton.hpp"
 #include "views/components/uis/UIButton.hpp"
+#include "views/components/uis/UIPanelInfos.hpp"
 #include "platform/display/TextField.hpp"
 
 #include "game/views/components/uis/PanelFixture.hpp"
@@ -306,6 +308,32 @@ TEST_F(UIPanelBuyTest, TheTutorialGetsItsButtonsByFocusId)
     };
     for (const auto& [id, button] : cases)
         EXPECT_EQ(dynamic_cast<bramble::UIButton*>(panel->getFocusButton(id).get()), button) << id;
+}
+
+} // namespace
+} // namespace widget_test
+
+namespace widget_test {
+namespace {
+
+// A layouts file without the panels (a stale or damaged copy in the storage folder): the panels
+// warn and stay empty, and the screens that hold them go on.
+class PanelsWithoutLayouts : public PanelFixture {};
+
+TEST_F(PanelsWithoutLayouts, WarnAndStayEmptyInsteadOfFailing)
+{
+    bramble::XMLManager::CONFIGS.erase("ui");
+    auto vo = animal(true, true);
+    EXPECT_NO_THROW({
+        bramble::UIPanelBuy buy(addSprite());
+        bramble::UIPanelInfos infos(addSprite());
+        buy.update(vo);
+        infos.updateAnimal(vo);
+        buy.show();
+        infos.show();
+        buy.destroy();
+        infos.destroy();
+    });
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace bramble {
 UIPlatform::UIPlatform(std::shared_ptr<platform::display::DisplayObject> container, std::string family_)
     : BasicUI(std::move(container), "platform_" + family_), family(std::move(family_))
 {
-    if (auto plate = resolveUI("sPlateform", true)) {
+    if (auto plate = resolveUI("sPlateform")) {
         plate->setX(0);
         plate->setY(0);
     }
@@ -30,13 +30,13 @@ void UIPlatform::setType(const std::string& type)
     sprite->unflatten();
     if (_icon)
         UtilsDisplay::destroy(std::exchange(_icon, nullptr));
-    auto sign = resolveUI("sPlateform.iSign", true);
+    auto sign = resolveUI("sPlateform.iSign");
     auto texture = GetVantelAssets::getTexture("icon_" + type);
     if (!sign || !texture) {
         Log::w("UIPlatform :: no sign or no icon \"icon_" + type + "\" on the pedestal \"" + family + "\"", this);
     } else {
         _icon = std::make_shared<platform::display::Image>(texture);
-        auto plate = resolveUI("sPlateform", true);
+        auto plate = resolveUI("sPlateform");
         const double x = plate ? plate->x() : 0;
         const double y = plate ? plate->y() : 0;
         _icon->setX(x + sign->x() + (sign->width() - _icon->width()) / 2);
