@@ -131,22 +131,7 @@ using e2e::screenOf;
     found.require(footer && footer->raceButton(), "no footer race button");
     found.expect(footer->raceButton()->visible() && !(footer->raceButtonGrey() && footer->raceButtonGrey()->visible()),
                  "the footer's race button is still greyed");
-    e2e::pressShown(game, found, "race");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "the map never showed");
-    game.frames(30);
-    auto maps = screenOf<bramble::ViewMaps>();
-    e2e::pressFocus(game, found, *maps, "race_bronze");
-    game.frames(45);
-    e2e::pressFocus(game, found, *maps, "race_ranked_run");
-    found.require(game.runUntil([] {
-        auto race = screenOf<bramble::ViewRace>();
-        return race && race->skipButton() && race->skipButton()->visible();
-    }),
-                  "the race never offered its skip");
-    game.frames(20);
-    e2e::tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
-                  "the result never showed");
+    e2e::raceToResult(game, found);
     found.expectEq(game.count(bramble::EventRace::CMD_FINISH), std::size_t{1}, "settlements");
     found.done();
 }

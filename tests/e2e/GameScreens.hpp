@@ -3,6 +3,10 @@
 #include "controllers/events/EventApplication.hpp"
 #include "views/components/IFocusView.hpp"
 #include "views/components/ViewHome.hpp"
+#include "views/components/ViewMaps.hpp"
+#include "views/components/ViewRace.hpp"
+#include "views/components/ViewRaceResult.hpp"
+#include "views/components/uis/UIButton.hpp"
 #include "views/mediators/StageMediator.hpp"
 #include "vantel/ui/BasicUI.hpp"
 #include "vantel/view/ViewClass.hpp"
@@ -107,6 +111,28 @@ inline platform::display::Point pressShown(InProcessGame& game, Findings& found,
     found.require(centre.has_value(), "no shown screen hands out the button \"" + id + "\"");
     game.tap(centre->x, centre->y);
     return *centre;
+}
+
+// From a screen whose footer has the race button: the map, its first tier's ranked race launched,
+// the race skipped once its skip shows, and the result up.
+inline void raceToResult(InProcessGame& game, Findings& found)
+{
+    pressShown(game, found, "race");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "the map never showed");
+    game.frames(30);
+    auto maps = screenOf<bramble::ViewMaps>();
+    pressFocus(game, found, *maps, "race_bronze");
+    game.frames(45);
+    pressFocus(game, found, *maps, "race_ranked_run");
+    found.require(game.runUntil([] {
+        auto race = screenOf<bramble::ViewRace>();
+        return race && race->skipButton() && race->skipButton()->visible();
+    }),
+                  "the race never offered its skip");
+    game.frames(20);
+    tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
+                  "the result never showed");
 }
 
 // A picture that is not blank, with both figures drawn where they stand.

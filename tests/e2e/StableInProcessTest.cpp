@@ -124,23 +124,7 @@ bool wearsOnHead(const bramble::UIAnimal& figure)
     found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "home never came back");
     game.frames(45);
     found.expect(wearsOnHead(*sheep->sheeps()->current()), "the figure took the item off at home");
-    e2e::pressShown(game, found, "race");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "the map never showed");
-    game.frames(30);
-    auto maps = screenOf<bramble::ViewMaps>();
-    e2e::pressFocus(game, found, *maps, "race_bronze");
-    game.frames(45);
-    e2e::pressFocus(game, found, *maps, "race_ranked_run");
-    found.require(game.runUntil([] {
-        auto race = screenOf<bramble::ViewRace>();
-        return race && race->skipButton() && race->skipButton()->visible();
-    }),
-                  "the race never offered its skip");
-    game.frames(20);
-    auto race = screenOf<bramble::ViewRace>();
-    e2e::tapMiddle(game, found, race->skipButton(), "skip button");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
-                  "the result never showed");
+    e2e::raceToResult(game, found);
     game.frames(30);
     auto result = screenOf<bramble::ViewRaceResult>()->raceResult();
     found.require(result && result->player1() && result->player1()->animal(), "the result has no outcome");
