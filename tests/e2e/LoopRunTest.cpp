@@ -194,15 +194,16 @@ TEST(LoopKilled, EveryKillLeavesAWholeSaveOfBeforeOrAfter)
             trials.push_back({anchor, std::chrono::nanoseconds(static_cast<std::int64_t>(ms(random) * 1e6))});
     };
     near(kFinish, 0, 3, 6);  // inside the finish's save, or just after
-    near(kFinish, 3, 40, 2); // the result screen coming
+    // The result screen requested: the finish's save went before it, however slow the machine.
+    near(kResult, 0, 40, 2);
     near(kLaunch, 0, 3, 3);  // inside the launch's save
     near("", 500, (kFinishesAt - 3) * 1000, 4);
     near("", (kFinishesAt - 3) * 1000, kLoopEnds * 1000, 3);
     // The longest first, so that the workers end together.
     auto lasts = [](const Trial& t) {
-        return (t.anchor == kFinish   ? kFinishesAt * 1e9
-                : t.anchor == kLaunch ? 11e9
-                                      : 0) +
+        return (t.anchor == kFinish || t.anchor == kResult ? kFinishesAt * 1e9
+                : t.anchor == kLaunch                       ? 11e9
+                                                            : 0) +
                double(t.delay.count());
     };
     std::stable_sort(trials.begin(), trials.end(),
