@@ -84,10 +84,9 @@ void AMFCloudService::call(const std::string& method, Callback onComplete, Callb
     }
 
     if (platform::Runtime* runtime = platform::Runtime::current()) {
-        std::weak_ptr<AMFRequest> weak = request;
-        request->setTimeout(runtime->callLater(_options.timeoutSeconds, [weak] {
-            if (auto r = weak.lock())
-                r->onFailure("ERROR - No answer from server in time.");
+        // Holds the responder: the exchange may be over with the call still open.
+        request->setTimeout(runtime->callLater(_options.timeoutSeconds, [request] {
+            request->onFailure("ERROR - No answer from server in time.");
         }));
     }
     _connection->call(

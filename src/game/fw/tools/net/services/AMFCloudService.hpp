@@ -34,13 +34,13 @@ public:
     void checkSaveStatus(std::int32_t uidLocal, std::int32_t versionLocal, Callback onComplete,
                          Callback onError) override;
     void deleteInbox(std::int32_t index, Callback onComplete, Callback onError,
-                     std::optional<std::string> applicationId) override;
+                     std::optional<std::string> applicationId = std::nullopt) override;
     void getConfig(Callback onComplete, Callback onError) override;
     void getFriends(const std::string& accessToken,
                     const std::optional<std::vector<std::string>>& fields, Callback onComplete,
                     Callback onError) override;
     void getInbox(Callback onComplete, Callback onError,
-                  std::optional<std::string> applicationId) override;
+                  std::optional<std::string> applicationId = std::nullopt) override;
     void pullData(Callback onComplete, Callback onError) override;
     void pushData(const std::string& data, std::int32_t versionLocal, Callback onComplete,
                   Callback onError) override;
