@@ -1,6 +1,7 @@
 #include "platform/net/RemotingConnection.hpp"
 
 #include "platform/core/Runtime.hpp"
+#include "platform/device/Browser.hpp"
 #include "platform/net/AmfEnvelope.hpp"
 
 #include <stdexcept>
@@ -22,11 +23,6 @@ HttpClient::Options options()
     return o;
 }
 
-bool isWebAddress(const std::string& url)
-{
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
 } // namespace
 
 RemotingConnection::RemotingConnection() : _client(options()) {}
@@ -40,7 +36,7 @@ RemotingConnection::~RemotingConnection()
 
 Status RemotingConnection::connect(std::string url)
 {
-    if (!isWebAddress(url))
+    if (!device::Browser::isWebAddress(url))
         return Status::failure("the gateway is not an http or https address");
     Runtime* runtime = Runtime::current();
     if (!runtime)

@@ -85,8 +85,10 @@ void AMFCloudService::call(const std::string& method, Callback onComplete, Callb
 
     if (platform::Runtime* runtime = platform::Runtime::current()) {
         // Holds the responder: the exchange may be over with the call still open.
-        request->setTimeout(runtime->callLater(_options.timeoutSeconds, [request] {
-            request->onFailure("ERROR - No answer from server in time.");
+        std::weak_ptr<bool> alive = _alive;
+        request->setTimeout(runtime->callLater(_options.timeoutSeconds, [request, alive] {
+            if (!alive.expired())
+                request->onFailure("ERROR - No answer from server in time.");
         }));
     }
     _connection->call(

@@ -81,6 +81,8 @@ private:
     std::string _params;
     std::unique_ptr<platform::net::RemotingConnection> _connection;
     double _oldTimeStamp = 0;
+    // Time-outs of calls still open do nothing once the client has gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace bramble
