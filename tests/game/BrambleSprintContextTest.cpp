@@ -23,6 +23,7 @@
 #include "controllers/events/EventUser.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "fw/tools/net/services/AMFCloudService.hpp"
 #include "fw/tools/storage/sql/ISQLStorage.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
 #include "fw/tools/storage/sql/SQLStorageFake.hpp"
@@ -253,7 +254,7 @@ struct SingletonRow {
 
 // clang-format off
 const std::vector<SingletonRow> kSingletons = {
-    {"ICloudService", "AMFCloudService", nullptr},
+    {"ICloudService", "AMFCloudService", single<bramble::ICloudService>},
     {"ISQLStorage", "SQLStorage", single<bramble::ISQLStorage>},
     {"ModelSave", "ModelSave", single<bramble::ModelSave>},
     {"ModelUser", "ModelUser", single<bramble::ModelUser>},

@@ -7,6 +7,7 @@
 #include "fw/tools/system/SystemProperties.hpp"
 
 #include <array>
+#include <cstdlib>
 
 namespace bramble {
 
@@ -103,6 +104,22 @@ std::optional<std::string> ConfigCloud::getHASH(int index)
     if (index < 0 || index >= kSaltCount)
         return std::nullopt;
     return v.salts[static_cast<std::size_t>(index)];
+}
+
+std::string ConfigCloud::SIGNING()
+{
+    return ConfigSettings::read("cloud.signing");
+}
+
+double ConfigCloud::CALL_TIMEOUT()
+{
+    constexpr double kDefault = 30;
+    const std::string text = ConfigSettings::read("cloud.callTimeoutSeconds");
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(seconds > 0) || seconds > 86400)
+        return kDefault;
+    return seconds;
 }
 
 void ConfigCloud::reset()

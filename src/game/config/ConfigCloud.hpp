@@ -17,6 +17,8 @@ namespace bramble {
 //   cloud.key.production        the service key shared by "preprod" and "prod"
 //   cloud.salt.0 ... cloud.salt.6
 //                               the integrity salts of the cloud-data envelope
+//   cloud.signing               the 256 characters that sign every call
+//   cloud.callTimeoutSeconds    how long a call waits for its answer
 class ConfigCloud {
 public:
     ConfigCloud() = delete;
@@ -31,6 +33,10 @@ public:
     static std::string URL();
     // The salt at a position 0 to 6; none for any other index.
     static std::optional<std::string> getHASH(int index);
+    // Shared with the cloud service; never logged, sent or shown.
+    static std::string SIGNING();
+    // Seconds; 30 when the setting is missing or not a positive number.
+    static double CALL_TIMEOUT();
 
     // Forgets the filled values (tests).
     static void reset();

@@ -126,3 +126,21 @@ TEST_F(ConfigCloudTest, HostFromTheEnvironmentVariableReachesTheGetter)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConfigCloudTest, CallTimeOutFallsBackToThirtySecondsOnABadSetting)
+{
+    struct Case {
+        const char* text;
+        double seconds;
+    };
+    const Case cases[] = {{"12.5", 12.5}, {"30", 30}, {"", 30}, {"abc", 30}, {"-4", 30},
+                          {"0", 30},      {"7s", 30}, {"1e9", 30}};
+    for (const Case& c : cases) {
+        platform::storage::Settings::overrideForTest("cloud.callTimeoutSeconds", c.text);
+        EXPECT_DOUBLE_EQ(ConfigCloud::CALL_TIMEOUT(), c.seconds) << '"' << c.text << '"';
+    }
+}
+
+} // namespace
