@@ -75,13 +75,23 @@ std::function<void(const std::string&, const std::string&)> Dialog::closedNotice
     };
 }
 
-void Dialog::show(const std::string& title, const std::string& message, const std::string& button1,
-                  Callback callback1, const std::string& button2, Callback callback2)
+std::shared_ptr<NativeDialogExtension> Dialog::takeSlot(bool isInput)
 {
     auto shownBy = service();
     if (!shownBy)
-        return;
+        return nullptr;
     release();
+    _isInput = isInput;
+    ++_shown;
+    return shownBy;
+}
+
+void Dialog::show(const std::string& title, const std::string& message, const std::string& button1,
+                  Callback callback1, const std::string& button2, Callback callback2)
+{
+    auto shownBy = takeSlot(false);
+    if (!shownBy)
+        return;
     NativeDialogExtension::Alert alert;
     alert.theme = THEME;
     alert.title = title;
@@ -97,19 +107,16 @@ void Dialog::show(const std::string& title, const std::string& message, const st
         _onCancelC = std::move(callback1);
     }
     alert.cancelable = static_cast<bool>(_onCancelC);
-    _isInput = false;
     _shownBy = std::move(shownBy);
-    ++_shown;
     _shownBy->showAlert(alert, closedNotice());
 }
 
 void Dialog::showInput(const std::string& title, const std::string& prompt, const std::string& button1,
                        OnClose onClose, const std::string& button2, OnCancel onCancel)
 {
-    auto shownBy = service();
+    auto shownBy = takeSlot(true);
     if (!shownBy)
         return;
-    release();
     NativeDialogExtension::TextInput input;
     input.theme = THEME;
     input.title = title;
@@ -121,9 +128,7 @@ void Dialog::showInput(const std::string& title, const std::string& prompt, cons
     input.cancelable = static_cast<bool>(onCancel);
     _onCloseInput = std::move(onClose);
     _onCancelC = std::move(onCancel);
-    _isInput = true;
     _shownBy = std::move(shownBy);
-    ++_shown;
     _shownBy->showTextInput(input, closedNotice());
 }
 

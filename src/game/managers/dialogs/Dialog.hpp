@@ -56,6 +56,8 @@ public:
 private:
     // The service that shows the dialogs now: the native one, else the in-game one, else none.
     std::shared_ptr<platform::device::NativeDialogExtension> service() const;
+    // Frees the slot for a new dialog and returns its service; null where none can show one.
+    std::shared_ptr<platform::device::NativeDialogExtension> takeSlot(bool isInput);
     // The dialog is released before any callback runs, so a callback may show the next one.
     void onClosed(const std::string& index, const std::string& text);
     void release();
