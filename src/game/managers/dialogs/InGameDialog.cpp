@@ -17,6 +17,8 @@ void InGameDialog::showAlert(const Alert& alert, Closed closed)
     record->title = alert.title;
     record->message = alert.message;
     record->buttons = alert.buttons;
+    // With two buttons the caller's first one is shown second.
+    record->primary = alert.buttons.empty() ? 0 : alert.buttons.size() - 1;
     record->cancelable = alert.cancelable;
     showPopup(std::move(record), std::move(closed));
 }

@@ -82,7 +82,7 @@ void ViewDialog::update(std::shared_ptr<IDataBuilder> record)
     // Side by side in the order given, centred under the text.
     const std::size_t count = _record->buttons.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto button = std::make_shared<UIBigButton>(i + 1 == count ? UIBigButton::BTN_GREEN : UIBigButton::BTN_BLUE,
+        auto button = std::make_shared<UIBigButton>(i == _record->primary ? UIBigButton::BTN_GREEN : UIBigButton::BTN_BLUE,
                                                     _record->buttons[i]);
         button->setX(backgroundW() * static_cast<double>(2 * i + 1) / static_cast<double>(2 * count));
         button->setY(backgroundH() - button->height() / 2 - convertXHD(BUTTON_BOTTOM));

@@ -98,11 +98,16 @@ TEST_F(ViewDialogTest, EachShownButtonAnswersItsPlaceOnceAfterTheClosingSlide)
                                            {{"OK"}, "dialog_button_1", "0:"}}) {
         SCOPED_TRACE(c.id);
         answers.clear();
-        auto popup = open(record(c.buttons));
+        auto dialog = record(c.buttons);
+        dialog->primary = c.buttons.size() - 1;
+        auto popup = open(dialog);
         EXPECT_EQ(popup->title(), "No network");
         EXPECT_EQ(field(*popup, ViewDialog::MESSAGE_FIELD), "Try again?");
         ASSERT_EQ(popup->buttons().size(), c.buttons.size());
         EXPECT_EQ(popup->getFocusButton("dialog_button_2") != nullptr, c.buttons.size() == 2);
+        EXPECT_EQ(popup->buttons().back()->layoutName(), bramble::UIBigButton::BTN_GREEN) << "the primary place";
+        EXPECT_EQ(popup->buttons().front()->layoutName(),
+                  c.buttons.size() == 2 ? bramble::UIBigButton::BTN_BLUE : bramble::UIBigButton::BTN_GREEN);
         pressButton(*popup, c.id);
         EXPECT_TRUE(answers.empty()) << "answered before the slide was over";
         // A second press on the closing pop-up answers nothing more.

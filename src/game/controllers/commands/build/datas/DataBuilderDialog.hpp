@@ -2,6 +2,7 @@
 
 #include "controllers/commands/build/datas/IDataBuilder.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     std::string prompt;
     bool input = false;
     std::vector<std::string> buttons;
+    // The shown place of the caller's own first button, drawn green; the others blue.
+    std::size_t primary = 0;
     // Whether its close button shows; closing answers the second place.
     bool cancelable = false;
     std::function<void(const std::string& index, const std::string& text)> answer;
