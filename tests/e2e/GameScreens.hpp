@@ -39,6 +39,13 @@ template <class View> std::shared_ptr<View> screenOf()
     return stack ? std::dynamic_pointer_cast<View>(stack->findView(View::viewClass(), false)) : nullptr;
 }
 
+// The same for a pop-up.
+template <class View> std::shared_ptr<View> popupOf()
+{
+    auto stack = bramble::StageMediator::getInstance();
+    return stack ? std::dynamic_pointer_cast<View>(stack->findView(View::viewClass(), true)) : nullptr;
+}
+
 // Intro, Play, the views started: where a player is before choosing a race. The game must record
 // "EventApplication.CMD_START_VIEWS".
 inline void startGame(InProcessGame& game, Findings& found)

@@ -216,6 +216,7 @@ const std::vector<ViewRow> kViews = {
     {"ViewTicketsPub", "MediatorTicketsPub", Missing},
     {"ViewLevelUp", "MediatorLevelUp", Missing},
     {"ViewWarning", "MediatorWarning", Wired},
+    {"ViewDialog", "MediatorDialog", Wired},
     {"ViewConflict", "MediatorConflict", Missing},
     {"ViewSettings", "MediatorSettings", Wired},
     {"ViewCredits", "MediatorCredits", Missing},
@@ -505,7 +506,7 @@ TEST_F(ContextWiring, EveryMappedRequestRunsItsCommandForItsEventClassOnly)
 
 TEST_F(ContextWiring, EveryMappedScreenGetsItsMediatorBelowTheRoot)
 {
-    EXPECT_EQ(kViews.size() + 1, 32u);
+    EXPECT_EQ(kViews.size() + 1, 33u);
     boot(true);
     auto stageMediator = context->mediatorMap().retrieveMediator(root.get());
     ASSERT_NE(stageMediator, nullptr);

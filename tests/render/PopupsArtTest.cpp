@@ -1,9 +1,11 @@
+#include "controllers/commands/build/datas/DataBuilderDialog.hpp"
 #include "controllers/commands/build/datas/DataBuilderSettings.hpp"
 #include "controllers/commands/build/datas/DataBuilderUnlockSponsor.hpp"
 #include "controllers/commands/build/datas/DataBuilderWarning.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
+#include "views/components/ViewDialog.hpp"
 #include "views/components/ViewSettings.hpp"
 #include "views/components/ViewUnlockSponsor.hpp"
 #include "views/components/ViewWarning.hpp"
@@ -154,6 +156,47 @@ TEST_F(PopupsArtTest, TheUnlockPopupShowsItsFriendRowsButtonsAndScrollBar)
             writeShot(std::string("unlockSponsor_") + language + (extra ? "_long" : ""));
             popup->remove();
             stage->removeChild(popup.get());
+        }
+    }
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+// The in-game dialog of the desktop: a Retry/Cancel prompt and the name input with a typed name,
+// in each language; the texts fit, the buttons sit side by side inside the frame.
+TEST_F(PopupsArtTest, TheInGameDialogFitsItsTextsAndButtonsInEveryLanguage)
+{
+    for (const char* language : {"en", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        this->language(language);
+        for (bool input : {false, true}) {
+            auto record = std::make_shared<bramble::DataBuilderDialog>();
+            record->input = input;
+            record->cancelable = true;
+            if (input) {
+                record->title = Translations::translate("NATIVE_POPUP_PSEUDO_INPUT");
+                record->prompt = Translations::translate("NATIVE_POPUP_PSEUDO_TITLE");
+                record->buttons = {Translations::translate("NATIVE_POPUP_BUTTON_CONTINUE"),
+                                   Translations::translate("NATIVE_POPUP_BUTTON_CANCEL")};
+            } else {
+                record->title = Translations::translate("NATIVE_POPUP_TITLE_WARNING");
+                record->message = Translations::translate("NATIVE_POPUP_NEEDINTERNET_CREDITS");
+                record->buttons = {Translations::translate("NATIVE_POPUP_BUTTON_CANCEL"),
+                                   Translations::translate("NATIVE_POPUP_BUTTON_RETRY")};
+                record->primary = 1;
+            }
+            auto dialog = open<bramble::ViewDialog>(record);
+            expectTextsFit(*dialog, input ? "input" : "alert");
+            ASSERT_EQ(dialog->buttons().size(), 2u);
+            const auto first = dialog->buttons()[0]->content()->getBounds(dialog.get());
+            const auto second = dialog->buttons()[1]->content()->getBounds(dialog.get());
+            EXPECT_GE(first.x, 0);
+            EXPECT_LE(first.x + first.width, second.x) << "the buttons overlap";
+            EXPECT_LE(second.x + second.width, dialog->backgroundW());
+            EXPECT_LE(second.y + second.height, dialog->backgroundH());
+            draw();
+            writeShot(std::string("dialog_") + language + (input ? "_input" : "_alert"));
+            dialog->remove();
+            stage->removeChild(dialog.get());
         }
     }
     EXPECT_TRUE(warnings.empty()) << warnings.front();

@@ -9,16 +9,23 @@ namespace bramble {
 
 namespace {
 
+using platform::device::NativeDialogExtension;
+
 std::unique_ptr<Dialog>& instance()
 {
     static std::unique_ptr<Dialog> dialog;
     return dialog;
 }
 
+std::shared_ptr<NativeDialogExtension>& inGameService()
+{
+    static std::shared_ptr<NativeDialogExtension> inGame;
+    return inGame;
+}
+
 } // namespace
 
-Dialog::Dialog(Token)
-    : _native(platform::device::NativeExtensions::find<platform::device::NativeDialogExtension>())
+Dialog::Dialog(Token) : _native(platform::device::NativeExtensions::find<NativeDialogExtension>())
 {
     _isInitialized = _native && _native->isSupported();
 }
@@ -33,7 +40,7 @@ Dialog& Dialog::getInstance()
 
 bool Dialog::isSupported()
 {
-    auto native = platform::device::NativeExtensions::find<platform::device::NativeDialogExtension>();
+    auto native = platform::device::NativeExtensions::find<NativeDialogExtension>();
     return native && native->isSupported();
 }
 
@@ -42,17 +49,75 @@ bool Dialog::isInitialized()
     return getInstance()._isInitialized;
 }
 
+void Dialog::setInGame(std::shared_ptr<NativeDialogExtension> inGame)
+{
+    inGameService() = std::move(inGame);
+}
+
 void Dialog::reset()
 {
     instance().reset();
 }
 
+std::shared_ptr<NativeDialogExtension> Dialog::service() const
+{
+    return _isInitialized ? _native : inGameService();
+}
+
+std::function<void(const std::string&, const std::string&)> Dialog::closedNotice()
+{
+    // The instance lives for the run; reset() between tests, or a newer dialog, drops the notice.
+    Dialog* self = this;
+    const unsigned shown = _shown;
+    return [self, shown](const std::string& index, const std::string& text) {
+        if (instance().get() == self && self->_shown == shown && self->_shownBy)
+            self->onClosed(index, text);
+    };
+}
+
+std::shared_ptr<NativeDialogExtension> Dialog::takeSlot(bool isInput)
+{
+    auto shownBy = service();
+    if (!shownBy)
+        return nullptr;
+    release();
+    _isInput = isInput;
+    ++_shown;
+    return shownBy;
+}
+
+void Dialog::show(const std::string& title, const std::string& message, const std::string& button1,
+                  Callback callback1, const std::string& button2, Callback callback2)
+{
+    auto shownBy = takeSlot(false);
+    if (!shownBy)
+        return;
+    NativeDialogExtension::Alert alert;
+    alert.theme = THEME;
+    alert.title = title;
+    alert.message = message;
+    if (button2.empty()) {
+        alert.buttons.push_back(button1);
+        _onCloseC = std::move(callback1);
+        _onCancelC = std::move(callback2);
+    } else {
+        // Retry/Cancel prompts pass Retry first: Cancel is shown first, in first place.
+        alert.buttons = {button2, button1};
+        _onCloseC = std::move(callback2);
+        _onCancelC = std::move(callback1);
+    }
+    alert.cancelable = static_cast<bool>(_onCancelC);
+    _shownBy = std::move(shownBy);
+    _shownBy->showAlert(alert, closedNotice());
+}
+
 void Dialog::showInput(const std::string& title, const std::string& prompt, const std::string& button1,
                        OnClose onClose, const std::string& button2, OnCancel onCancel)
 {
-    if (!_isInitialized || !_native)
+    auto shownBy = takeSlot(true);
+    if (!shownBy)
         return;
-    platform::device::NativeDialogExtension::TextInput input;
+    NativeDialogExtension::TextInput input;
     input.theme = THEME;
     input.title = title;
     input.fieldName = FIELD_NAME;
@@ -61,35 +126,42 @@ void Dialog::showInput(const std::string& title, const std::string& prompt, cons
     if (!button2.empty())
         input.buttons.push_back(button2);
     input.cancelable = static_cast<bool>(onCancel);
-    _onCloseC = std::move(onClose);
+    _onCloseInput = std::move(onClose);
     _onCancelC = std::move(onCancel);
-    _showing = true;
-    // The instance lives for the run; reset() between tests drops the notice with it.
-    Dialog* self = this;
-    _native->showTextInput(input, [self](const std::string& index, const std::string& text) {
-        if (instance().get() == self)
-            self->onClosed(index, text);
-    });
+    _shownBy = std::move(shownBy);
+    _shownBy->showTextInput(input, closedNotice());
+}
+
+void Dialog::hide()
+{
+    release();
 }
 
 void Dialog::release()
 {
-    if (_showing && _native)
-        _native->dispose();
-    _showing = false;
+    if (auto shownBy = std::move(_shownBy))
+        shownBy->dispose();
+    _shownBy = nullptr;
     _onCloseC = nullptr;
+    _onCloseInput = nullptr;
     _onCancelC = nullptr;
 }
 
 void Dialog::onClosed(const std::string& index, const std::string& text)
 {
-    OnClose onClose = std::move(_onCloseC);
-    OnCancel onCancel = std::move(_onCancelC);
+    Callback onClose = std::move(_onCloseC);
+    OnClose onCloseInput = std::move(_onCloseInput);
+    Callback onCancel = std::move(_onCancelC);
+    const bool isInput = _isInput;
     release();
-    if (index == "0" && onClose)
-        onClose(text);
-    else if (index == "1" && onCancel)
+    if (index == "0") {
+        if (isInput && onCloseInput)
+            onCloseInput(text);
+        else if (!isInput && onClose)
+            onClose();
+    } else if (index == "1" && onCancel) {
         onCancel();
+    }
 }
 
 } // namespace bramble

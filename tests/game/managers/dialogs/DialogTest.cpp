@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,85 @@ TEST_F(DialogTest, WithoutNativeDialogsEveryCallDoesNothing)
         if (fake) {
             EXPECT_TRUE(fake->shown.empty());
         }
+        Dialog::getInstance().show("Title", "Message", "Retry", [&] { ran = true; }, "Cancel", [&] { ran = true; });
+        Dialog::getInstance().hide();
+        if (fake) {
+            EXPECT_TRUE(fake->alerts.empty());
+            EXPECT_EQ(fake->disposed, 0);
+        }
         EXPECT_FALSE(ran);
     }
+}
+
+TEST_F(DialogTest, AlertsPlaceTheSecondButtonFirstAndRunTheCallbackOfThePressedPlace)
+{
+    struct Case {
+        const char* name;
+        bool button2;
+        bool callback2;
+        const char* index;
+        std::vector<std::string> buttons;
+        bool cancelable;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {"retry of two", true, true, "1", {"Cancel", "Retry"}, true, {"retry"}},
+        {"cancel of two", true, true, "0", {"Cancel", "Retry"}, true, {"cancel"}},
+        // The second place holds Retry then, so the alert stays cancelable.
+        {"two without cancel callback", true, false, "0", {"Cancel", "Retry"}, true, {}},
+        {"one button", false, false, "0", {"Retry"}, false, {"retry"}},
+        {"one button, dismissed", false, true, "1", {"Retry"}, true, {"cancel"}},
+        {"one button, unknown index", false, true, "2", {"Retry"}, true, {}},
+    };
+    auto fake = FakeNativeDialog::install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> heard;
+        Dialog::getInstance().show("No network", "Try again?", "Retry", [&] { heard.push_back("retry"); },
+                                   c.button2 ? "Cancel" : "",
+                                   c.callback2 ? Dialog::Callback([&] { heard.push_back("cancel"); })
+                                               : Dialog::Callback());
+        const auto& alert = fake->alerts.back();
+        EXPECT_EQ(alert.theme, Dialog::THEME);
+        EXPECT_EQ(alert.title, "No network");
+        EXPECT_EQ(alert.message, "Try again?");
+        EXPECT_EQ(alert.buttons, c.buttons);
+        EXPECT_EQ(alert.cancelable, c.cancelable);
+        fake->answer(c.index);
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
+TEST_F(DialogTest, HideClosesTheAlertWithoutACallbackAndDoesNothingWhenIdle)
+{
+    auto fake = FakeNativeDialog::install();
+    Dialog::getInstance().hide();
+    EXPECT_EQ(fake->disposed, 0);
+    bool ran = false;
+    Dialog::getInstance().show("Title", "Message", "OK", [&] { ran = true; });
+    Dialog::getInstance().hide();
+    EXPECT_EQ(fake->disposed, 1);
+    EXPECT_FALSE(fake->showing());
+    // A late notice of the hidden alert runs nothing.
+    fake->answer("0");
+    EXPECT_FALSE(ran);
+}
+
+// Where native dialogs are missing the in-game dialog answers behind the same calls.
+TEST_F(DialogTest, WithoutNativeDialogsTheInGameDialogStandsIn)
+{
+    FakeNativeDialog::uninstall();
+    auto inGame = std::make_shared<FakeNativeDialog>();
+    Dialog::setInGame(inGame);
+    EXPECT_FALSE(Dialog::isInitialized());
+    std::vector<std::string> heard;
+    Dialog::getInstance().show("Title", "Message", "Retry", [&] { heard.push_back("retry"); }, "Cancel",
+                               [&] { heard.push_back("cancel"); });
+    ASSERT_EQ(inGame->alerts.size(), 1u);
+    inGame->answer("1");
+    Dialog::getInstance().showInput("Name", "Hint", "OK", [&](const std::string& text) { heard.push_back(text); });
+    inGame->answer("0", "Shaun");
+    EXPECT_EQ(heard, (std::vector<std::string>{"retry", "Shaun"}));
 }
 
 TEST_F(DialogTest, TheTextInputHandsTheTextToTheFirstButtonAndRunsTheSecondsCallback)
@@ -87,6 +166,22 @@ TEST_F(DialogTest, ACallbackThatShowsAnotherDialogLeavesItUpWithItsOwnCallbacks)
     EXPECT_EQ(fake->shown.back().title, "Second");
     fake->answer("0", "done");
     EXPECT_EQ(heard, std::vector<std::string>{"second done"});
+
+    // The same for an alert whose Retry shows the same prompt again.
+    int retries = 0;
+    std::function<void()> prompt = [&] {
+        Dialog::getInstance().show("No network", "", "Retry", [&] {
+            ++retries;
+            if (retries < 2)
+                prompt();
+        }, "Cancel", [] {});
+    };
+    prompt();
+    fake->answer("1");
+    ASSERT_TRUE(fake->showing());
+    fake->answer("1");
+    EXPECT_EQ(retries, 2);
+    EXPECT_FALSE(fake->showing());
 }
 
 } // namespace

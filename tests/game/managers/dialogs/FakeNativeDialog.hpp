@@ -15,12 +15,21 @@ namespace dialog_test {
 class FakeNativeDialog : public platform::device::NativeDialogExtension {
 public:
     bool isSupported() override { return supported; }
+    void showAlert(const Alert& alert, Closed closed) override
+    {
+        alerts.push_back(alert);
+        _closed = std::move(closed);
+    }
     void showTextInput(const TextInput& input, Closed closed) override
     {
         shown.push_back(input);
         _closed = std::move(closed);
     }
-    void dispose() override { ++disposed; }
+    void dispose() override
+    {
+        ++disposed;
+        _closed = nullptr;
+    }
 
     bool showing() const { return static_cast<bool>(_closed); }
     // Presses the button of that index with the field's text.
@@ -42,12 +51,14 @@ public:
     }
     static void uninstall()
     {
+        bramble::Dialog::setInGame(nullptr);
         platform::device::NativeExtensions::install(NativeDialogExtension::name(), nullptr);
         bramble::Dialog::reset();
     }
 
     bool supported = true;
     std::vector<TextInput> shown;
+    std::vector<Alert> alerts;
     int disposed = 0;
 
 private:

@@ -33,6 +33,7 @@
 #include "views/components/ViewSettings.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
+#include "views/components/ViewDialog.hpp"
 #include "views/components/ViewWarning.hpp"
 #include "views/mediators/MediatorBackground.hpp"
 #include "views/mediators/MediatorFooter.hpp"
@@ -41,6 +42,7 @@
 #include "views/mediators/MediatorSettings.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
+#include "views/mediators/MediatorDialog.hpp"
 #include "views/mediators/MediatorWarning.hpp"
 
 namespace bramble {
@@ -54,6 +56,7 @@ void mapApplication(Wiring& wiring)
     wiring.view<ViewFooter, MediatorFooter>();
     wiring.view<ViewHeader, MediatorHeader>();
     wiring.view<ViewWarning, MediatorWarning>();
+    wiring.view<ViewDialog, MediatorDialog>();
     wiring.view<ViewSettings, MediatorSettings>();
 
     wiring.command<CmdBuildViewSplash, EventUI>(EventUI::CMD_BUILD_SPLASH);

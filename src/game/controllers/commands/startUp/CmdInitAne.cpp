@@ -10,12 +10,17 @@
 #include "fw/tools/insights/InsightsConnectionDatasBuilder.hpp"
 #include "fw/tools/insights/InsightsSourceDatasBuilder.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
+#include "managers/dialogs/Dialog.hpp"
+#include "managers/dialogs/InGameDialog.hpp"
 #include "models/ModelFacebook.hpp"
 #include "models/ModelInApp.hpp"
 #include "tracking/InsightEvents.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "utils/URLUtil.hpp"
 #include "utils/system/getApplicationVersion.hpp"
+
+#include <memory>
+#include <utility>
 
 namespace bramble {
 
@@ -62,6 +67,13 @@ void CmdInitAne::execute()
         trackConnection();
     else
         listenOnMobile();
+
+    // Without native dialogs the game's own stands in, so every prompt gets its answer.
+    if (!Dialog::isInitialized()) {
+        auto inGame = std::make_shared<InGameDialog>();
+        inGame->setEventDispatcher(eventDispatcher());
+        Dialog::setInGame(std::move(inGame));
+    }
 
     injector().getInstance<ModelFacebook>()->init(ConfigFacebook::APPID());
     // Cancel goes on as a successful start does; no error callback, so the store shows its dialog.

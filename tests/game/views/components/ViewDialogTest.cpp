@@ -1,0 +1,166 @@
+#include "views/components/ViewDialog.hpp"
+
+#include "controllers/commands/build/datas/DataBuilderDialog.hpp"
+#include "views/components/uis/UIBigButton.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/TextField.hpp"
+
+#include "game/views/components/WidgetFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace widget_test {
+namespace {
+
+using bramble::DataBuilderDialog;
+using bramble::ViewDialog;
+using platform::display::KeyboardEvent;
+using Names = std::vector<std::string>;
+
+class ViewDialogTest : public WidgetFixture {
+protected:
+    std::shared_ptr<DataBuilderDialog> record(Names buttons, bool input = false, bool cancelable = true)
+    {
+        auto dialog = std::make_shared<DataBuilderDialog>();
+        dialog->title = "No network";
+        dialog->message = "Try again?";
+        dialog->prompt = "Its name";
+        dialog->input = input;
+        dialog->buttons = std::move(buttons);
+        dialog->cancelable = cancelable;
+        dialog->answer = [this](const std::string& index, const std::string& text) {
+            answers.push_back(index + ":" + text);
+        };
+        return dialog;
+    }
+
+    // Registered, updated and shown as the stack does, removed on its close signal as its
+    // mediator has it removed.
+    std::shared_ptr<ViewDialog> open(std::shared_ptr<DataBuilderDialog> dialog)
+    {
+        auto popup = std::make_shared<ViewDialog>();
+        stage->addChild(popup);
+        popup->registerView();
+        popup->update(std::move(dialog));
+        popup->show();
+        std::weak_ptr<ViewDialog> weak = popup;
+        popup->addSignal([weak](const std::string&, const std::any&) {
+            if (auto self = weak.lock())
+                self->remove();
+        });
+        runtime.advance(0.35);
+        return popup;
+    }
+
+    void pressButton(ViewDialog& popup, const std::string& id)
+    {
+        auto* button = dynamic_cast<bramble::BasicUI*>(popup.getFocusButton(id).get());
+        ASSERT_NE(button, nullptr) << id;
+        const auto bounds = button->content()->getBounds(stage.get());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    void type(const std::string& keys)
+    {
+        for (char c : keys) {
+            const auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(c));
+            KeyboardEvent key(KeyboardEvent::KEY_DOWN, code, KeyboardEvent::keyCodeOf(code));
+            stage->dispatchEvent(key);
+        }
+    }
+    void erase()
+    {
+        KeyboardEvent key(KeyboardEvent::KEY_DOWN, KeyboardEvent::BACKSPACE, KeyboardEvent::BACKSPACE);
+        stage->dispatchEvent(key);
+    }
+    std::string field(ViewDialog& popup, const char* name)
+    {
+        auto text = std::dynamic_pointer_cast<platform::display::TextField>(popup.resolveUI(name));
+        return text ? text->text() : "<none>";
+    }
+
+    Names answers;
+};
+
+TEST_F(ViewDialogTest, EachShownButtonAnswersItsPlaceOnceAfterTheClosingSlide)
+{
+    struct Case {
+        Names buttons;
+        const char* id;
+        const char* answer;
+    };
+    for (const Case& c : std::vector<Case>{{{"Cancel", "Retry"}, "dialog_button_1", "0:"},
+                                           {{"Cancel", "Retry"}, "dialog_button_2", "1:"},
+                                           {{"OK"}, "dialog_button_1", "0:"}}) {
+        SCOPED_TRACE(c.id);
+        answers.clear();
+        auto dialog = record(c.buttons);
+        dialog->primary = c.buttons.size() - 1;
+        auto popup = open(dialog);
+        EXPECT_EQ(popup->title(), "No network");
+        EXPECT_EQ(field(*popup, ViewDialog::MESSAGE_FIELD), "Try again?");
+        ASSERT_EQ(popup->buttons().size(), c.buttons.size());
+        EXPECT_EQ(popup->getFocusButton("dialog_button_2") != nullptr, c.buttons.size() == 2);
+        EXPECT_EQ(popup->buttons().back()->layoutName(), bramble::UIBigButton::BTN_GREEN) << "the primary place";
+        EXPECT_EQ(popup->buttons().front()->layoutName(),
+                  c.buttons.size() == 2 ? bramble::UIBigButton::BTN_BLUE : bramble::UIBigButton::BTN_GREEN);
+        pressButton(*popup, c.id);
+        EXPECT_TRUE(answers.empty()) << "answered before the slide was over";
+        // A second press on the closing pop-up answers nothing more.
+        EXPECT_EQ(popup->getFocusButton(c.id), nullptr);
+        popup->close();
+        runtime.advance(0.4);
+        EXPECT_EQ(answers, Names{c.answer});
+    }
+}
+
+TEST_F(ViewDialogTest, ClosingACancelableDialogAnswersTheSecondPlace)
+{
+    auto popup = open(record({"Cancel", "Retry"}));
+    ASSERT_TRUE(popup->btnClose());
+    EXPECT_TRUE(popup->btnClose()->visible());
+    popup->close();
+    runtime.advance(0.4);
+    EXPECT_EQ(answers, Names{"1:"});
+
+    auto fixed = open(record({"OK"}, false, false));
+    EXPECT_FALSE(fixed->btnClose()->visible());
+}
+
+TEST_F(ViewDialogTest, TheInputTakesTypedLettersAndHandsThemToTheFirstButton)
+{
+    auto popup = open(record({"Continue", "Cancel"}, true));
+    EXPECT_EQ(field(*popup, ViewDialog::INPUT_FIELD), "Its name") << "the hint while empty";
+    EXPECT_EQ(field(*popup, ViewDialog::MESSAGE_FIELD), "");
+    type("Bo Peepx");
+    erase();
+    EXPECT_EQ(field(*popup, ViewDialog::INPUT_FIELD), "Bo Peep");
+    EXPECT_EQ(popup->text(), "Bo Peep");
+    pressButton(*popup, "dialog_button_1");
+    // Keys after the press change nothing.
+    type("zz");
+    runtime.advance(0.4);
+    EXPECT_EQ(answers, Names{"0:Bo Peep"});
+}
+
+TEST_F(ViewDialogTest, TheInputStopsAtItsLengthAndEraseIsSafeWhenEmpty)
+{
+    auto popup = open(record({"OK"}, true));
+    erase();
+    type(std::string(ViewDialog::MAX_INPUT_LENGTH + 5, 'a'));
+    EXPECT_EQ(popup->text(), std::string(ViewDialog::MAX_INPUT_LENGTH, 'a'));
+}
+
+TEST_F(ViewDialogTest, WithoutARecordThePopUpStaysEmptyAndHandsOutNoButton)
+{
+    auto popup = open(nullptr);
+    EXPECT_EQ(popup->getFocusButton("dialog_button_1"), nullptr);
+    EXPECT_TRUE(popup->buttons().empty());
+}
+
+} // namespace
+} // namespace widget_test
