@@ -89,6 +89,9 @@ protected:
     }
     void TearDown() override
     {
+        // A held answer keeps the waiting command, and through it the models, alive.
+        facebook->complete = nullptr;
+        facebook->cancel = nullptr;
         bramble::FTUStates::reset();
         MapsScreenFixture::TearDown();
     }
