@@ -1,0 +1,496 @@
+#include "PgStore.hpp"
+
+#include "PgUrl.hpp"
+
+#include <libpq-fe.h>
+
+#include <array>
+#include <bitset>
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include <poll.h>
+
+namespace cloudsvc {
+
+namespace {
+
+using platform::Result;
+using platform::Status;
+
+// Many service processes may start at once over one database; the schema step is done under this
+// advisory lock so that two CREATE TABLE IF NOT EXISTS never race.
+constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7091735243531381861)";
+
+constexpr std::array kSchema = {
+    "CREATE TABLE IF NOT EXISTS accounts (auid BIGSERIAL PRIMARY KEY, kind TEXT NOT NULL, "
+    "identity TEXT NOT NULL, UNIQUE (kind, identity))",
+    "CREATE TABLE IF NOT EXISTS account_fields (auid BIGINT NOT NULL, field TEXT NOT NULL, "
+    "value TEXT NOT NULL, PRIMARY KEY (auid, field))",
+    "CREATE TABLE IF NOT EXISTS clients (client_key TEXT PRIMARY KEY, last_t BIGINT NOT NULL DEFAULT 0, "
+    "auid BIGINT NOT NULL DEFAULT 0, expire BIGINT NOT NULL DEFAULT 0, session_grant TEXT NOT NULL DEFAULT "
+    "'')",
+    // The envelope is kept as bytes, so whatever the client sent comes back byte for byte.
+    "CREATE TABLE IF NOT EXISTS saves (auid BIGINT PRIMARY KEY, envelope BYTEA NOT NULL, ui INTEGER NOT "
+    "NULL, "
+    "v INTEGER NOT NULL, updated BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS inbox (id BIGSERIAL PRIMARY KEY, recipient BIGINT NOT NULL, appid TEXT NOT "
+    "NULL, "
+    "sender TEXT NOT NULL, message TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS inbox_by_recipient ON inbox (recipient, appid, id)",
+    "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)",
+};
+
+enum Query : std::size_t {
+    AccountFind,
+    AccountInsert,
+    FieldSet,
+    FieldGet,
+    TakeTimestamp,
+    ClientGet,
+    BindSession,
+    SetGrant,
+    SaveGet,
+    SaveInsert,
+    SaveUpdate,
+    InboxAdd,
+    InboxList,
+    InboxDelete,
+    ConfigPut,
+    ConfigGet,
+    QueryCount
+};
+
+struct Statement {
+    const char* sql;
+    int params;
+    // Safe to send again after the connection dropped while it was running: running it twice
+    // leaves what running it once would (or refuses, as a replay or a stale version).
+    bool repeatable;
+    // Answers in binary form: for the envelope's bytes.
+    bool binaryResult = false;
+};
+
+// In the order of Query.
+const std::array<Statement, QueryCount> kStatements = {{
+    {"SELECT auid FROM accounts WHERE kind = $1 AND identity = $2", 2, true},
+    {"INSERT INTO accounts (kind, identity) VALUES ($1, $2) ON CONFLICT (kind, identity) DO NOTHING "
+     "RETURNING auid",
+     2, true},
+    {"INSERT INTO account_fields (auid, field, value) VALUES ($1, $2, $3) ON CONFLICT (auid, field) "
+     "DO UPDATE SET value = EXCLUDED.value",
+     3, true},
+    {"SELECT value FROM account_fields WHERE auid = $1 AND field = $2", 2, true},
+    // One statement: the row is locked while the condition is checked, so one t is taken once.
+    {"INSERT INTO clients (client_key, last_t) VALUES ($1, $2) ON CONFLICT (client_key) "
+     "DO UPDATE SET last_t = EXCLUDED.last_t WHERE clients.last_t < EXCLUDED.last_t RETURNING last_t",
+     2, true},
+    {"SELECT last_t, auid, expire, session_grant FROM clients WHERE client_key = $1", 1, true},
+    {"INSERT INTO clients (client_key, auid, expire) VALUES ($1, $2, $3) ON CONFLICT (client_key) "
+     "DO UPDATE SET auid = EXCLUDED.auid, expire = EXCLUDED.expire",
+     3, true},
+    {"INSERT INTO clients (client_key, session_grant) VALUES ($1, $2) ON CONFLICT (client_key) "
+     "DO UPDATE SET session_grant = EXCLUDED.session_grant",
+     2, true},
+    {"SELECT envelope, ui::text, v::text, updated::text FROM saves WHERE auid = $1", 1, true, true},
+    {"INSERT INTO saves (auid, envelope, ui, v, updated) VALUES ($1, $2, $3, $4, $5) "
+     "ON CONFLICT (auid) DO NOTHING",
+     5, true},
+    {"UPDATE saves SET envelope = $2, ui = $3, v = $4, updated = $5 WHERE auid = $1 AND v = $6", 6, true},
+    // Sent twice, one message would arrive twice.
+    {"INSERT INTO inbox (recipient, appid, sender, message) VALUES ($1, $2, $3, $4)", 4, false},
+    {"SELECT id, sender, message FROM inbox WHERE recipient = $1 AND appid = $2 ORDER BY id", 2, true},
+    // Sent twice, it would remove the next message as well.
+    {"DELETE FROM inbox WHERE id = (SELECT id FROM inbox WHERE recipient = $1 AND appid = $2 ORDER BY id "
+     "OFFSET $3 LIMIT 1)",
+     3, false},
+    {"INSERT INTO config (id, json) VALUES (1, $1) ON CONFLICT (id) DO UPDATE SET json = EXCLUDED.json", 1,
+     true},
+    {"SELECT json FROM config WHERE id = 1", 0, true},
+}};
+
+struct ResultDeleter {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using PgResult = std::unique_ptr<PGresult, ResultDeleter>;
+
+struct ConnectionDeleter {
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+};
+using PgConnection = std::unique_ptr<PGconn, ConnectionDeleter>;
+
+// One parameter: text, or bytes sent as they are.
+struct Param {
+    std::string value;
+    bool binary = false;
+};
+
+Param text(std::string value)
+{
+    return {std::move(value), false};
+}
+Param number(std::int64_t value)
+{
+    return {std::to_string(value), false};
+}
+
+std::string cell(const PGresult* result, int row, int column)
+{
+    return std::string(PQgetvalue(result, row, column),
+                       static_cast<std::size_t>(PQgetlength(result, row, column)));
+}
+
+std::optional<std::int64_t> integerCell(const PGresult* result, int row, int column)
+{
+    const char* begin = PQgetvalue(result, row, column);
+    const char* end = begin + PQgetlength(result, row, column);
+    std::int64_t value = 0;
+    auto [at, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || at != end)
+        return std::nullopt;
+    return value;
+}
+
+// What libpq said, on one line for a log and with the password taken out should it be echoed.
+std::string libpqSaid(const char* message, const std::string& url)
+{
+    std::string text;
+    for (const char* c = message ? message : ""; *c; ++c) {
+        const bool space = *c == '\n' || *c == '\t' || *c == '\r';
+        if (!space)
+            text.push_back(*c);
+        else if (!text.empty() && text.back() != ' ')
+            text.push_back(' ');
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return hidePassword(std::move(text), url);
+}
+
+class PgStore final : public Store {
+public:
+    explicit PgStore(std::string url) : _url(std::move(url)), _shown(hidePassword(_url, _url)) {}
+
+    Status open() override
+    {
+        if (!alive()) {
+            if (auto connected = connect(); !connected)
+                return connected;
+        }
+        if (Status begun = command("BEGIN"); !begun)
+            return begun;
+        Status done = command(kSchemaLock);
+        for (const char* sql : kSchema) {
+            if (!done)
+                break;
+            done = command(sql);
+        }
+        if (done)
+            done = command("COMMIT");
+        if (!done)
+            command("ROLLBACK");
+        return done;
+    }
+
+    Result<std::int64_t> accountFor(const std::string& kind, const std::string& identity) override
+    {
+        // Two processes may create the same account at once: the unique key lets one insert win
+        // and the other read the winner's row, committed by then.
+        for (Query query : {AccountFind, AccountInsert, AccountFind}) {
+            auto found = run(query, {text(kind), text(identity)});
+            if (!found)
+                return found.as<std::int64_t>();
+            if (PQntuples(found.value().get()) > 0) {
+                if (auto auid = integerCell(found.value().get(), 0, 0))
+                    return *auid;
+                return Result<std::int64_t>::failure(
+                    "PostgreSQL answered an account id that is not a number");
+            }
+        }
+        return Result<std::int64_t>::failure("PostgreSQL neither found nor created the account");
+    }
+
+    Status setAccountField(std::int64_t auid, const std::string& field, const std::string& value) override
+    {
+        return status(run(FieldSet, {number(auid), text(field), text(value)}));
+    }
+
+    Result<std::optional<std::string>> accountField(std::int64_t auid, const std::string& field) override
+    {
+        return optionalText(run(FieldGet, {number(auid), text(field)}));
+    }
+
+    Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override
+    {
+        auto taken = run(TakeTimestamp, {text(clientKey), number(t)});
+        if (!taken)
+            return taken.as<bool>();
+        return PQntuples(taken.value().get()) > 0;
+    }
+
+    Result<std::optional<ClientRow>> client(const std::string& clientKey) override
+    {
+        auto found = run(ClientGet, {text(clientKey)});
+        if (!found)
+            return found.as<std::optional<ClientRow>>();
+        const PGresult* rows = found.value().get();
+        if (PQntuples(rows) == 0)
+            return std::optional<ClientRow>();
+        ClientRow row;
+        row.key = clientKey;
+        auto lastT = integerCell(rows, 0, 0);
+        auto auid = integerCell(rows, 0, 1);
+        auto expire = integerCell(rows, 0, 2);
+        if (!lastT || !auid || !expire)
+            return Result<std::optional<ClientRow>>::failure(
+                "PostgreSQL answered a client row that is not numbers");
+        row.lastT = *lastT;
+        row.auid = *auid;
+        row.expire = *expire;
+        row.grant = cell(rows, 0, 3);
+        return std::optional<ClientRow>(std::move(row));
+    }
+
+    Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) override
+    {
+        return status(run(BindSession, {text(clientKey), number(auid), number(expire)}));
+    }
+
+    Status setGrant(const std::string& clientKey, const std::string& grant) override
+    {
+        return status(run(SetGrant, {text(clientKey), text(grant)}));
+    }
+
+    Result<std::optional<SaveRow>> save(std::int64_t auid) override
+    {
+        auto found = run(SaveGet, {number(auid)});
+        if (!found)
+            return found.as<std::optional<SaveRow>>();
+        const PGresult* rows = found.value().get();
+        if (PQntuples(rows) == 0)
+            return std::optional<SaveRow>();
+        auto ui = integerCell(rows, 0, 1);
+        auto v = integerCell(rows, 0, 2);
+        auto updated = integerCell(rows, 0, 3);
+        if (!ui || !v || !updated)
+            return Result<std::optional<SaveRow>>::failure(
+                "PostgreSQL answered a save row that is not numbers");
+        SaveRow row;
+        row.envelope = cell(rows, 0, 0);
+        row.ui = static_cast<std::int32_t>(*ui);
+        row.v = static_cast<std::int32_t>(*v);
+        row.updated = *updated;
+        return std::optional<SaveRow>(std::move(row));
+    }
+
+    Result<bool> putSave(std::int64_t auid, const SaveRow& row,
+                         std::optional<std::int32_t> expectedV) override
+    {
+        std::vector<Param> params = {number(auid), Param{row.envelope, true}, number(row.ui), number(row.v),
+                                     number(row.updated)};
+        // Either statement is atomic on its own: the insert loses to a save already there, the
+        // update to a version that moved on.
+        if (expectedV)
+            params.push_back(number(*expectedV));
+        auto written = run(expectedV ? SaveUpdate : SaveInsert, params);
+        if (!written)
+            return written.as<bool>();
+        return changedRows(written.value().get()) == 1;
+    }
+
+    Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override
+    {
+        return status(run(InboxAdd, {number(recipient), text(appid), text(row.from), text(row.message)}));
+    }
+
+    Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override
+    {
+        auto found = run(InboxList, {number(auid), text(appid)});
+        if (!found)
+            return found.as<std::vector<InboxRow>>();
+        const PGresult* rows = found.value().get();
+        std::vector<InboxRow> entries;
+        for (int i = 0; i < PQntuples(rows); ++i) {
+            auto id = integerCell(rows, i, 0);
+            if (!id)
+                return Result<std::vector<InboxRow>>::failure(
+                    "PostgreSQL answered an inbox id that is not a number");
+            entries.push_back({*id, cell(rows, i, 1), cell(rows, i, 2)});
+        }
+        return entries;
+    }
+
+    Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) override
+    {
+        if (index < 0)
+            return false;
+        auto deleted = run(InboxDelete, {number(auid), text(appid), number(index)});
+        if (!deleted)
+            return deleted.as<bool>();
+        return changedRows(deleted.value().get()) == 1;
+    }
+
+    Status putConfig(const std::string& json) override { return status(run(ConfigPut, {text(json)})); }
+
+    Result<std::optional<std::string>> config() override { return optionalText(run(ConfigGet, {})); }
+
+private:
+    // True when the connection is still up. A server that went away while we were idle has left
+    // its goodbye on the socket: reading it now tells so before anything is sent.
+    bool alive()
+    {
+        if (!_connection || PQstatus(_connection.get()) != CONNECTION_OK)
+            return false;
+        pollfd socket{PQsocket(_connection.get()), POLLIN, 0};
+        if (socket.fd < 0)
+            return false;
+        // Each read takes what has come; the end of the stream shows on the read after the
+        // server's last words.
+        for (int reads = 0; reads < 8 && poll(&socket, 1, 0) > 0; ++reads) {
+            if (!PQconsumeInput(_connection.get()))
+                return false;
+        }
+        return PQstatus(_connection.get()) == CONNECTION_OK;
+    }
+
+    Status connect()
+    {
+        _connection.reset();
+        _prepared.reset();
+        // Unless the URL says otherwise, a server that does not answer fails the connection
+        // instead of holding the operation for ever.
+        const char* keys[] = {"connect_timeout", "dbname", nullptr};
+        const char* values[] = {"10", _url.c_str(), nullptr};
+        PgConnection connection(PQconnectdbParams(keys, values, 1));
+        if (!connection)
+            return Status::failure("cannot connect to PostgreSQL at " + _shown + ": out of memory");
+        if (PQstatus(connection.get()) != CONNECTION_OK)
+            return Status::failure("cannot connect to PostgreSQL at " + _shown + ": " +
+                                   said(PQerrorMessage(connection.get())));
+        // Notices ("already exists, skipping", a server's goodbye) are not ours to print.
+        PQsetNoticeProcessor(
+            connection.get(), [](void*, const char*) {}, nullptr);
+        _connection = std::move(connection);
+        return {};
+    }
+
+    // A statement without values: the schema step and its transaction.
+    Status command(const char* sql)
+    {
+        PgResult result(PQexec(_connection.get(), sql));
+        const ExecStatusType state = PQresultStatus(result.get());
+        if (state == PGRES_COMMAND_OK || state == PGRES_TUPLES_OK)
+            return {};
+        return Status::failure("PostgreSQL at " + _shown +
+                               " could not set up its tables: " + said(PQerrorMessage(_connection.get())));
+    }
+
+    Status prepare(Query query)
+    {
+        if (_prepared.test(query))
+            return {};
+        const std::string name = "bramble_" + std::to_string(query);
+        PgResult result(PQprepare(_connection.get(), name.c_str(), kStatements[query].sql,
+                                  kStatements[query].params, nullptr));
+        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+            return Status::failure(said(PQerrorMessage(_connection.get())));
+        _prepared.set(query);
+        return {};
+    }
+
+    // Runs one prepared statement. A connection found lost is opened again once per operation; a
+    // statement that may not be repeated is not sent again after a loss in mid-flight.
+    Result<PgResult> run(Query query, const std::vector<Param>& params)
+    {
+        bool reopened = false;
+        if (!alive()) {
+            if (Status connected = connect(); !connected)
+                return Result<PgResult>::failure(connected.error());
+            reopened = true;
+        }
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        std::vector<int> formats;
+        for (const Param& param : params) {
+            values.push_back(param.value.data());
+            lengths.push_back(static_cast<int>(param.value.size()));
+            formats.push_back(param.binary ? 1 : 0);
+        }
+        for (;;) {
+            std::string failure;
+            if (Status prepared = prepare(query); !prepared) {
+                failure = prepared.error();
+            } else {
+                const std::string name = "bramble_" + std::to_string(query);
+                PgResult result(PQexecPrepared(_connection.get(), name.c_str(),
+                                               static_cast<int>(params.size()), values.data(), lengths.data(),
+                                               formats.data(), kStatements[query].binaryResult ? 1 : 0));
+                const ExecStatusType state = PQresultStatus(result.get());
+                if (state == PGRES_COMMAND_OK || state == PGRES_TUPLES_OK)
+                    return result;
+                failure = said(PQerrorMessage(_connection.get()));
+            }
+            if (PQstatus(_connection.get()) == CONNECTION_OK)
+                return Result<PgResult>::failure("PostgreSQL at " + _shown +
+                                                 " refused a statement: " + failure);
+            const std::string lost = "lost the connection to PostgreSQL at " + _shown + ": " + failure;
+            if (reopened)
+                return Result<PgResult>::failure(lost);
+            if (!kStatements[query].repeatable) {
+                // The next operation finds a fresh connection; this one cannot know whether it
+                // was applied.
+                connect();
+                return Result<PgResult>::failure(lost + " (the change may or may not have been made)");
+            }
+            if (Status connected = connect(); !connected)
+                return Result<PgResult>::failure(lost + "; " + connected.error());
+            reopened = true;
+        }
+    }
+
+    static Status status(const Result<PgResult>& result)
+    {
+        return result ? Status() : Status::failure(result.error());
+    }
+
+    static Result<std::optional<std::string>> optionalText(const Result<PgResult>& found)
+    {
+        if (!found)
+            return found.as<std::optional<std::string>>();
+        if (PQntuples(found.value().get()) == 0)
+            return std::optional<std::string>();
+        return std::optional<std::string>(cell(found.value().get(), 0, 0));
+    }
+
+    static long changedRows(const PGresult* result)
+    {
+        return std::strtol(PQcmdTuples(const_cast<PGresult*>(result)), nullptr, 10);
+    }
+
+    std::string said(const char* message) const { return libpqSaid(message, _url); }
+
+    std::string _url;
+    std::string _shown; // the URL as it may be shown: without its password
+    PgConnection _connection;
+    std::bitset<QueryCount> _prepared;
+};
+
+} // namespace
+
+Result<std::unique_ptr<Store>> makePgStore(const std::string& url)
+{
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
+    if (!options) {
+        const std::string message = error ? libpqSaid(error, url) : "out of memory";
+        PQfreemem(error);
+        return Result<std::unique_ptr<Store>>::failure("the PostgreSQL URL " + hidePassword(url, url) +
+                                                       " cannot be read: " + message);
+    }
+    PQconninfoFree(options);
+    return std::unique_ptr<Store>(std::make_unique<PgStore>(url));
+}
+
+} // namespace cloudsvc
