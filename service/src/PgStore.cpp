@@ -4,11 +4,15 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include <poll.h>
@@ -169,11 +173,13 @@ std::string libpqSaid(const char* message, const std::string& url)
     return hidePassword(std::move(text), url);
 }
 
-class PgStore final : public Store {
+// One connection to the server with the statements it has prepared; one thread uses it at a time.
+class Connection {
 public:
-    explicit PgStore(std::string url) : _url(std::move(url)), _shown(hidePassword(_url, _url)) {}
+    Connection(const std::string& url, const std::string& shown) : _url(url), _shown(shown) {}
 
-    Status open() override
+    // Creates the tables that are missing, under the schema lock.
+    Status createTables()
     {
         if (!alive()) {
             if (auto connected = connect(); !connected)
@@ -194,147 +200,55 @@ public:
         return done;
     }
 
-    Result<std::int64_t> accountFor(const std::string& kind, const std::string& identity) override
+    // Runs one prepared statement. A connection found lost is opened again once per operation; a
+    // statement that may not be repeated is not sent again after a loss in mid-flight.
+    Result<PgResult> run(Query query, const std::vector<Param>& params)
     {
-        // Two processes may create the same account at once: the unique key lets one insert win
-        // and the other read the winner's row, committed by then.
-        for (Query query : {AccountFind, AccountInsert, AccountFind}) {
-            auto found = run(query, {text(kind), text(identity)});
-            if (!found)
-                return found.as<std::int64_t>();
-            if (PQntuples(found.value().get()) > 0) {
-                if (auto auid = integerCell(found.value().get(), 0, 0))
-                    return *auid;
-                return Result<std::int64_t>::failure(
-                    "PostgreSQL answered an account id that is not a number");
+        bool reopened = false;
+        if (!alive()) {
+            if (Status connected = connect(); !connected)
+                return Result<PgResult>::failure(connected.error());
+            reopened = true;
+        }
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        std::vector<int> formats;
+        for (const Param& param : params) {
+            values.push_back(param.value.data());
+            lengths.push_back(static_cast<int>(param.value.size()));
+            formats.push_back(param.binary ? 1 : 0);
+        }
+        for (;;) {
+            std::string failure;
+            if (Status prepared = prepare(query); !prepared) {
+                failure = prepared.error();
+            } else {
+                const std::string name = "bramble_" + std::to_string(query);
+                PgResult result(PQexecPrepared(_connection.get(), name.c_str(),
+                                               static_cast<int>(params.size()), values.data(), lengths.data(),
+                                               formats.data(), kStatements[query].binaryResult ? 1 : 0));
+                const ExecStatusType state = PQresultStatus(result.get());
+                if (state == PGRES_COMMAND_OK || state == PGRES_TUPLES_OK)
+                    return result;
+                failure = said(PQerrorMessage(_connection.get()));
             }
+            if (PQstatus(_connection.get()) == CONNECTION_OK)
+                return Result<PgResult>::failure("PostgreSQL at " + _shown +
+                                                 " refused a statement: " + failure);
+            const std::string lost = "lost the connection to PostgreSQL at " + _shown + ": " + failure;
+            if (reopened)
+                return Result<PgResult>::failure(lost);
+            if (!kStatements[query].repeatable) {
+                // The next operation finds a fresh connection; this one cannot know whether it
+                // was applied.
+                connect();
+                return Result<PgResult>::failure(lost + " (the change may or may not have been made)");
+            }
+            if (Status connected = connect(); !connected)
+                return Result<PgResult>::failure(lost + "; " + connected.error());
+            reopened = true;
         }
-        return Result<std::int64_t>::failure("PostgreSQL neither found nor created the account");
     }
-
-    Status setAccountField(std::int64_t auid, const std::string& field, const std::string& value) override
-    {
-        return status(run(FieldSet, {number(auid), text(field), text(value)}));
-    }
-
-    Result<std::optional<std::string>> accountField(std::int64_t auid, const std::string& field) override
-    {
-        return optionalText(run(FieldGet, {number(auid), text(field)}));
-    }
-
-    Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override
-    {
-        auto taken = run(TakeTimestamp, {text(clientKey), number(t)});
-        if (!taken)
-            return taken.as<bool>();
-        return PQntuples(taken.value().get()) > 0;
-    }
-
-    Result<std::optional<ClientRow>> client(const std::string& clientKey) override
-    {
-        auto found = run(ClientGet, {text(clientKey)});
-        if (!found)
-            return found.as<std::optional<ClientRow>>();
-        const PGresult* rows = found.value().get();
-        if (PQntuples(rows) == 0)
-            return std::optional<ClientRow>();
-        ClientRow row;
-        row.key = clientKey;
-        auto lastT = integerCell(rows, 0, 0);
-        auto auid = integerCell(rows, 0, 1);
-        auto expire = integerCell(rows, 0, 2);
-        if (!lastT || !auid || !expire)
-            return Result<std::optional<ClientRow>>::failure(
-                "PostgreSQL answered a client row that is not numbers");
-        row.lastT = *lastT;
-        row.auid = *auid;
-        row.expire = *expire;
-        row.grant = cell(rows, 0, 3);
-        return std::optional<ClientRow>(std::move(row));
-    }
-
-    Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) override
-    {
-        return status(run(BindSession, {text(clientKey), number(auid), number(expire)}));
-    }
-
-    Status setGrant(const std::string& clientKey, const std::string& grant) override
-    {
-        return status(run(SetGrant, {text(clientKey), text(grant)}));
-    }
-
-    Result<std::optional<SaveRow>> save(std::int64_t auid) override
-    {
-        auto found = run(SaveGet, {number(auid)});
-        if (!found)
-            return found.as<std::optional<SaveRow>>();
-        const PGresult* rows = found.value().get();
-        if (PQntuples(rows) == 0)
-            return std::optional<SaveRow>();
-        auto ui = integerCell(rows, 0, 1);
-        auto v = integerCell(rows, 0, 2);
-        auto updated = integerCell(rows, 0, 3);
-        if (!ui || !v || !updated)
-            return Result<std::optional<SaveRow>>::failure(
-                "PostgreSQL answered a save row that is not numbers");
-        SaveRow row;
-        row.envelope = cell(rows, 0, 0);
-        row.ui = static_cast<std::int32_t>(*ui);
-        row.v = static_cast<std::int32_t>(*v);
-        row.updated = *updated;
-        return std::optional<SaveRow>(std::move(row));
-    }
-
-    Result<bool> putSave(std::int64_t auid, const SaveRow& row,
-                         std::optional<std::int32_t> expectedV) override
-    {
-        std::vector<Param> params = {number(auid), Param{row.envelope, true}, number(row.ui), number(row.v),
-                                     number(row.updated)};
-        // Either statement is atomic on its own: the insert loses to a save already there, the
-        // update to a version that moved on.
-        if (expectedV)
-            params.push_back(number(*expectedV));
-        auto written = run(expectedV ? SaveUpdate : SaveInsert, params);
-        if (!written)
-            return written.as<bool>();
-        return changedRows(written.value().get()) == 1;
-    }
-
-    Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override
-    {
-        return status(run(InboxAdd, {number(recipient), text(appid), text(row.from), text(row.message)}));
-    }
-
-    Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override
-    {
-        auto found = run(InboxList, {number(auid), text(appid)});
-        if (!found)
-            return found.as<std::vector<InboxRow>>();
-        const PGresult* rows = found.value().get();
-        std::vector<InboxRow> entries;
-        for (int i = 0; i < PQntuples(rows); ++i) {
-            auto id = integerCell(rows, i, 0);
-            if (!id)
-                return Result<std::vector<InboxRow>>::failure(
-                    "PostgreSQL answered an inbox id that is not a number");
-            entries.push_back({*id, cell(rows, i, 1), cell(rows, i, 2)});
-        }
-        return entries;
-    }
-
-    Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) override
-    {
-        if (index < 0)
-            return false;
-        auto deleted = run(InboxDelete, {number(auid), text(appid), number(index)});
-        if (!deleted)
-            return deleted.as<bool>();
-        return changedRows(deleted.value().get()) == 1;
-    }
-
-    Status putConfig(const std::string& json) override { return status(run(ConfigPut, {text(json)})); }
-
-    Result<std::optional<std::string>> config() override { return optionalText(run(ConfigGet, {})); }
 
 private:
     // True when the connection is still up. A server that went away while we were idle has left
@@ -400,54 +314,213 @@ private:
         return {};
     }
 
-    // Runs one prepared statement. A connection found lost is opened again once per operation; a
-    // statement that may not be repeated is not sent again after a loss in mid-flight.
-    Result<PgResult> run(Query query, const std::vector<Param>& params)
+    std::string said(const char* message) const { return libpqSaid(message, _url); }
+
+    const std::string& _url; // the store's, which outlives its connections
+    const std::string& _shown;
+    PgConnection _connection;
+    std::bitset<QueryCount> _prepared;
+};
+
+// The store is shared by the service's threads: each operation borrows a connection of its own
+// from a small pool, so operations run side by side as the server's connections allow.
+class PgStore final : public Store {
+public:
+    explicit PgStore(std::string url)
+        : _url(std::move(url)), _shown(hidePassword(_url, _url)),
+          _limit(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 32))
     {
-        bool reopened = false;
-        if (!alive()) {
-            if (Status connected = connect(); !connected)
-                return Result<PgResult>::failure(connected.error());
-            reopened = true;
-        }
-        std::vector<const char*> values;
-        std::vector<int> lengths;
-        std::vector<int> formats;
-        for (const Param& param : params) {
-            values.push_back(param.value.data());
-            lengths.push_back(static_cast<int>(param.value.size()));
-            formats.push_back(param.binary ? 1 : 0);
-        }
-        for (;;) {
-            std::string failure;
-            if (Status prepared = prepare(query); !prepared) {
-                failure = prepared.error();
-            } else {
-                const std::string name = "bramble_" + std::to_string(query);
-                PgResult result(PQexecPrepared(_connection.get(), name.c_str(),
-                                               static_cast<int>(params.size()), values.data(), lengths.data(),
-                                               formats.data(), kStatements[query].binaryResult ? 1 : 0));
-                const ExecStatusType state = PQresultStatus(result.get());
-                if (state == PGRES_COMMAND_OK || state == PGRES_TUPLES_OK)
-                    return result;
-                failure = said(PQerrorMessage(_connection.get()));
+    }
+
+    Status open() override { return borrow()->createTables(); }
+
+    Result<std::int64_t> accountFor(const std::string& kind, const std::string& identity) override
+    {
+        // Two processes may create the same account at once: the unique key lets one insert win
+        // and the other read the winner's row, committed by then.
+        for (Query query : {AccountFind, AccountInsert, AccountFind}) {
+            auto found = borrow()->run(query, {text(kind), text(identity)});
+            if (!found)
+                return found.as<std::int64_t>();
+            if (PQntuples(found.value().get()) > 0) {
+                if (auto auid = integerCell(found.value().get(), 0, 0))
+                    return *auid;
+                return Result<std::int64_t>::failure(
+                    "PostgreSQL answered an account id that is not a number");
             }
-            if (PQstatus(_connection.get()) == CONNECTION_OK)
-                return Result<PgResult>::failure("PostgreSQL at " + _shown +
-                                                 " refused a statement: " + failure);
-            const std::string lost = "lost the connection to PostgreSQL at " + _shown + ": " + failure;
-            if (reopened)
-                return Result<PgResult>::failure(lost);
-            if (!kStatements[query].repeatable) {
-                // The next operation finds a fresh connection; this one cannot know whether it
-                // was applied.
-                connect();
-                return Result<PgResult>::failure(lost + " (the change may or may not have been made)");
-            }
-            if (Status connected = connect(); !connected)
-                return Result<PgResult>::failure(lost + "; " + connected.error());
-            reopened = true;
         }
+        return Result<std::int64_t>::failure("PostgreSQL neither found nor created the account");
+    }
+
+    Status setAccountField(std::int64_t auid, const std::string& field, const std::string& value) override
+    {
+        return status(borrow()->run(FieldSet, {number(auid), text(field), text(value)}));
+    }
+
+    Result<std::optional<std::string>> accountField(std::int64_t auid, const std::string& field) override
+    {
+        return optionalText(borrow()->run(FieldGet, {number(auid), text(field)}));
+    }
+
+    Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override
+    {
+        auto taken = borrow()->run(TakeTimestamp, {text(clientKey), number(t)});
+        if (!taken)
+            return taken.as<bool>();
+        return PQntuples(taken.value().get()) > 0;
+    }
+
+    Result<std::optional<ClientRow>> client(const std::string& clientKey) override
+    {
+        auto found = borrow()->run(ClientGet, {text(clientKey)});
+        if (!found)
+            return found.as<std::optional<ClientRow>>();
+        const PGresult* rows = found.value().get();
+        if (PQntuples(rows) == 0)
+            return std::optional<ClientRow>();
+        ClientRow row;
+        row.key = clientKey;
+        auto lastT = integerCell(rows, 0, 0);
+        auto auid = integerCell(rows, 0, 1);
+        auto expire = integerCell(rows, 0, 2);
+        if (!lastT || !auid || !expire)
+            return Result<std::optional<ClientRow>>::failure(
+                "PostgreSQL answered a client row that is not numbers");
+        row.lastT = *lastT;
+        row.auid = *auid;
+        row.expire = *expire;
+        row.grant = cell(rows, 0, 3);
+        return std::optional<ClientRow>(std::move(row));
+    }
+
+    Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) override
+    {
+        return status(borrow()->run(BindSession, {text(clientKey), number(auid), number(expire)}));
+    }
+
+    Status setGrant(const std::string& clientKey, const std::string& grant) override
+    {
+        return status(borrow()->run(SetGrant, {text(clientKey), text(grant)}));
+    }
+
+    Result<std::optional<SaveRow>> save(std::int64_t auid) override
+    {
+        auto found = borrow()->run(SaveGet, {number(auid)});
+        if (!found)
+            return found.as<std::optional<SaveRow>>();
+        const PGresult* rows = found.value().get();
+        if (PQntuples(rows) == 0)
+            return std::optional<SaveRow>();
+        auto ui = integerCell(rows, 0, 1);
+        auto v = integerCell(rows, 0, 2);
+        auto updated = integerCell(rows, 0, 3);
+        if (!ui || !v || !updated)
+            return Result<std::optional<SaveRow>>::failure(
+                "PostgreSQL answered a save row that is not numbers");
+        SaveRow row;
+        row.envelope = cell(rows, 0, 0);
+        row.ui = static_cast<std::int32_t>(*ui);
+        row.v = static_cast<std::int32_t>(*v);
+        row.updated = *updated;
+        return std::optional<SaveRow>(std::move(row));
+    }
+
+    Result<bool> putSave(std::int64_t auid, const SaveRow& row,
+                         std::optional<std::int32_t> expectedV) override
+    {
+        std::vector<Param> params = {number(auid), Param{row.envelope, true}, number(row.ui), number(row.v),
+                                     number(row.updated)};
+        // Either statement is atomic on its own: the insert loses to a save already there, the
+        // update to a version that moved on.
+        if (expectedV)
+            params.push_back(number(*expectedV));
+        auto written = borrow()->run(expectedV ? SaveUpdate : SaveInsert, params);
+        if (!written)
+            return written.as<bool>();
+        return changedRows(written.value().get()) == 1;
+    }
+
+    Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override
+    {
+        return status(
+            borrow()->run(InboxAdd, {number(recipient), text(appid), text(row.from), text(row.message)}));
+    }
+
+    Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override
+    {
+        auto found = borrow()->run(InboxList, {number(auid), text(appid)});
+        if (!found)
+            return found.as<std::vector<InboxRow>>();
+        const PGresult* rows = found.value().get();
+        std::vector<InboxRow> entries;
+        for (int i = 0; i < PQntuples(rows); ++i) {
+            auto id = integerCell(rows, i, 0);
+            if (!id)
+                return Result<std::vector<InboxRow>>::failure(
+                    "PostgreSQL answered an inbox id that is not a number");
+            entries.push_back({*id, cell(rows, i, 1), cell(rows, i, 2)});
+        }
+        return entries;
+    }
+
+    Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) override
+    {
+        if (index < 0)
+            return false;
+        auto deleted = borrow()->run(InboxDelete, {number(auid), text(appid), number(index)});
+        if (!deleted)
+            return deleted.as<bool>();
+        return changedRows(deleted.value().get()) == 1;
+    }
+
+    Status putConfig(const std::string& json) override
+    {
+        return status(borrow()->run(ConfigPut, {text(json)}));
+    }
+
+    Result<std::optional<std::string>> config() override
+    {
+        return optionalText(borrow()->run(ConfigGet, {}));
+    }
+
+private:
+    // A connection lent for one operation; it goes back to the pool, up or not, afterwards.
+    class Lease {
+    public:
+        Lease(PgStore& store, std::unique_ptr<Connection> connection)
+            : _store(store), _connection(std::move(connection))
+        {
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() { _store.giveBack(std::move(_connection)); }
+        Connection* operator->() const { return _connection.get(); }
+
+    private:
+        PgStore& _store;
+        std::unique_ptr<Connection> _connection;
+    };
+
+    Lease borrow()
+    {
+        std::unique_lock lock(_mutex);
+        _freed.wait(lock, [this] { return !_idle.empty() || _made < _limit; });
+        if (_idle.empty()) {
+            ++_made;
+            return Lease(*this, std::make_unique<Connection>(_url, _shown));
+        }
+        std::unique_ptr<Connection> connection = std::move(_idle.back());
+        _idle.pop_back();
+        return Lease(*this, std::move(connection));
+    }
+
+    void giveBack(std::unique_ptr<Connection> connection)
+    {
+        {
+            std::lock_guard lock(_mutex);
+            _idle.push_back(std::move(connection));
+        }
+        _freed.notify_one();
     }
 
     static Status status(const Result<PgResult>& result)
@@ -469,12 +542,13 @@ private:
         return std::strtol(PQcmdTuples(const_cast<PGresult*>(result)), nullptr, 10);
     }
 
-    std::string said(const char* message) const { return libpqSaid(message, _url); }
-
-    std::string _url;
-    std::string _shown; // the URL as it may be shown: without its password
-    PgConnection _connection;
-    std::bitset<QueryCount> _prepared;
+    const std::string _url;
+    const std::string _shown; // the URL as it may be shown: without its password
+    const std::size_t _limit;
+    std::mutex _mutex;
+    std::condition_variable _freed;
+    std::vector<std::unique_ptr<Connection>> _idle;
+    std::size_t _made = 0;
 };
 
 } // namespace

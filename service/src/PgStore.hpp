@@ -2,6 +2,9 @@
 
 #include "Store.hpp"
 
+#include <memory>
+#include <string>
+
 namespace cloudsvc {
 
 platform::Result<std::unique_ptr<Store>> makePgStore(const std::string& url);

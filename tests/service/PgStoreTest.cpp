@@ -220,6 +220,32 @@ TEST_F(PgStoreTest, twoConnectionsAskingForOneNewAccountGetTheSameOne)
     EXPECT_EQ(distinct.count(-1), 0u);
 }
 
+TEST_F(PgStoreTest, oneStoreServesManyThreadsAtOnce)
+{
+    // As the service uses it: one store, its server's threads all calling in.
+    constexpr int kThreads = 12;
+    constexpr int kRounds = 40;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> threads;
+    for (int who = 0; who < kThreads; ++who) {
+        threads.emplace_back([&, who] {
+            const std::string key = "client-" + std::to_string(who);
+            for (int round = 0; round < kRounds; ++round) {
+                const auto taken = _store->takeTimestamp(key, round + 1);
+                const auto written = _store->putSave(100 + who, {"{}", who, round + 1, 0},
+                                                     round == 0 ? std::nullopt : std::optional(round));
+                if (!taken || !taken.value() || !written || !written.value())
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+    for (int who = 0; who < kThreads; ++who)
+        EXPECT_EQ(_store->save(100 + who).value()->v, kRounds);
+}
+
 TEST_F(PgStoreTest, aServerThatWentAwayIsReconnectedOrReportedWithoutThePassword)
 {
     ASSERT_TRUE(_store->addInbox(1, "app", {0, "2", "before"}));
