@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <barrier>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -289,3 +291,44 @@ TEST_F(PgStoreTest, aUrlThatCannotBeUsedFailsWithoutThePassword)
 }
 
 } // namespace
+
+// The store conformance suite on PostgreSQL, once the suite is in the tree.
+#if __has_include("StoreConformance.hpp")
+#include "StoreConformance.hpp"
+
+namespace {
+
+void skipBecause(const std::string& why)
+{
+    GTEST_SKIP() << "no throwaway PostgreSQL server here: " << why;
+}
+
+// A database of its own for each test's scratch folder; called again with the same folder, the
+// factory reaches the same data, as a second service process would.
+std::unique_ptr<Store> makeConformingPgStore(const std::filesystem::path& scratch)
+{
+    static std::map<std::filesystem::path, std::string> databases;
+    PgCluster& cluster = PgCluster::shared();
+    if (const std::string why = cluster.start(); !why.empty()) {
+        skipBecause(why);
+        return nullptr;
+    }
+    auto known = databases.find(scratch);
+    if (known == databases.end()) {
+        std::string name;
+        if (const std::string why = cluster.freshDatabase(&name); !why.empty()) {
+            ADD_FAILURE() << why;
+            return nullptr;
+        }
+        known = databases.emplace(scratch, name).first;
+    }
+    auto made = cloudsvc::makePgStore(cluster.url(known->second));
+    return made ? std::move(made).value() : nullptr;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(PostgreSQL, StoreConformance,
+                         testing::Values(service_tests::StoreFactory{"PostgreSQL", makeConformingPgStore}),
+                         service_tests::storeName);
+#endif
