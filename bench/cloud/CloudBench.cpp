@@ -312,6 +312,8 @@ public:
                 "bench/")
     {
         _http.set_keep_alive(true);
+        // As the game's libcurl does: a request's head and body go out at once.
+        _http.set_tcp_nodelay(true);
         _http.set_read_timeout(30, 0);
     }
 

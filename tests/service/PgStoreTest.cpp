@@ -328,7 +328,9 @@ std::unique_ptr<Store> makeConformingPgStore(const std::filesystem::path& scratc
 
 } // namespace
 
+namespace service_tests {
 INSTANTIATE_TEST_SUITE_P(PostgreSQL, StoreConformance,
                          testing::Values(service_tests::StoreFactory{"PostgreSQL", makeConformingPgStore}),
                          service_tests::storeName);
+} // namespace service_tests
 #endif
