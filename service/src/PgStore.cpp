@@ -173,6 +173,20 @@ std::string libpqSaid(const char* message, const std::string& url)
     return hidePassword(std::move(text), url);
 }
 
+// N integer cells of the first row, from column `first` on; none when one is not a number.
+template <std::size_t N>
+std::optional<std::array<std::int64_t, N>> integerCells(const PGresult* result, int first)
+{
+    std::array<std::int64_t, N> numbers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        auto number = integerCell(result, 0, first + static_cast<int>(i));
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    return numbers;
+}
+
 // One connection to the server with the statements it has prepared; one thread uses it at a time.
 class Connection {
 public:
@@ -359,7 +373,7 @@ public:
 
     Result<std::optional<std::string>> accountField(std::int64_t auid, const std::string& field) override
     {
-        return optionalText(borrow()->run(FieldGet, {number(auid), text(field)}));
+        return firstRow<std::string>(FieldGet, {number(auid), text(field)}, firstText);
     }
 
     Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override
@@ -372,25 +386,14 @@ public:
 
     Result<std::optional<ClientRow>> client(const std::string& clientKey) override
     {
-        auto found = borrow()->run(ClientGet, {text(clientKey)});
-        if (!found)
-            return found.as<std::optional<ClientRow>>();
-        const PGresult* rows = found.value().get();
-        if (PQntuples(rows) == 0)
-            return std::optional<ClientRow>();
-        ClientRow row;
-        row.key = clientKey;
-        auto lastT = integerCell(rows, 0, 0);
-        auto auid = integerCell(rows, 0, 1);
-        auto expire = integerCell(rows, 0, 2);
-        if (!lastT || !auid || !expire)
-            return Result<std::optional<ClientRow>>::failure(
-                "PostgreSQL answered a client row that is not numbers");
-        row.lastT = *lastT;
-        row.auid = *auid;
-        row.expire = *expire;
-        row.grant = cell(rows, 0, 3);
-        return std::optional<ClientRow>(std::move(row));
+        return firstRow<ClientRow>(ClientGet, {text(clientKey)},
+                                   [&](const PGresult* rows) -> std::optional<ClientRow> {
+                                       auto numbers = integerCells<3>(rows, 0);
+                                       if (!numbers)
+                                           return std::nullopt;
+                                       const auto [lastT, auid, expire] = *numbers;
+                                       return ClientRow{clientKey, lastT, auid, expire, cell(rows, 0, 3)};
+                                   });
     }
 
     Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) override
@@ -405,24 +408,14 @@ public:
 
     Result<std::optional<SaveRow>> save(std::int64_t auid) override
     {
-        auto found = borrow()->run(SaveGet, {number(auid)});
-        if (!found)
-            return found.as<std::optional<SaveRow>>();
-        const PGresult* rows = found.value().get();
-        if (PQntuples(rows) == 0)
-            return std::optional<SaveRow>();
-        auto ui = integerCell(rows, 0, 1);
-        auto v = integerCell(rows, 0, 2);
-        auto updated = integerCell(rows, 0, 3);
-        if (!ui || !v || !updated)
-            return Result<std::optional<SaveRow>>::failure(
-                "PostgreSQL answered a save row that is not numbers");
-        SaveRow row;
-        row.envelope = cell(rows, 0, 0);
-        row.ui = static_cast<std::int32_t>(*ui);
-        row.v = static_cast<std::int32_t>(*v);
-        row.updated = *updated;
-        return std::optional<SaveRow>(std::move(row));
+        return firstRow<SaveRow>(SaveGet, {number(auid)}, [](const PGresult* rows) -> std::optional<SaveRow> {
+            auto numbers = integerCells<3>(rows, 1);
+            if (!numbers)
+                return std::nullopt;
+            const auto [ui, v, updated] = *numbers;
+            return SaveRow{cell(rows, 0, 0), static_cast<std::int32_t>(ui), static_cast<std::int32_t>(v),
+                           updated};
+        });
     }
 
     Result<bool> putSave(std::int64_t auid, const SaveRow& row,
@@ -480,7 +473,7 @@ public:
 
     Result<std::optional<std::string>> config() override
     {
-        return optionalText(borrow()->run(ConfigGet, {}));
+        return firstRow<std::string>(ConfigGet, {}, firstText);
     }
 
 private:
@@ -528,14 +521,23 @@ private:
         return result ? Status() : Status::failure(result.error());
     }
 
-    static Result<std::optional<std::string>> optionalText(const Result<PgResult>& found)
+    // The first row of an answer as a record, none when there is no row.
+    template <class Row, class Read>
+    Result<std::optional<Row>> firstRow(Query query, const std::vector<Param>& params, const Read& read)
     {
+        auto found = borrow()->run(query, params);
         if (!found)
-            return found.as<std::optional<std::string>>();
+            return found.template as<std::optional<Row>>();
         if (PQntuples(found.value().get()) == 0)
-            return std::optional<std::string>();
-        return std::optional<std::string>(cell(found.value().get(), 0, 0));
+            return std::optional<Row>();
+        std::optional<Row> row = read(found.value().get());
+        if (!row)
+            return Result<std::optional<Row>>::failure(
+                "PostgreSQL answered a row that is not in its table's form");
+        return row;
     }
+
+    static std::optional<std::string> firstText(const PGresult* rows) { return cell(rows, 0, 0); }
 
     static long changedRows(const PGresult* result)
     {
