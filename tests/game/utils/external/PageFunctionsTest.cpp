@@ -151,58 +151,63 @@ TEST_F(PageFunctionsTest, NothingIsCalledWithoutAPageThatHasTheFunction)
     EXPECT_EQ(warnings->lines.size(), 3u);
 }
 
-TEST_F(PageFunctionsTest, OnlyAnExactlyCompletedStatusIsAPayment)
+// A page result and the flag the game should hear for it.
+struct AnswerRow {
+    const char* what;
+    std::vector<Value> answer;
+    bool heard;
+};
+
+// Makes one call per row and answers it with the row's result through the offered callback.
+void expectAnswers(const std::vector<AnswerRow>& rows, const std::string& callback,
+                   const std::function<bool(std::function<void(bool)>)>& call)
 {
-    struct Row {
-        const char* what;
-        std::vector<Value> answer;
-        bool completed;
-    };
-    const std::vector<Row> rows = {
-        {"completed", {Value::object({{"status", "completed"}, {"order", 12}})}, true},
-        {"cancelled", {Value::object({{"status", "cancelled"}})}, false},
-        {"other case", {Value::object({{"status", "Completed"}})}, false},
-        {"padded", {Value::object({{"status", "completed "}})}, false},
-        {"a flag", {Value::object({{"status", true}})}, false},
-        {"a list", {Value::object({{"status", Value::array({"completed"})}})}, false},
-        {"no status", {Value::object()}, false},
-        {"a bare text", {"completed"}, false},
-        {"none", {Value()}, false},
-        {"no argument", {}, false},
-    };
-    RecordingHostPage::install();
-    for (const Row& row : rows) {
+    for (const AnswerRow& row : rows) {
         SCOPED_TRACE(row.what);
         std::vector<bool> heard;
-        ASSERT_TRUE(
-            PageFunctions::openFBPayment("pack", [&](bool completed) { heard.push_back(completed); }));
-        EXPECT_TRUE(PageBridge::call(ExternalList::OPEN_FB_PAYMENT_CALLBACK, row.answer).ok());
-        EXPECT_EQ(heard, std::vector<bool>{row.completed});
+        ASSERT_TRUE(call([&](bool flag) { heard.push_back(flag); }));
+        EXPECT_TRUE(PageBridge::call(callback, row.answer).ok());
+        EXPECT_EQ(heard, std::vector<bool>{row.heard});
     }
+}
+
+TEST_F(PageFunctionsTest, OnlyAnExactlyCompletedStatusIsAPayment)
+{
+    RecordingHostPage::install();
+    expectAnswers(
+        {
+            {"completed", {Value::object({{"status", "completed"}, {"order", 12}})}, true},
+            {"cancelled", {Value::object({{"status", "cancelled"}})}, false},
+            {"other case", {Value::object({{"status", "Completed"}})}, false},
+            {"padded", {Value::object({{"status", "completed "}})}, false},
+            {"a flag", {Value::object({{"status", true}})}, false},
+            {"a list", {Value::object({{"status", Value::array({"completed"})}})}, false},
+            {"no status", {Value::object()}, false},
+            {"a bare text", {"completed"}, false},
+            {"none", {Value()}, false},
+            {"no argument", {}, false},
+        },
+        ExternalList::OPEN_FB_PAYMENT_CALLBACK, [](std::function<void(bool)> heard) {
+            return PageFunctions::openFBPayment("pack", std::move(heard));
+        });
+    // A result without a status text is odd and said; a refused payment is not.
+    EXPECT_EQ(warnings->lines.size(), 6u);
 }
 
 TEST_F(PageFunctionsTest, AnInvitationIsSentForAnyResultButNone)
 {
-    struct Row {
-        const char* what;
-        std::vector<Value> answer;
-        bool sent;
-    };
-    const std::vector<Row> rows = {
-        {"a request", {Value::object({{"request", "1"}, {"to", Value::array({"111"})}})}, true},
-        {"an empty record", {Value::object()}, true},
-        {"none", {Value()}, false},
-        {"undefined", {Value::undefined()}, false},
-        {"no argument", {}, false},
-    };
     RecordingHostPage::install();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        std::vector<bool> heard;
-        ASSERT_TRUE(PageFunctions::invite(askForTicket(), [&](bool sent) { heard.push_back(sent); }));
-        EXPECT_TRUE(PageBridge::call(ExternalList::INVITE_CALLBACK, row.answer).ok());
-        EXPECT_EQ(heard, std::vector<bool>{row.sent});
-    }
+    expectAnswers(
+        {
+            {"a request", {Value::object({{"request", "1"}, {"to", Value::array({"111"})}})}, true},
+            {"an empty record", {Value::object()}, true},
+            {"none", {Value()}, false},
+            {"undefined", {Value::undefined()}, false},
+            {"no argument", {}, false},
+        },
+        ExternalList::INVITE_CALLBACK, [](std::function<void(bool)> heard) {
+            return PageFunctions::invite(askForTicket(), std::move(heard));
+        });
 
     // Unset fields of the record go to the page as none, in their places.
     auto page = RecordingHostPage::install();
