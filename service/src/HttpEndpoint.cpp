@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 namespace cloudsvc {
 
 namespace {
@@ -36,6 +39,8 @@ HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert, 
         _server = std::make_unique<httplib::Server>();
     }
     _server->set_payload_max_length(kMaxBodyBytes);
+    // An idle kept-alive connection holds a worker until this runs out, and a stop waits for it.
+    _server->set_keep_alive_timeout(1);
     _server->set_read_timeout(10, 0);
     _server->set_write_timeout(10, 0);
     _server->Post(R"(.*/amf/amf/appid/([A-Za-z0-9_-]{1,32})/?)", [this](const httplib::Request& req,
@@ -78,11 +83,17 @@ platform::Result<int> HttpEndpoint::bind(const std::string& host, int port)
 
 bool HttpEndpoint::listen()
 {
-    return _server->listen_after_bind();
+    const bool served = _stopping || _server->listen_after_bind();
+    _ended = true;
+    return served;
 }
 
 void HttpEndpoint::stop()
 {
+    // The server ignores a stop that comes before it runs: wait until it runs, or has given up.
+    _stopping = true;
+    while (!_server->is_running() && !_ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     _server->stop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Service.hpp"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,12 +26,15 @@ public:
     platform::Result<int> bind(const std::string& host, int port);
     // Serves until stop(); false if it could not.
     bool listen();
+    // From any thread, before or while listen() runs.
     void stop();
 
 private:
     Service& _service;
     std::unique_ptr<httplib::Server> _server;
     bool _secure = false;
+    std::atomic<bool> _stopping{false};
+    std::atomic<bool> _ended{false};
 };
 
 } // namespace cloudsvc
