@@ -17,7 +17,10 @@ struct ClientRow {
     std::int64_t lastT = 0;      // the last "t" taken from this client
     std::int64_t auid = 0;       // the account of its session; 0 before "authenticate"
     std::int64_t expire = 0;     // the session's end, Unix seconds; 0 before "authenticate"
-    std::string grant;           // what the next cloud-save write may do: "", "PUSH", "PULL", "RESOLVED"
+    // What the next cloud-save write may do: "", "PUSH", "PULL", "SYNC", "CONFLICT" or "RESOLVED",
+    // followed, when a save was stored, by the user id and version of the save it was given
+    // against ("PUSH 1234 7"). Stores keep it as opaque text.
+    std::string grant;
 };
 
 // The one cloud save of an account: the envelope exactly as pushed, with its pair of counters.
@@ -56,7 +59,9 @@ public:
     // t is not greater than its lastT (a replay). Atomic: two processes never both take one t.
     virtual platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) = 0;
     virtual platform::Result<std::optional<ClientRow>> client(const std::string& clientKey) = 0;
+    // Sets the client's account and session end (its row made when missing); lastT and grant stay.
     virtual platform::Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) = 0;
+    // Sets the client's grant (its row made when missing).
     virtual platform::Status setGrant(const std::string& clientKey, const std::string& grant) = 0;
 
     virtual platform::Result<std::optional<SaveRow>> save(std::int64_t auid) = 0;

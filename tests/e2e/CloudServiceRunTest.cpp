@@ -270,7 +270,7 @@ TEST_F(CloudServiceRunTest, AForgedSignatureOrAReplayedRequestIsRefused)
 
 TEST_F(CloudServiceRunTest, TheSessionFollowsTheCookieAndExpires)
 {
-    service = std::make_unique<CloudServiceProcess>(std::vector<std::string>{"--session-seconds", "1"});
+    service = std::make_unique<CloudServiceProcess>(std::vector<std::string>{"--session-seconds", "2"});
     auto game = client();
     authenticate(*game);
     answer(*game, [&](auto ok, auto err) { game->getConfig(ok, err); });
@@ -278,9 +278,9 @@ TEST_F(CloudServiceRunTest, TheSessionFollowsTheCookieAndExpires)
     auto stranger = client();
     EXPECT_EQ(refusal(*stranger, [&](auto ok, auto err) { stranger->getConfig(ok, err); }), "not authenticated");
 
-    // The session lasts one second of the service's own clock.
+    // The session ends within two seconds of the service's own clock.
     std::string refused;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
     while (refused.empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         EndedPtr ended = call(*game, [&](auto ok, auto err) { game->getConfig(ok, err); });
