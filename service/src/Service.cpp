@@ -233,7 +233,7 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
         const auto callStarted = std::chrono::steady_clock::now();
         Outcome out = dispatch(body.target, body.value, call, false);
         reply.packet.bodies.push_back(answer(body, out.ok, std::move(out.value)));
-        logCall(body.target, call.auid, out.ok ? "ok" : out.reason,
+        logCall(body.target, call.auid, out.reason.empty() ? "ok" : out.reason,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - callStarted).count());
     }
     return reply;
@@ -336,7 +336,7 @@ Service::Outcome Service::batch(Call& call)
         Call inner{call.request, call.clientKey, {}, call.now, 0};
         Outcome out = entry.isObject() ? dispatch(method, entry["params"], inner, true)
                                        : Outcome{Value(), false, "refused: not a call"};
-        logCall(method, inner.auid ? inner.auid : auid, out.ok ? "ok" : out.reason,
+        logCall(method, inner.auid ? inner.auid : auid, out.reason.empty() ? "ok" : out.reason,
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         Value item = Value::object();
         if (entry.isObject() && entry.has("id"))
@@ -515,8 +515,7 @@ Service::Outcome Service::sendOpenGraph(Call& call)
     if (!readText(call.arg(0), token, kMaxShortText) || !readText(call.arg(1), action, 64) ||
         !readText(call.arg(2), object, 64) || !readText(call.arg(3), story, kMaxJsonText))
         return refused("Arguments.Invalid", "wrong arguments");
-    _log("  story: " + loggable(action));
-    return {true};
+    return Outcome(true, true, "ok (story " + loggable(action) + ")");
 }
 
 Service::Outcome Service::setCRM(Call& call)

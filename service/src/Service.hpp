@@ -63,7 +63,7 @@ private:
         }
         platform::Value value;
         bool ok = true;
-        std::string reason; // for the log line
+        std::string reason; // the log line's outcome when not a plain "ok"
     };
     using Handler = Outcome (Service::*)(Call&);
 

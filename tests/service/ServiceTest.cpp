@@ -430,21 +430,23 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
     call(client, "setInbox", {"1", R"({"type":"MESSAGE-BODY"})"});
     call(client, "setNotificationToken", {"PUSH-TOKEN"});
     call(client, "getExchangeRate", {"XYZ"});
+    call(client, "sendOpenGraph", {"OG-TOKEN", "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
     const std::string stamp = std::to_string(++t);
     send(client, "CloudService.getConfig", {}, stamp, cloudsvc::sha1Hex(stamp + "forged"));
 
-    // The authenticate, four calls, the forgery, and no other line.
-    ASSERT_EQ(lines.size(), 6u);
+    // The authenticate, five calls, the forgery, and no other line.
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_NE(lines[1].find("CloudService.pushData 1 ok"), std::string::npos) << lines[1];
     EXPECT_NE(lines[4].find("CloudService.getExchangeRate 1 refused: unknown currency"), std::string::npos)
         << lines[4];
-    EXPECT_NE(lines[5].find("CloudService.getConfig - refused: bad signature"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[5].find("CloudService.sendOpenGraph 1 ok (story askfor)"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[6].find("CloudService.getConfig - refused: bad signature"), std::string::npos) << lines[6];
     EXPECT_EQ(lines[0].rfind("2023-11-14T22:13:20Z ", 0), 0u) << lines[0];
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.ends_with("ms")) << line;
         for (const std::string& secret :
              {kSigning, client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
-              std::string("PUSH-TOKEN"), cloudsvc::sha1Hex(stamp + kSigning)})
+              std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"), cloudsvc::sha1Hex(stamp + kSigning)})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }
