@@ -142,11 +142,18 @@ Result<std::unique_ptr<Store>> SqliteStore::make(const std::filesystem::path& pa
         return fail<std::unique_ptr<Store>>(path.string() + ": " + error);
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // Read before anything is written: a file that is not a database is left as it is.
-    Statement probe(db, "SELECT count(*) FROM sqlite_master", {});
-    probe.step();
-    if (probe.failed()) {
-        std::string error = probe.error();
+    // Checked before anything is written: a file that is not a sound database is left as it is.
+    std::string error;
+    {
+        Statement check(db, "PRAGMA quick_check", {});
+        if (check.step()) {
+            if (check.text(0) != "ok")
+                error = "damaged: " + check.text(0);
+        } else {
+            error = check.failed() ? check.error() : "no answer to its check";
+        }
+    }
+    if (!error.empty()) {
         sqlite3_close(db);
         return fail<std::unique_ptr<Store>>(path.string() + " is not a readable database (" + error + ")");
     }

@@ -29,18 +29,35 @@ std::string contents(const std::filesystem::path& file)
 INSTANTIATE_TEST_SUITE_P(Sqlite, StoreConformance, testing::Values(StoreFactory{"Sqlite", makeSqliteStore}),
                          storeName);
 
-TEST(SqliteStore, AFileThatIsNotADatabaseIsRefusedAndLeftAsItIs)
+TEST(SqliteStore, AFileThatIsNotASoundDatabaseIsRefusedAndLeftAsItIs)
 {
     testing_support::TempDir dir;
     const std::filesystem::path file = dir.path() / "cloud.sqlite";
-    const std::string garbage = std::string("SQLite format 3") + std::string(2000, '\x5a');
-    std::ofstream(file, std::ios::binary) << garbage;
 
-    auto made = cloudsvc::SqliteStore::make(file);
-    ASSERT_FALSE(made);
-    EXPECT_NE(made.error().find("not a readable database"), std::string::npos) << made.error();
-    EXPECT_EQ(contents(file), garbage);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    // A database whose later pages were overwritten: its first page still reads.
+    {
+        auto made = cloudsvc::SqliteStore::make(file);
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(made.value()->open());
+        for (int n = 0; n < 200; ++n)
+            ASSERT_TRUE(made.value()->addInbox(1, "184", cloudsvc::InboxRow{0, "2", std::string(300, 'm')}));
+    }
+    std::filesystem::remove(dir.path() / "cloud.sqlite-wal");
+    std::filesystem::remove(dir.path() / "cloud.sqlite-shm");
+    std::string damaged = contents(file);
+    ASSERT_GT(damaged.size(), 16384u);
+    for (std::size_t i = 4096; i < damaged.size(); i += 7)
+        damaged[i] = '\x7f';
+
+    const std::string cases[] = {std::string("SQLite format 3") + std::string(2000, '\x5a'), damaged};
+    for (const std::string& bytes : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        auto made = cloudsvc::SqliteStore::make(file);
+        ASSERT_FALSE(made);
+        EXPECT_NE(made.error().find("not a readable database"), std::string::npos) << made.error();
+        EXPECT_TRUE(contents(file) == bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
 }
 
 TEST(SqliteStore, RunsInWalModeAndTheSelectorPicksTheEngine)
