@@ -46,7 +46,8 @@ int main(int argc, char** argv)
     std::error_code ec;
     std::filesystem::create_directories(o.data, ec);
     if (ec || !std::filesystem::is_directory(o.data, ec))
-        return fail("the data folder " + o.data.string() + " cannot be made" + (ec ? ": " + ec.message() : ""));
+        return fail("the data folder " + o.data.string() + " cannot be made" +
+                    (ec ? ": " + ec.message() : ""));
 
     const std::filesystem::path installed = cloudsvc::installDir();
     auto signing = cloudsvc::resolveSigning(o, installed);

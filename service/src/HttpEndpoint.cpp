@@ -29,7 +29,8 @@ std::string cookieValue(const std::string& header, const std::string& name)
 
 } // namespace
 
-HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert, const std::filesystem::path& key)
+HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert,
+                           const std::filesystem::path& key)
     : _service(service)
 {
     if (!cert.empty()) {
@@ -44,7 +45,7 @@ HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert, 
     _server->set_read_timeout(10, 0);
     _server->set_write_timeout(10, 0);
     _server->Post(R"(.*/amf/amf/appid/([A-Za-z0-9_-]{1,32})/?)", [this](const httplib::Request& req,
-                                                                      httplib::Response& res) {
+                                                                        httplib::Response& res) {
         auto packet = platform::net::readAmfPacket(reinterpret_cast<const std::uint8_t*>(req.body.data()),
                                                    req.body.size());
         if (!packet) {
@@ -57,7 +58,8 @@ HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert, 
         Reply reply = _service.handle(request, packet.value());
         if (!reply.newCookie.empty())
             res.set_header("Set-Cookie", std::string(Service::kCookieName) + "=" + reply.newCookie +
-                                             "; Path=/; HttpOnly; SameSite=Strict" + (_secure ? "; Secure" : ""));
+                                             "; Path=/; HttpOnly; SameSite=Strict" +
+                                             (_secure ? "; Secure" : ""));
         platform::Bytes bytes;
         try {
             bytes = platform::net::writeAmfPacket(reply.packet);
@@ -75,7 +77,8 @@ platform::Result<int> HttpEndpoint::bind(const std::string& host, int port)
 {
     if (!_server->is_valid())
         return platform::Result<int>::failure("the certificate or its key cannot be used");
-    const int bound = port == 0 ? _server->bind_to_any_port(host) : (_server->bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? _server->bind_to_any_port(host) : (_server->bind_to_port(host, port) ? port : -1);
     if (bound <= 0)
         return platform::Result<int>::failure("cannot listen on " + host + ":" + std::to_string(port));
     return bound;

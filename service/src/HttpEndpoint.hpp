@@ -19,7 +19,8 @@ class HttpEndpoint {
 public:
     static constexpr std::size_t kMaxBodyBytes = 8u << 20;
 
-    HttpEndpoint(Service& service, const std::filesystem::path& cert = {}, const std::filesystem::path& key = {});
+    HttpEndpoint(Service& service, const std::filesystem::path& cert = {},
+                 const std::filesystem::path& key = {});
     ~HttpEndpoint();
 
     // The port bound (a free one for 0), or the failure.

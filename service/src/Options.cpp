@@ -50,8 +50,9 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
             o.help = true;
             continue;
         }
-        static const char* const withValue[] = {"--port", "--data", "--database", "--host", "--config", "--cert",
-                                                "--key", "--signing-file", "--session-seconds", "--service-name"};
+        static const char* const withValue[] = {
+            "--port", "--data",         "--database",        "--host",        "--config", "--cert",
+            "--key",  "--signing-file", "--session-seconds", "--service-name"};
         if (std::find(std::begin(withValue), std::end(withValue), name) == std::end(withValue))
             return R::failure("unknown option " + name);
         if (i + 1 >= args.size())

@@ -15,7 +15,7 @@ struct Options {
     std::filesystem::path data;
     std::string database; // "postgresql://..." for PostgreSQL; SQLite in the data folder otherwise
     std::string host = "127.0.0.1";
-    std::filesystem::path config;      // "" : config.json of the data folder
+    std::filesystem::path config; // "" : config.json of the data folder
     std::filesystem::path cert;
     std::filesystem::path key;
     std::filesystem::path signingFile; // "" : BRAMBLE_CLOUD_SIGNING, else the installed settings

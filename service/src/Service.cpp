@@ -35,10 +35,10 @@ struct Rate {
     double appleRate;
 };
 constexpr Rate kRates[] = {
-    {"EUR", 1.0, 1.0},    {"USD", 1.08, 1.0},  {"GBP", 0.86, 0.9}, {"CHF", 0.95, 1.0},
-    {"CAD", 1.47, 1.4},   {"AUD", 1.63, 1.5},  {"JPY", 157.0, 150.0}, {"SEK", 11.4, 11.0},
-    {"NOK", 11.6, 11.0},  {"DKK", 7.46, 7.5},  {"PLN", 4.32, 4.3}, {"BRL", 5.4, 5.0},
-    {"MXN", 18.5, 18.0},  {"RUB", 98.0, 90.0}, {"CNY", 7.8, 7.0},  {"KRW", 1450.0, 1400.0},
+    {"EUR", 1.0, 1.0},   {"USD", 1.08, 1.0},  {"GBP", 0.86, 0.9},    {"CHF", 0.95, 1.0},
+    {"CAD", 1.47, 1.4},  {"AUD", 1.63, 1.5},  {"JPY", 157.0, 150.0}, {"SEK", 11.4, 11.0},
+    {"NOK", 11.6, 11.0}, {"DKK", 7.46, 7.5},  {"PLN", 4.32, 4.3},    {"BRL", 5.4, 5.0},
+    {"MXN", 18.5, 18.0}, {"RUB", 98.0, 90.0}, {"CNY", 7.8, 7.0},     {"KRW", 1450.0, 1400.0},
 };
 
 const Rate* rateOf(const std::string& currency)
@@ -124,7 +124,8 @@ bool readAppid(const Value& v, std::string& out)
     if (!readText(v, out, 64, false))
         return false;
     for (char c : out)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-'))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+              c == '-'))
             return false;
     return true;
 }
@@ -220,7 +221,8 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
     };
 
     std::int64_t t = 0;
-    const std::string expected = readTimeStamp(request.t, t) ? sha1Hex(request.t + _options.signing) : std::string();
+    const std::string expected =
+        readTimeStamp(request.t, t) ? sha1Hex(request.t + _options.signing) : std::string();
     if (expected.empty() || !sameSecret(expected, request.h))
         return refuseAll("Request.Signature", "bad signature");
     auto taken = _store.takeTimestamp(call.clientKey, t);
@@ -234,7 +236,8 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
         Outcome out = dispatch(body.target, body.value, call, false);
         reply.packet.bodies.push_back(answer(body, out.ok, std::move(out.value)));
         logCall(body.target, call.auid, out.reason.empty() ? "ok" : out.reason,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - callStarted).count());
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - callStarted)
+                    .count());
     }
     return reply;
 }
@@ -287,13 +290,15 @@ Service::Outcome Service::refused(const std::string& code, const std::string& de
 
 Service::Outcome Service::storeFailed()
 {
-    return Outcome{errorStatus("Server.Store", "the service's data cannot be reached"), false, "error: store"};
+    return Outcome{errorStatus("Server.Store", "the service's data cannot be reached"), false,
+                   "error: store"};
 }
 
 Service::Outcome Service::authenticate(Call& call)
 {
     std::string kind, identity;
-    if (!readText(call.arg(0), kind, kMaxIdentity, false) || !readText(call.arg(1), identity, kMaxIdentity, false))
+    if (!readText(call.arg(0), kind, kMaxIdentity, false) ||
+        !readText(call.arg(1), identity, kMaxIdentity, false))
         return refused("Arguments.Invalid", "wrong arguments");
     auto account = _store.accountFor(kind, identity);
     auto before = _store.client(call.clientKey);
@@ -336,8 +341,9 @@ Service::Outcome Service::batch(Call& call)
         Call inner{call.request, call.clientKey, {}, call.now, 0};
         Outcome out = entry.isObject() ? dispatch(method, entry["params"], inner, true)
                                        : Outcome{Value(), false, "refused: not a call"};
-        logCall(method, inner.auid ? inner.auid : auid, out.reason.empty() ? "ok" : out.reason,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        logCall(
+            method, inner.auid ? inner.auid : auid, out.reason.empty() ? "ok" : out.reason,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         Value item = Value::object();
         if (entry.isObject() && entry.has("id"))
             item.set("id", entry["id"]);
@@ -382,7 +388,8 @@ Service::Outcome Service::pushData(Call& call)
     row.v = v;
     row.updated = call.now;
     row.ui = grant.continues(current) ? current->ui : SaveGrant::newLine(current);
-    auto written = _store.putSave(call.auid, row, current ? std::optional<std::int32_t>(current->v) : std::nullopt);
+    auto written =
+        _store.putSave(call.auid, row, current ? std::optional<std::int32_t>(current->v) : std::nullopt);
     if (!written)
         return storeFailed();
     if (!written.value())
@@ -403,7 +410,8 @@ Service::Outcome Service::pullData(Call& call)
     const SaveRow& row = *stored.value();
     auto data = platform::parseJson(row.envelope);
     if (!data)
-        return Outcome{errorStatus("Save.Damaged", "the stored save cannot be read"), false, "error: stored save"};
+        return Outcome{errorStatus("Save.Damaged", "the stored save cannot be read"), false,
+                       "error: stored save"};
     // A conflict's copy is only shown to the player: the conflict stands until it is resolved.
     if (SaveGrant::parse(client.value()->grant).word != SaveGrant::CONFLICT)
         if (!_store.setGrant(call.clientKey, SaveGrant{SaveGrant::SYNC, true, row.ui, row.v}.text()))
@@ -572,8 +580,8 @@ void Service::logCall(const std::string& method, std::int64_t auid, const std::s
     std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
     char duration[32];
     std::snprintf(duration, sizeof duration, "%.2fms", ms);
-    _log(std::string(time) + " " + loggable(method) + " " + (auid ? std::to_string(auid) : "-") + " " + outcome +
-         " " + duration);
+    _log(std::string(time) + " " + loggable(method) + " " + (auid ? std::to_string(auid) : "-") + " " +
+         outcome + " " + duration);
 }
 
 } // namespace cloudsvc

@@ -40,7 +40,8 @@ Result<std::string> checkedSigning(std::string text, const std::string& where)
         return Result<std::string>::failure("the signing string of " + where + " is empty");
     for (char c : text)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
-            return Result<std::string>::failure("the signing string of " + where + " holds blanks or controls");
+            return Result<std::string>::failure("the signing string of " + where +
+                                                " holds blanks or controls");
     return text;
 }
 

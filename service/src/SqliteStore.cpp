@@ -74,7 +74,8 @@ public:
     std::string text(int column) const
     {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
-        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(_stmt, column))) : std::string();
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(_stmt, column)))
+                 : std::string();
     }
     bool null(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
     std::int64_t changes() const { return sqlite3_changes(_db); }
@@ -108,8 +109,7 @@ private:
     bool _done = false;
 };
 
-template <class T>
-Result<T> fail(const std::string& error)
+template <class T> Result<T> fail(const std::string& error)
 {
     return Result<T>::failure(error);
 }
@@ -117,11 +117,14 @@ Result<T> fail(const std::string& error)
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, "
     "identity TEXT NOT NULL, UNIQUE (kind, identity))",
-    "CREATE TABLE IF NOT EXISTS account_fields (auid INTEGER NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS account_fields (auid INTEGER NOT NULL, field TEXT NOT NULL, value TEXT NOT "
+    "NULL, "
     "PRIMARY KEY (auid, field))",
-    "CREATE TABLE IF NOT EXISTS clients (key TEXT PRIMARY KEY, last_t INTEGER NOT NULL, auid INTEGER NOT NULL "
+    "CREATE TABLE IF NOT EXISTS clients (key TEXT PRIMARY KEY, last_t INTEGER NOT NULL, auid INTEGER NOT "
+    "NULL "
     "DEFAULT 0, expire INTEGER NOT NULL DEFAULT 0, grant_text TEXT NOT NULL DEFAULT '')",
-    "CREATE TABLE IF NOT EXISTS saves (auid INTEGER PRIMARY KEY, envelope TEXT NOT NULL, ui INTEGER NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS saves (auid INTEGER PRIMARY KEY, envelope TEXT NOT NULL, ui INTEGER NOT "
+    "NULL, "
     "v INTEGER NOT NULL, updated INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS inbox (id INTEGER PRIMARY KEY AUTOINCREMENT, recipient INTEGER NOT NULL, "
     "appid TEXT NOT NULL, sender TEXT NOT NULL, message TEXT NOT NULL)",
@@ -134,8 +137,8 @@ const char* const kSchema[] = {
 Result<std::unique_ptr<Store>> SqliteStore::make(const std::filesystem::path& path)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(
+        path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string error = db ? message(db) : "SQLite: cannot open";
         sqlite3_close(db);
@@ -189,9 +192,9 @@ Result<std::int64_t> SqliteStore::accountFor(const std::string& kind, const std:
     Transaction tx(_db);
     if (!tx.begun())
         return fail<std::int64_t>(tx.begun().error());
-    if (Status s = Statement(_db, "INSERT OR IGNORE INTO accounts (kind, identity) VALUES (?, ?)",
-                             {kind, identity})
-                       .run();
+    if (Status s =
+            Statement(_db, "INSERT OR IGNORE INTO accounts (kind, identity) VALUES (?, ?)", {kind, identity})
+                .run();
         !s)
         return fail<std::int64_t>(s.error());
     std::int64_t id = 0;
@@ -246,18 +249,22 @@ Result<std::optional<ClientRow>> SqliteStore::client(const std::string& clientKe
     std::lock_guard lock(_mutex);
     Statement q(_db, "SELECT last_t, auid, expire, grant_text FROM clients WHERE key = ?", {clientKey});
     if (q.step())
-        return std::optional<ClientRow>(ClientRow{clientKey, q.integer(0), q.integer(1), q.integer(2), q.text(3)});
+        return std::optional<ClientRow>(
+            ClientRow{clientKey, q.integer(0), q.integer(1), q.integer(2), q.text(3)});
     if (q.failed())
         return fail<std::optional<ClientRow>>(q.error());
     return std::optional<ClientRow>();
 }
 
-Status SqliteStore::updateClient(const char* sql, std::initializer_list<Bound> values, const std::string& clientKey)
+Status SqliteStore::updateClient(const char* sql, std::initializer_list<Bound> values,
+                                 const std::string& clientKey)
 {
     Transaction tx(_db);
     if (!tx.begun())
         return tx.begun();
-    if (Status s = Statement(_db, "INSERT OR IGNORE INTO clients (key, last_t) VALUES (?, 0)", {clientKey}).run(); !s)
+    if (Status s =
+            Statement(_db, "INSERT OR IGNORE INTO clients (key, last_t) VALUES (?, 0)", {clientKey}).run();
+        !s)
         return s;
     if (Status s = Statement(_db, sql, values).run(); !s)
         return s;
@@ -267,7 +274,8 @@ Status SqliteStore::updateClient(const char* sql, std::initializer_list<Bound> v
 Status SqliteStore::bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire)
 {
     std::lock_guard lock(_mutex);
-    return updateClient("UPDATE clients SET auid = ?, expire = ? WHERE key = ?", {auid, expire, clientKey}, clientKey);
+    return updateClient("UPDATE clients SET auid = ?, expire = ? WHERE key = ?", {auid, expire, clientKey},
+                        clientKey);
 }
 
 Status SqliteStore::setGrant(const std::string& clientKey, const std::string& grant)
@@ -288,19 +296,22 @@ Result<std::optional<SaveRow>> SqliteStore::save(std::int64_t auid)
     return std::optional<SaveRow>();
 }
 
-Result<bool> SqliteStore::putSave(std::int64_t auid, const SaveRow& row, std::optional<std::int32_t> expectedV)
+Result<bool> SqliteStore::putSave(std::int64_t auid, const SaveRow& row,
+                                  std::optional<std::int32_t> expectedV)
 {
     std::lock_guard lock(_mutex);
     // Conditional on what the caller saw, so a write that came first is never overwritten.
     if (!expectedV) {
-        Statement q(_db, "INSERT OR IGNORE INTO saves (auid, envelope, ui, v, updated) VALUES (?, ?, ?, ?, ?)",
+        Statement q(_db,
+                    "INSERT OR IGNORE INTO saves (auid, envelope, ui, v, updated) VALUES (?, ?, ?, ?, ?)",
                     {auid, row.envelope, std::int64_t{row.ui}, std::int64_t{row.v}, row.updated});
         if (Status s = q.run(); !s)
             return fail<bool>(s.error());
         return q.changes() == 1;
     }
     Statement q(_db, "UPDATE saves SET envelope = ?, ui = ?, v = ?, updated = ? WHERE auid = ? AND v = ?",
-                {row.envelope, std::int64_t{row.ui}, std::int64_t{row.v}, row.updated, auid, std::int64_t{*expectedV}});
+                {row.envelope, std::int64_t{row.ui}, std::int64_t{row.v}, row.updated, auid,
+                 std::int64_t{*expectedV}});
     if (Status s = q.run(); !s)
         return fail<bool>(s.error());
     return q.changes() == 1;

@@ -23,17 +23,22 @@ public:
 
     platform::Status open() override;
     platform::Result<std::int64_t> accountFor(const std::string& kind, const std::string& identity) override;
-    platform::Status setAccountField(std::int64_t auid, const std::string& field, const std::string& value) override;
-    platform::Result<std::optional<std::string>> accountField(std::int64_t auid, const std::string& field) override;
+    platform::Status setAccountField(std::int64_t auid, const std::string& field,
+                                     const std::string& value) override;
+    platform::Result<std::optional<std::string>> accountField(std::int64_t auid,
+                                                              const std::string& field) override;
     platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override;
     platform::Result<std::optional<ClientRow>> client(const std::string& clientKey) override;
-    platform::Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) override;
+    platform::Status bindSession(const std::string& clientKey, std::int64_t auid,
+                                 std::int64_t expire) override;
     platform::Status setGrant(const std::string& clientKey, const std::string& grant) override;
     platform::Result<std::optional<SaveRow>> save(std::int64_t auid) override;
-    platform::Result<bool> putSave(std::int64_t auid, const SaveRow& row, std::optional<std::int32_t> expectedV) override;
+    platform::Result<bool> putSave(std::int64_t auid, const SaveRow& row,
+                                   std::optional<std::int32_t> expectedV) override;
     platform::Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override;
     platform::Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override;
-    platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) override;
+    platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid,
+                                       std::int32_t index) override;
     platform::Status putConfig(const std::string& json) override;
     platform::Result<std::optional<std::string>> config() override;
 
@@ -43,7 +48,8 @@ public:
 private:
     explicit SqliteStore(sqlite3* db) : _db(db) {}
     // Runs sql on the client's row, made first when missing, in one transaction.
-    platform::Status updateClient(const char* sql, std::initializer_list<Bound> values, const std::string& clientKey);
+    platform::Status updateClient(const char* sql, std::initializer_list<Bound> values,
+                                  const std::string& clientKey);
 
     sqlite3* _db;
     // One connection serves the server's threads one operation at a time.

@@ -5,7 +5,8 @@
 
 namespace cloudsvc {
 
-platform::Result<std::unique_ptr<Store>> openStore(const std::string& sqlitePath, const std::string& databaseUrl)
+platform::Result<std::unique_ptr<Store>> openStore(const std::string& sqlitePath,
+                                                   const std::string& databaseUrl)
 {
     if (databaseUrl.starts_with("postgresql://") || databaseUrl.starts_with("postgres://"))
         return makePgStore(databaseUrl);

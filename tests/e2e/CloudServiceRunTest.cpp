@@ -111,28 +111,38 @@ TEST_F(CloudServiceRunTest, EveryRemoteNameAnswersTheShapeItsCallersRead)
         EXPECT_TRUE(config[key].isString()) << key;
 
     EXPECT_TRUE(answer(*game, [&](auto ok, auto err) { game->setLocale("fr", ok, err); }).toBool());
-    const Value friends =
-        answer(*game, [&](auto ok, auto err) { game->getFriends("token", std::vector<std::string>{"auid"}, ok, err); });
+    const Value friends = answer(*game, [&](auto ok, auto err) {
+        game->getFriends("token", std::vector<std::string>{"auid"}, ok, err);
+    });
     EXPECT_TRUE(friends.isArray());
     EXPECT_TRUE(friends.empty());
-    EXPECT_NEAR(answer(*game, [&](auto ok, auto err) { game->getExchangeRate("USD", ok, err); }).toNumber(), 1.08,
-                1e-9);
-    EXPECT_TRUE(answer(*game, [&](auto ok, auto err) { game->getAppleRates("EUR", ok, err); })["apple_rate"].isNumber());
-    EXPECT_TRUE(answer(*game, [&](auto ok, auto err) {
-                    game->verifyInapp("android", "receipt", "signature", ok, err);
-                })["valid"].asBool());
+    EXPECT_NEAR(answer(*game, [&](auto ok, auto err) { game->getExchangeRate("USD", ok, err); }).toNumber(),
+                1.08, 1e-9);
+    EXPECT_TRUE(answer(*game, [&](auto ok, auto err) { game->getAppleRates("EUR", ok, err); })["apple_rate"]
+                    .isNumber());
+    EXPECT_TRUE(answer(*game,
+                       [&](auto ok, auto err) {
+                           game->verifyInapp("android", "receipt", "signature", ok, err);
+                       })["valid"]
+                    .asBool());
     for (const Start& start : std::vector<Start>{
-             [&](auto ok, auto err) { game->sendOpenGraph("t", "askfor", "ticket", "T", "D", "i", "l", true, ok, err); },
-             [&](auto ok, auto err) { game->setCRM(Value::object({{"a", 1}}), ok, err); },
+             [&](auto ok, auto err) {
+                 game->sendOpenGraph("t", "askfor", "ticket", "T", "D", "i", "l", true, ok, err);
+             },
+             [&](auto ok, auto err) {
+                 game->setCRM(Value::object({{"a", 1}}), ok, err);
+             },
              [&](auto ok, auto err) { game->setNotificationToken("push", ok, err); },
              [&](auto ok, auto err) { game->sendNotification("1", "hi", "gift", ok, err); },
              [&](auto ok, auto err) { game->resetVersion(ok, err); },
          })
         EXPECT_FALSE(answer(*game, start).isNullish());
 
-    EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", "", "signature", ok, err); }),
-              "empty receipt");
-    EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->getExchangeRate("XYZ", ok, err); }), "unknown currency");
+    EXPECT_EQ(
+        refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", "", "signature", ok, err); }),
+        "empty receipt");
+    EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->getExchangeRate("XYZ", ok, err); }),
+              "unknown currency");
     EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->call("CloudService.nope", ok, err, {}); }),
               "unknown method");
 }
@@ -170,7 +180,8 @@ TEST_F(CloudServiceRunTest, TheSaveStatusTableAndTheEnvelopeUnchanged)
     EXPECT_EQ(refusal(*other, [&](auto ok, auto err) { other->pushData("not json", 1, ok, err); }),
               "the save is not a JSON object with a version");
     EXPECT_FALSE(answer(*other, [&](auto ok, auto err) { other->resolveConflict(ok, err); }).isNullish());
-    const Value taken = answer(*other, [&](auto ok, auto err) { other->pushData("{\"save\":\"B\"}", 1, ok, err); });
+    const Value taken =
+        answer(*other, [&](auto ok, auto err) { other->pushData("{\"save\":\"B\"}", 1, ok, err); });
     EXPECT_NE(taken["UI"].toInt(), ui);
     EXPECT_EQ(status(ui, 3), "CONFLICT");
 }
@@ -187,8 +198,10 @@ TEST_F(CloudServiceRunTest, ABatchAnswersEachPackedCallOnce)
         return [e, ok](const Value& v) { (ok ? e->completes : e->errors)++, e->last = v; };
     };
     batch->add("CloudService.getExchangeRate", counter(rate, true), counter(rate, false), {Value("USD")});
-    batch->add("CloudService.getExchangeRate", counter(unknown, true), counter(unknown, false), {Value("XYZ")});
-    batch->add("CloudService.checkSaveStatus", counter(status, true), counter(status, false), {Value(0), Value(0)});
+    batch->add("CloudService.getExchangeRate", counter(unknown, true), counter(unknown, false),
+               {Value("XYZ")});
+    batch->add("CloudService.checkSaveStatus", counter(status, true), counter(status, false),
+               {Value(0), Value(0)});
     game->batch(batch);
     ASSERT_TRUE(testing_support::driveUntil(runtime, [&] {
         game->waitForActivity(5);
@@ -210,12 +223,14 @@ TEST_F(CloudServiceRunTest, AnInboxMessageComesFromTheSendersSession)
     const std::string receiverId = authenticate(*receiver, "receiver")["auid"].asString();
     ASSERT_NE(senderId, receiverId);
 
-    const std::string message = R"({"from":")" + receiverId + R"(", "type":"askforticket", "value":"1", "appid":"184"})";
+    const std::string message =
+        R"({"from":")" + receiverId + R"(", "type":"askforticket", "value":"1", "appid":"184"})";
     answer(*sender, [&](auto ok, auto err) { sender->setInbox(receiverId, message, ok, err); });
     EXPECT_EQ(refusal(*sender, [&](auto ok, auto err) { sender->setInbox(receiverId, "{oops", ok, err); }),
               "the message is not a JSON object for an account");
 
-    const Value inbox = answer(*receiver, [&](auto ok, auto err) { receiver->getInbox(ok, err, std::string("184")); });
+    const Value inbox =
+        answer(*receiver, [&](auto ok, auto err) { receiver->getInbox(ok, err, std::string("184")); });
     ASSERT_EQ(inbox.size(), 1u);
     EXPECT_EQ(inbox.at(0)["from"].asString(), senderId);
     EXPECT_EQ(inbox.at(0)["type"].asString(), "askforticket");
@@ -235,8 +250,8 @@ TEST_F(CloudServiceRunTest, AForgedSignatureOrAReplayedRequestIsRefused)
     const platform::Bytes bytes = platform::net::writeAmfPacket(packet);
     const std::string body(bytes.begin(), bytes.end());
     const std::string t = "1700000000123";
-    const std::string target =
-        "/shared/amf/amf/appid/184/?sid=0&t=" + t + "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning);
+    const std::string target = "/shared/amf/amf/appid/184/?sid=0&t=" + t +
+                               "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning);
     httplib::Client raw("127.0.0.1", service->port());
     auto first = raw.Post(target.c_str(), body, "application/x-amf");
     ASSERT_TRUE(first);
@@ -245,7 +260,8 @@ TEST_F(CloudServiceRunTest, AForgedSignatureOrAReplayedRequestIsRefused)
     EXPECT_NE(setCookie.find("HttpOnly"), std::string::npos) << setCookie;
     EXPECT_NE(setCookie.find("Path=/"), std::string::npos) << setCookie;
     auto reply = [](const httplib::Result& r) {
-        auto read = platform::net::readAmfPacket(reinterpret_cast<const std::uint8_t*>(r->body.data()), r->body.size());
+        auto read = platform::net::readAmfPacket(reinterpret_cast<const std::uint8_t*>(r->body.data()),
+                                                 r->body.size());
         EXPECT_TRUE(read);
         return read ? read.value().bodies.at(0) : platform::net::AmfBody{};
     };
@@ -276,7 +292,8 @@ TEST_F(CloudServiceRunTest, TheSessionFollowsTheCookieAndExpires)
     answer(*game, [&](auto ok, auto err) { game->getConfig(ok, err); });
     // Another connection has another cookie and no session.
     auto stranger = client();
-    EXPECT_EQ(refusal(*stranger, [&](auto ok, auto err) { stranger->getConfig(ok, err); }), "not authenticated");
+    EXPECT_EQ(refusal(*stranger, [&](auto ok, auto err) { stranger->getConfig(ok, err); }),
+              "not authenticated");
 
     // The session ends within two seconds of the service's own clock.
     std::string refused;
@@ -305,12 +322,14 @@ TEST_F(CloudServiceRunTest, AServiceThatNeverAnswersEndsTheCallInItsTimeOut)
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
 
     AMFCloudService silent(AMFCloudService::Options{e2e::kTestCloudSigning, 0.5});
-    silent.connect("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/shared/amf/amf/appid/184/");
+    silent.connect("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) +
+                   "/shared/amf/amf/appid/184/");
     auto ended = std::make_shared<Ended>();
-    silent.getConfig([ended](const Value&) { ++ended->completes; }, [ended](const Value& v) {
-        ++ended->errors;
-        ended->last = v;
-    });
+    silent.getConfig([ended](const Value&) { ++ended->completes; },
+                     [ended](const Value& v) {
+                         ++ended->errors;
+                         ended->last = v;
+                     });
     ASSERT_TRUE(testing_support::driveUntil(runtime, [&] {
         silent.waitForActivity(5);
         return ended->done();
@@ -351,11 +370,10 @@ TEST_F(CloudServiceRunTest, ServesHttpsWithAGivenCertificate)
     const std::string key = (dir.path() / "key.pem").string();
     e2e::Launch onPath;
     onPath.searchPath = true;
-    const e2e::Outcome made =
-        e2e::run("openssl",
-                 {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj",
-                  "/CN=127.0.0.1"},
-                 {}, onPath);
+    const e2e::Outcome made = e2e::run("openssl",
+                                       {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                                        "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1"},
+                                       {}, onPath);
     ASSERT_EQ(made.exitCode, 0) << made.err;
     service = std::make_unique<CloudServiceProcess>(std::vector<std::string>{"--cert", cert, "--key", key});
     ASSERT_GT(service->port(), 0);
@@ -364,8 +382,8 @@ TEST_F(CloudServiceRunTest, ServesHttpsWithAGivenCertificate)
     packet.bodies.push_back(platform::net::amfCall("CloudService.authenticate", {"auid", "7"}, 1));
     const platform::Bytes bytes = platform::net::writeAmfPacket(packet);
     const std::string t = "1700000000999";
-    const std::string target =
-        "/shared/amf/amf/appid/184/?sid=0&t=" + t + "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning);
+    const std::string target = "/shared/amf/amf/appid/184/?sid=0&t=" + t +
+                               "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning);
     httplib::SSLClient secure("127.0.0.1", service->port());
     secure.enable_server_certificate_verification(false);
     auto r = secure.Post(target.c_str(), std::string(bytes.begin(), bytes.end()), "application/x-amf");
@@ -383,7 +401,8 @@ TEST(CloudServiceStart, BadStartsEndWithAClearMessageAndTheRightCode)
     const auto program = testing_support::binDir() / "bramble-cloud";
     testing_support::TempDir dir;
 
-    const e2e::Outcome badOption = e2e::run(program, {"--port", "0", "--data", dir.path().string(), "--nope"});
+    const e2e::Outcome badOption =
+        e2e::run(program, {"--port", "0", "--data", dir.path().string(), "--nope"});
     EXPECT_EQ(badOption.exitCode, 2);
     EXPECT_NE(badOption.err.find("unknown option --nope"), std::string::npos) << badOption.err;
     EXPECT_NE(badOption.err.find("usage: bramble-cloud"), std::string::npos);
@@ -393,7 +412,8 @@ TEST(CloudServiceStart, BadStartsEndWithAClearMessageAndTheRightCode)
     EXPECT_NE(help.out.find("--session-seconds"), std::string::npos);
 
     std::ofstream(dir.path() / "file") << "x";
-    const e2e::Outcome noFolder = e2e::run(program, {"--port", "0", "--data", (dir.path() / "file" / "d").string()});
+    const e2e::Outcome noFolder =
+        e2e::run(program, {"--port", "0", "--data", (dir.path() / "file" / "d").string()});
     EXPECT_EQ(noFolder.exitCode, 1);
     EXPECT_NE(noFolder.err.find("cannot be made"), std::string::npos) << noFolder.err;
 
@@ -435,3 +455,27 @@ TEST_F(CloudServiceRunTest, ABrokenConfigurationOnlyTakesGetConfigAway)
 }
 
 } // namespace
+namespace {
+TEST_F(CloudServiceRunTest, ZZExperimentInFlight)
+{
+    auto game = client();
+    authenticate(*game);
+    int refused = 0, total = 0;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<EndedPtr> all;
+        for (int n = 0; n < 5; ++n) {
+            auto e = std::make_shared<Ended>();
+            game->getExchangeRate("USD", [e](const Value& v) { ++e->completes, e->last = v; },
+                                  [e](const Value& v) { ++e->errors, e->last = v; });
+            all.push_back(e);
+        }
+        ASSERT_TRUE(testing_support::driveUntil(runtime, [&] {
+            game->waitForActivity(5);
+            for (auto& e : all) if (!e->done()) return false;
+            return true;
+        }));
+        for (auto& e : all) { ++total; if (e->errors) { ++refused; std::cout << platform::toJson(e->last) << "\n"; } }
+    }
+    std::cout << "refused " << refused << " of " << total << "\n";
+}
+}

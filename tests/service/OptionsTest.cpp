@@ -6,8 +6,9 @@ namespace service_tests {
 
 TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
 {
-    auto full = cloudsvc::parseOptions({"--port", "0", "--data", "/tmp/d", "--host", "0.0.0.0", "--session-seconds",
-                                        "5", "--service-name", "Other", "--database", "postgresql://x/y"});
+    auto full =
+        cloudsvc::parseOptions({"--port", "0", "--data", "/tmp/d", "--host", "0.0.0.0", "--session-seconds",
+                                "5", "--service-name", "Other", "--database", "postgresql://x/y"});
     ASSERT_TRUE(full) << full.error();
     EXPECT_EQ(full.value().port, 0);
     EXPECT_EQ(full.value().data, "/tmp/d");
@@ -32,7 +33,8 @@ TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
         {{"--port", "1"}, "--data is missing"},
         {{"--port", "70000", "--data", "d"}, "--port takes a number from 0 to 65535"},
         {{"--port", "12x", "--data", "d"}, "--port takes a number from 0 to 65535"},
-        {{"--port", "1", "--data", "d", "--session-seconds", "0"}, "--session-seconds takes a positive number of seconds"},
+        {{"--port", "1", "--data", "d", "--session-seconds", "0"},
+         "--session-seconds takes a positive number of seconds"},
         {{"--port", "1", "--data", "d", "--cert", "c.pem"}, "--cert and --key go together"},
         {{"--port", "1", "--data", "d", "--verbose"}, "unknown option --verbose"},
         {{"--port", "1", "--data"}, "--data needs a value"},

@@ -62,11 +62,13 @@ protected:
     }
 
     // A call signed as the game signs it.
-    Answer call(Client& client, const std::string& method, Value::Array args = {}, const std::string& appid = "184")
+    Answer call(Client& client, const std::string& method, Value::Array args = {},
+                const std::string& appid = "184")
     {
         return callFull(client, "CloudService." + method, std::move(args), appid);
     }
-    Answer callFull(Client& client, const std::string& fullMethod, Value::Array args, const std::string& appid = "184")
+    Answer callFull(Client& client, const std::string& fullMethod, Value::Array args,
+                    const std::string& appid = "184")
     {
         const std::string stamp = std::to_string(++t);
         return send(client, fullMethod, std::move(args), stamp, cloudsvc::sha1Hex(stamp + kSigning), appid);
@@ -75,8 +77,8 @@ protected:
     Answer send(Client& client, const std::string& fullMethod, Value::Array args, const std::string& stamp,
                 const std::string& h, const std::string& appid = "184")
     {
-        cloudsvc::Reply reply =
-            service->handle(cloudsvc::Request{appid, stamp, h, client.cookie}, packetOf(fullMethod, std::move(args)));
+        cloudsvc::Reply reply = service->handle(cloudsvc::Request{appid, stamp, h, client.cookie},
+                                                packetOf(fullMethod, std::move(args)));
         if (!reply.newCookie.empty())
             client.cookie = reply.newCookie;
         return answerOf(reply);
@@ -193,9 +195,13 @@ TEST_F(ServiceTest, BadCallsAreRefusedWithAStatus)
         {"CloudService.checkSaveStatus", {1e12, 2}, "wrong arguments"},
         {"CloudService.pushData", {"not json", 1}, "the save is not a JSON object with a version"},
         {"CloudService.pushData", {"[1,2]", 1}, "the save is not a JSON object with a version"},
-        {"CloudService.pushData", {Value::object({{"save", "x"}}), 1}, "the save is not a JSON object with a version"},
+        {"CloudService.pushData",
+         {Value::object({{"save", "x"}}), 1},
+         "the save is not a JSON object with a version"},
         {"CloudService.setInbox", {"1", "{broken"}, "the message is not a JSON object for an account"},
-        {"CloudService.setInbox", {"x1", "{\"type\":\"a\"}"}, "the message is not a JSON object for an account"},
+        {"CloudService.setInbox",
+         {"x1", "{\"type\":\"a\"}"},
+         "the message is not a JSON object for an account"},
         {"CloudService.setInbox", {"1", "{\"value\":\"1\"}"}, "the message has no type"},
         {"CloudService.getInbox", {"../184"}, "wrong arguments"},
         {"CloudService.deleteInbox", {0}, "no message at that position"},
@@ -235,7 +241,8 @@ TEST_F(ServiceTest, TheSaveStatusFollowsTheStoredUserIdAndVersion)
         {ui, 5, "SYNC"}, {ui, 6, "PUSH"}, {ui, 4, "PULL"}, {0, 5, "CONFLICT"}, {ui + 1, 9, "CONFLICT"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(call(client, "checkSaveStatus", {c.ui, c.v}).value.asString(), c.status) << c.ui << " " << c.v;
+        EXPECT_EQ(call(client, "checkSaveStatus", {c.ui, c.v}).value.asString(), c.status)
+            << c.ui << " " << c.v;
 }
 
 TEST_F(ServiceTest, APushNeedsAGrantAndKeepsOrStartsItsLine)
@@ -297,7 +304,8 @@ TEST_F(ServiceTest, AConflictStandsUntilResolvedEitherWay)
             ASSERT_TRUE(pushed.ok);
             EXPECT_NE(pushed.value["UI"].asInt(), line) << "the kept local copy starts a new line";
             EXPECT_EQ(pushed.value["V"].asInt(), 1);
-            EXPECT_EQ(call(fresh, "checkSaveStatus", {pushed.value["UI"].toInt(), 1}).value.asString(), "SYNC");
+            EXPECT_EQ(call(fresh, "checkSaveStatus", {pushed.value["UI"].toInt(), 1}).value.asString(),
+                      "SYNC");
         } else {
             Answer pulled = call(fresh, "pullData");
             ASSERT_TRUE(pulled.ok);
@@ -336,7 +344,8 @@ TEST_F(ServiceTest, AnInboxMessageIsFromTheSendersSessionWhateverItSays)
     const std::string friendId = auidOf(friendClient, "friend");
 
     ASSERT_TRUE(call(sender, "setInbox",
-                     {friendId, R"({"from":")" + friendId + R"(", "type":"askforticket", "value":"1", "appid":"999"})"})
+                     {friendId,
+                      R"({"from":")" + friendId + R"(", "type":"askforticket", "value":"1", "appid":"999"})"})
                     .ok);
     ASSERT_TRUE(call(sender, "setInbox", {friendId, R"({"type":"sendticket","value":"1"})"}).ok);
     ASSERT_TRUE(call(sender, "setInbox", {friendId, R"({"type":"ios","value":"1"})"}, "180").ok);
@@ -344,8 +353,9 @@ TEST_F(ServiceTest, AnInboxMessageIsFromTheSendersSessionWhateverItSays)
     Answer inbox = call(friendClient, "getInbox");
     ASSERT_TRUE(inbox.ok);
     ASSERT_EQ(inbox.value.size(), 2u);
-    EXPECT_EQ(inbox.value.at(0),
-              Value::object({{"from", senderId}, {"type", "askforticket"}, {"value", "1"}, {"appid", "184"}}));
+    EXPECT_EQ(
+        inbox.value.at(0),
+        Value::object({{"from", senderId}, {"type", "askforticket"}, {"value", "1"}, {"appid", "184"}}));
     EXPECT_EQ(inbox.value.at(1)["type"].asString(), "sendticket");
     EXPECT_EQ(call(friendClient, "getInbox", {"180"}).value.size(), 1u);
     EXPECT_TRUE(call(sender, "getInbox").value.empty()) << "the sender's own inbox is empty";
@@ -440,13 +450,15 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
     EXPECT_NE(lines[4].find("CloudService.getExchangeRate 1 refused: unknown currency"), std::string::npos)
         << lines[4];
     EXPECT_NE(lines[5].find("CloudService.sendOpenGraph 1 ok (story askfor)"), std::string::npos) << lines[5];
-    EXPECT_NE(lines[6].find("CloudService.getConfig - refused: bad signature"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[6].find("CloudService.getConfig - refused: bad signature"), std::string::npos)
+        << lines[6];
     EXPECT_EQ(lines[0].rfind("2023-11-14T22:13:20Z ", 0), 0u) << lines[0];
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.ends_with("ms")) << line;
         for (const std::string& secret :
              {kSigning, client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
-              std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"), cloudsvc::sha1Hex(stamp + kSigning)})
+              std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"),
+              cloudsvc::sha1Hex(stamp + kSigning)})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }

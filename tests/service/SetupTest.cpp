@@ -88,11 +88,10 @@ TEST(Setup, TheSigningStringComesFromTheFileTheEnvironmentOrTheInstalledSettings
     env.set("BRAMBLE_CLOUD_SIGNING", "");
     auto installed = cloudsvc::resolveSigning(cloudsvc::Options{}, fs::path(BRAMBLE_SERVICE_DIR));
     ASSERT_TRUE(installed) << installed.error();
-    auto game = platform::parseJson(
-        [] {
-            std::ifstream in(testing_support::assetsDir() / "settings.json");
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }());
+    auto game = platform::parseJson([] {
+        std::ifstream in(testing_support::assetsDir() / "settings.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }());
     ASSERT_TRUE(game);
     EXPECT_TRUE(installed.value() == game.value()["cloud.signing"].asString()) << "the game's own value";
     EXPECT_EQ(installed.value().size(), 256u);

@@ -37,7 +37,8 @@ TEST_P(StoreConformance, ATimeStampIsTakenOnlyWhenGreaterThanTheClientsLast)
         std::int64_t t;
         bool taken;
     };
-    const Step steps[] = {{1000, true}, {1000, false}, {999, false}, {1001, true}, {5, false}, {1700000000000, true}};
+    const Step steps[] = {{1000, true}, {1000, false}, {999, false},
+                          {1001, true}, {5, false},    {1700000000000, true}};
     for (const Step& step : steps) {
         auto taken = store->takeTimestamp("c1", step.t);
         ASSERT_TRUE(taken) << taken.error();
@@ -90,9 +91,11 @@ TEST_P(StoreConformance, ASaveIsWrittenOnlyOverTheVersionItsWriterSaw)
 {
     EXPECT_FALSE(store->save(1).value());
     // Quotes, backslashes and letters beyond ASCII come back byte for byte.
-    const SaveRow first{R"({"save":"QUJD\/+=","hash":"ab","name":"Agneau \u00e9t\u00e9 \"ok\"","x":1.50})", 77, 3, 100};
+    const SaveRow first{R"({"save":"QUJD\/+=","hash":"ab","name":"Agneau \u00e9t\u00e9 \"ok\"","x":1.50})",
+                        77, 3, 100};
     ASSERT_TRUE(store->putSave(1, first, std::nullopt).value());
-    EXPECT_FALSE(store->putSave(1, SaveRow{"{}", 1, 1, 1}, std::nullopt).value()) << "a first write came first";
+    EXPECT_FALSE(store->putSave(1, SaveRow{"{}", 1, 1, 1}, std::nullopt).value())
+        << "a first write came first";
 
     auto stored = store->save(1).value();
     ASSERT_TRUE(stored);
