@@ -27,6 +27,9 @@ constexpr std::size_t kMaxIdentity = 256;
 constexpr std::size_t kMaxShortText = 1024;
 constexpr std::size_t kMaxJsonText = 4u << 20;
 constexpr std::size_t kMaxLoggedMethod = 64;
+// Calls a client sends together may arrive in any order: a time stamp this far below the greatest
+// one taken is still taken once. Well past the client's 30 s time-out.
+constexpr std::int64_t kReorderWindowMs = 60'000;
 
 // Units of each currency for one euro, and the store's rate of it.
 struct Rate {
@@ -225,11 +228,11 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
         readTimeStamp(request.t, t) ? sha1Hex(request.t + _options.signing) : std::string();
     if (expected.empty() || !sameSecret(expected, request.h))
         return refuseAll("Request.Signature", "bad signature");
-    auto taken = _store.takeTimestamp(call.clientKey, t);
+    auto taken = _store.takeTimestamp(call.clientKey, t, kReorderWindowMs);
     if (!taken)
         return refuseAll("Server.Store", "the service's data cannot be reached");
     if (!taken.value())
-        return refuseAll("Request.Replayed", "time stamp not newer than the last one");
+        return refuseAll("Request.Replayed", "time stamp already taken or too old");
 
     for (const AmfBody& body : packet.bodies) {
         const auto callStarted = std::chrono::steady_clock::now();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <variant>
 
 namespace cloudsvc {
@@ -123,6 +125,7 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS clients (key TEXT PRIMARY KEY, last_t INTEGER NOT NULL, auid INTEGER NOT "
     "NULL "
     "DEFAULT 0, expire INTEGER NOT NULL DEFAULT 0, grant_text TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS stamps (key TEXT NOT NULL, t INTEGER NOT NULL, PRIMARY KEY (key, t))",
     "CREATE TABLE IF NOT EXISTS saves (auid INTEGER PRIMARY KEY, envelope TEXT NOT NULL, ui INTEGER NOT "
     "NULL, "
     "v INTEGER NOT NULL, updated INTEGER NOT NULL)",
@@ -228,20 +231,50 @@ Result<std::optional<std::string>> SqliteStore::accountField(std::int64_t auid, 
     return std::optional<std::string>();
 }
 
-Result<bool> SqliteStore::takeTimestamp(const std::string& clientKey, std::int64_t t)
+Result<bool> SqliteStore::takeTimestamp(const std::string& clientKey, std::int64_t t, std::int64_t windowMs)
 {
     std::lock_guard lock(_mutex);
-    // The row is made, or else moved on only when t is greater: each is one statement that decides
-    // and writes at once, never a read then a write.
-    Statement made(_db, "INSERT OR IGNORE INTO clients (key, last_t) VALUES (?, ?)", {clientKey, t});
-    if (Status s = made.run(); !s)
+    // BEGIN IMMEDIATE: no other process reads lastT between this read and this write.
+    Transaction tx(_db);
+    if (!tx.begun())
+        return fail<bool>(tx.begun().error());
+    std::int64_t last = 0;
+    bool fresh = false;
+    {
+        Statement made(_db, "INSERT OR IGNORE INTO clients (key, last_t) VALUES (?, ?)", {clientKey, t});
+        if (Status s = made.run(); !s)
+            return fail<bool>(s.error());
+        if (made.changes() == 1) {
+            last = t;
+            fresh = true;
+        } else {
+            Statement q(_db, "SELECT last_t FROM clients WHERE key = ?", {clientKey});
+            if (!q.step())
+                return fail<bool>(q.failed() ? q.error() : "the client's row went");
+            last = q.integer(0);
+        }
+    }
+    if (!fresh && t <= last - windowMs)
+        return false;
+    Statement stamp(_db, "INSERT OR IGNORE INTO stamps (key, t) VALUES (?, ?)", {clientKey, t});
+    if (Status s = stamp.run(); !s)
         return fail<bool>(s.error());
-    if (made.changes() == 1)
-        return true;
-    Statement moved(_db, "UPDATE clients SET last_t = ? WHERE key = ? AND last_t < ?", {t, clientKey, t});
-    if (Status s = moved.run(); !s)
+    if (stamp.changes() == 0)
+        return false; // taken before
+    if (t > last) {
+        if (Status s = Statement(_db, "UPDATE clients SET last_t = ? WHERE key = ?", {t, clientKey}).run();
+            !s)
+            return fail<bool>(s.error());
+    }
+    // Stamps below the window are refused by it and need not be kept.
+    if (Status s = Statement(_db, "DELETE FROM stamps WHERE key = ? AND t <= ?",
+                             {clientKey, std::max(t, last) - windowMs})
+                       .run();
+        !s)
         return fail<bool>(s.error());
-    return moved.changes() == 1;
+    if (Status s = tx.commit(); !s)
+        return fail<bool>(s.error());
+    return true;
 }
 
 Result<std::optional<ClientRow>> SqliteStore::client(const std::string& clientKey)

@@ -27,7 +27,8 @@ public:
                                      const std::string& value) override;
     platform::Result<std::optional<std::string>> accountField(std::int64_t auid,
                                                               const std::string& field) override;
-    platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override;
+    platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t,
+                                         std::int64_t windowMs) override;
     platform::Result<std::optional<ClientRow>> client(const std::string& clientKey) override;
     platform::Status bindSession(const std::string& clientKey, std::int64_t auid,
                                  std::int64_t expire) override;

@@ -56,9 +56,12 @@ public:
     virtual platform::Result<std::optional<std::string>> accountField(std::int64_t auid,
                                                                       const std::string& field) = 0;
 
-    // Takes "t" from a client: creates its row when missing, and answers false without change when
-    // t is not greater than its lastT (a replay). Atomic: two processes never both take one t.
-    virtual platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) = 0;
+    // Takes "t" from a client, creating its row when missing: each t is taken at most once, and
+    // only when it is greater than lastT - windowMs, so calls sent together that arrive out of
+    // order are all taken while a replay never is. lastT becomes the greatest t taken. Answers
+    // false without change otherwise. Atomic: two processes never both take one t.
+    virtual platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t,
+                                                 std::int64_t windowMs) = 0;
     virtual platform::Result<std::optional<ClientRow>> client(const std::string& clientKey) = 0;
     // Sets the client's account and session end (its row made when missing); lastT and grant stay.
     virtual platform::Status bindSession(const std::string& clientKey, std::int64_t auid,

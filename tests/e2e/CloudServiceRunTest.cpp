@@ -186,6 +186,28 @@ TEST_F(CloudServiceRunTest, TheSaveStatusTableAndTheEnvelopeUnchanged)
     EXPECT_EQ(status(ui, 3), "CONFLICT");
 }
 
+TEST_F(CloudServiceRunTest, CallsSentTogetherAreAllAnsweredWhateverTheirOrderOfArrival)
+{
+    auto game = client();
+    authenticate(*game);
+    for (int round = 0; round < 10; ++round) {
+        std::vector<EndedPtr> calls;
+        for (int n = 0; n < 5; ++n) {
+            auto ended = std::make_shared<Ended>();
+            game->getExchangeRate(
+                "USD", [ended](const Value& v) { ++ended->completes, ended->last = v; },
+                [ended](const Value& v) { ++ended->errors, ended->last = v; });
+            calls.push_back(ended);
+        }
+        ASSERT_TRUE(testing_support::driveUntil(runtime, [&] {
+            game->waitForActivity(5);
+            return std::all_of(calls.begin(), calls.end(), [](const EndedPtr& e) { return e->done(); });
+        }));
+        for (const EndedPtr& ended : calls)
+            EXPECT_EQ(ended->completes, 1) << platform::toJson(ended->last);
+    }
+}
+
 TEST_F(CloudServiceRunTest, ABatchAnswersEachPackedCallOnce)
 {
     auto game = client();
@@ -455,27 +477,3 @@ TEST_F(CloudServiceRunTest, ABrokenConfigurationOnlyTakesGetConfigAway)
 }
 
 } // namespace
-namespace {
-TEST_F(CloudServiceRunTest, ZZExperimentInFlight)
-{
-    auto game = client();
-    authenticate(*game);
-    int refused = 0, total = 0;
-    for (int round = 0; round < 20; ++round) {
-        std::vector<EndedPtr> all;
-        for (int n = 0; n < 5; ++n) {
-            auto e = std::make_shared<Ended>();
-            game->getExchangeRate("USD", [e](const Value& v) { ++e->completes, e->last = v; },
-                                  [e](const Value& v) { ++e->errors, e->last = v; });
-            all.push_back(e);
-        }
-        ASSERT_TRUE(testing_support::driveUntil(runtime, [&] {
-            game->waitForActivity(5);
-            for (auto& e : all) if (!e->done()) return false;
-            return true;
-        }));
-        for (auto& e : all) { ++total; if (e->errors) { ++refused; std::cout << platform::toJson(e->last) << "\n"; } }
-    }
-    std::cout << "refused " << refused << " of " << total << "\n";
-}
-}

@@ -139,8 +139,17 @@ TEST_F(ServiceTest, AForgedOrReplayedRequestIsRefusedAndChangesNothing)
     Answer replay = send(client, "CloudService.getConfig", {}, stamp, good);
     EXPECT_FALSE(replay.ok);
     EXPECT_EQ(replay.code(), "Request.Replayed");
-    const std::string older = std::to_string(t - 5);
-    EXPECT_EQ(send(client, "CloudService.getConfig", {}, older, cloudsvc::sha1Hex(older + kSigning)).code(),
+    // A call sent beside others may arrive after a later one: taken once, unless far older.
+    t += 10;
+    EXPECT_TRUE(call(client, "getConfig").ok);
+    const std::string earlier = std::to_string(t - 5);
+    EXPECT_TRUE(
+        send(client, "CloudService.getConfig", {}, earlier, cloudsvc::sha1Hex(earlier + kSigning)).ok);
+    EXPECT_EQ(
+        send(client, "CloudService.getConfig", {}, earlier, cloudsvc::sha1Hex(earlier + kSigning)).code(),
+        "Request.Replayed");
+    const std::string stale = std::to_string(t - 60'000);
+    EXPECT_EQ(send(client, "CloudService.getConfig", {}, stale, cloudsvc::sha1Hex(stale + kSigning)).code(),
               "Request.Replayed");
     EXPECT_TRUE(call(client, "getConfig").ok);
 }

@@ -30,23 +30,30 @@ TEST_P(StoreConformance, AccountsAreOnePerIdentityAndSurviveAReopen)
     EXPECT_EQ(store->accountField(first.value(), "locale").value(), std::optional<std::string>("es"));
 }
 
-TEST_P(StoreConformance, ATimeStampIsTakenOnlyWhenGreaterThanTheClientsLast)
+TEST_P(StoreConformance, ATimeStampIsTakenOnceAndOnlyWithinTheWindowBelowTheGreatest)
 {
     EXPECT_FALSE(store->client("c1").value());
     struct Step {
         std::int64_t t;
+        std::int64_t window;
         bool taken;
     };
-    const Step steps[] = {{1000, true}, {1000, false}, {999, false},
-                          {1001, true}, {5, false},    {1700000000000, true}};
+    const Step steps[] = {
+        {1000, 100, true}, {1000, 100, false}, // a replay
+        {999, 100, true},  {999, 100, false},  // out of order, once
+        {1001, 100, true}, {901, 100, false},  // at the window's edge
+        {902, 100, true},  {5000, 100, true},  {4950, 100, true}, {1001, 100, false},
+        {4951, 0, false},  {5001, 0, true},    {5001, 0, false},  {1700000000000, 0, true},
+    };
     for (const Step& step : steps) {
-        auto taken = store->takeTimestamp("c1", step.t);
+        auto taken = store->takeTimestamp("c1", step.t, step.window);
         ASSERT_TRUE(taken) << taken.error();
         EXPECT_EQ(taken.value(), step.taken) << step.t;
     }
     EXPECT_EQ(store->client("c1").value()->lastT, 1700000000000);
-    // Another client has a line of its own.
-    EXPECT_TRUE(store->takeTimestamp("c2", 5).value());
+    // Another client has a line of its own, and its first t is taken whatever the window.
+    EXPECT_TRUE(store->takeTimestamp("c2", 5, 0).value());
+    EXPECT_EQ(store->client("c2").value()->lastT, 5);
 }
 
 TEST_P(StoreConformance, TwoHandlesNeverBothTakeOneTimeStamp)
@@ -56,8 +63,8 @@ TEST_P(StoreConformance, TwoHandlesNeverBothTakeOneTimeStamp)
     std::atomic<int> taken{0};
     for (std::int64_t t = 1; t <= 40; ++t) {
         taken = 0;
-        std::thread a([&] { taken += store->takeTimestamp("shared", t).value() ? 1 : 0; });
-        std::thread b([&] { taken += second->takeTimestamp("shared", t).value() ? 1 : 0; });
+        std::thread a([&] { taken += store->takeTimestamp("shared", t, 1000).value() ? 1 : 0; });
+        std::thread b([&] { taken += second->takeTimestamp("shared", t, 1000).value() ? 1 : 0; });
         a.join();
         b.join();
         ASSERT_EQ(taken.load(), 1) << t;
@@ -66,7 +73,7 @@ TEST_P(StoreConformance, TwoHandlesNeverBothTakeOneTimeStamp)
 
 TEST_P(StoreConformance, AClientKeepsItsSessionAndGrant)
 {
-    ASSERT_TRUE(store->takeTimestamp("c", 10).value());
+    ASSERT_TRUE(store->takeTimestamp("c", 10, 1000).value());
     ASSERT_TRUE(store->bindSession("c", 4, 3600));
     ASSERT_TRUE(store->setGrant("c", "PUSH 12 3"));
     auto row = store->client("c").value();
@@ -84,7 +91,7 @@ TEST_P(StoreConformance, AClientKeepsItsSessionAndGrant)
     EXPECT_EQ(row->expire, 7200);
     EXPECT_EQ(row->grant, "PUSH 12 3");
     EXPECT_EQ(row->lastT, 10);
-    EXPECT_FALSE(store->takeTimestamp("c", 10).value());
+    EXPECT_FALSE(store->takeTimestamp("c", 10, 1000).value());
 }
 
 TEST_P(StoreConformance, ASaveIsWrittenOnlyOverTheVersionItsWriterSaw)
