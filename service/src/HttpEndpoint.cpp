@@ -49,7 +49,7 @@ HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert,
         auto packet = platform::net::readAmfPacket(reinterpret_cast<const std::uint8_t*>(req.body.data()),
                                                    req.body.size());
         if (!packet) {
-            _service.refuseMalformed(packet.error());
+            _service.refuseMalformed();
             res.status = 400;
             return;
         }

@@ -223,6 +223,8 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
         return reply;
     };
 
+    if (cookie.empty())
+        return refuseAll("Server.Random", "no random bytes for a cookie");
     std::int64_t t = 0;
     const std::string expected =
         readTimeStamp(request.t, t) ? sha1Hex(request.t + _options.signing) : std::string();
@@ -245,9 +247,9 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
     return reply;
 }
 
-void Service::refuseMalformed(const std::string& reason)
+void Service::refuseMalformed()
 {
-    (void)reason; // the reader's text may quote the request's bytes
+    // Not the reader's text: it may quote the request's bytes.
     logCall("-", 0, "refused: malformed request", 0);
 }
 

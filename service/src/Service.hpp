@@ -46,7 +46,7 @@ public:
 
     Reply handle(const Request& request, const platform::net::AmfPacket& packet);
     // A request whose packet could not be read: only logged.
-    void refuseMalformed(const std::string& reason);
+    void refuseMalformed();
 
     // The error status of a refusal: {level: "error", code, description}.
     static platform::Value errorStatus(const std::string& code, const std::string& description);

@@ -208,6 +208,25 @@ TEST_F(CloudServiceRunTest, CallsSentTogetherAreAllAnsweredWhateverTheirOrderOfA
     }
 }
 
+TEST_F(CloudServiceRunTest, TwoProcessesOverOneDataFolderServeOneSession)
+{
+    // The second process shares the first one's data folder; its cookie is the same client.
+    const std::string data = (service->folder() / "data").string();
+    CloudServiceProcess second({"--data", data});
+    ASSERT_GT(second.port(), 0);
+    auto game = client();
+    authenticate(*game);
+    answer(*game, [&](auto ok, auto err) { game->pushData("{\"save\":\"one\"}", 1, ok, err); });
+
+    game->connect(second.gateway());
+    const Value pulled = answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); });
+    EXPECT_EQ(pulled["data"]["save"].asString(), "one");
+    answer(*game, [&](auto ok, auto err) { game->pushData("{\"save\":\"two\"}", 2, ok, err); });
+    game->connect(service->gateway());
+    EXPECT_EQ(answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); })["data"]["save"].asString(),
+              "two");
+}
+
 TEST_F(CloudServiceRunTest, ABatchAnswersEachPackedCallOnce)
 {
     auto game = client();
