@@ -39,6 +39,18 @@ struct Ended {
 using EndedPtr = std::shared_ptr<Ended>;
 using Start = std::function<void(ICloudService::Callback, ICloudService::Callback)>;
 
+// A signed "authenticate" as the game sends it, for a client of our own: the gateway path with its
+// query, and the packet.
+std::pair<std::string, std::string> signedAuthenticate(const std::string& t)
+{
+    platform::net::AmfPacket packet;
+    packet.bodies.push_back(platform::net::amfCall("CloudService.authenticate", {"auid", "7"}, 1));
+    const platform::Bytes bytes = platform::net::writeAmfPacket(packet);
+    return {"/shared/amf/amf/appid/184/?sid=0&t=" + t +
+                "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning),
+            std::string(bytes.begin(), bytes.end())};
+}
+
 class CloudServiceRunTest : public testing_support::ManualRuntime {
 protected:
     void SetUp() override { bramble::Consts::BASE_URL.clear(); }
@@ -286,13 +298,7 @@ TEST_F(CloudServiceRunTest, AForgedSignatureOrAReplayedRequestIsRefused)
               "bad signature");
 
     // The same signed request sent twice, with the cookie the first answer set.
-    platform::net::AmfPacket packet;
-    packet.bodies.push_back(platform::net::amfCall("CloudService.authenticate", {"auid", "7"}, 1));
-    const platform::Bytes bytes = platform::net::writeAmfPacket(packet);
-    const std::string body(bytes.begin(), bytes.end());
-    const std::string t = "1700000000123";
-    const std::string target = "/shared/amf/amf/appid/184/?sid=0&t=" + t +
-                               "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning);
+    const auto [target, body] = signedAuthenticate("1700000000123");
     httplib::Client raw("127.0.0.1", service->port());
     auto first = raw.Post(target.c_str(), body, "application/x-amf");
     ASSERT_TRUE(first);
@@ -419,21 +425,16 @@ TEST_F(CloudServiceRunTest, ServesHttpsWithAGivenCertificate)
     service = std::make_unique<CloudServiceProcess>(std::vector<std::string>{"--cert", cert, "--key", key});
     ASSERT_GT(service->port(), 0);
 
-    platform::net::AmfPacket packet;
-    packet.bodies.push_back(platform::net::amfCall("CloudService.authenticate", {"auid", "7"}, 1));
-    const platform::Bytes bytes = platform::net::writeAmfPacket(packet);
-    const std::string t = "1700000000999";
-    const std::string target = "/shared/amf/amf/appid/184/?sid=0&t=" + t +
-                               "&h=" + bramble::SHA1::hex_sha1(t + e2e::kTestCloudSigning);
+    const auto [target, body] = signedAuthenticate("1700000000999");
     httplib::SSLClient secure("127.0.0.1", service->port());
     secure.enable_server_certificate_verification(false);
-    auto r = secure.Post(target.c_str(), std::string(bytes.begin(), bytes.end()), "application/x-amf");
+    auto r = secure.Post(target.c_str(), body, "application/x-amf");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
     EXPECT_NE(r->get_header_value("Set-Cookie").find("Secure"), std::string::npos);
     // Plain HTTP is not answered there.
     httplib::Client plain("127.0.0.1", service->port());
-    auto refused = plain.Post(target.c_str(), std::string(bytes.begin(), bytes.end()), "application/x-amf");
+    auto refused = plain.Post(target.c_str(), body, "application/x-amf");
     EXPECT_TRUE(!refused || refused->status != 200);
 }
 
