@@ -1,4 +1,89 @@
-int main()
+// bramble-cloud: the local cloud service of the game.
+
+#include "HttpEndpoint.hpp"
+#include "Options.hpp"
+#include "Service.hpp"
+#include "Setup.hpp"
+#include "Store.hpp"
+
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+int fail(const std::string& message)
 {
-    return 0;
+    std::cerr << "bramble-cloud: " << message << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Blocked in every thread: one thread waits for them and stops the server.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    auto options = cloudsvc::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::cerr << "bramble-cloud: " << options.error() << "\n\n" << cloudsvc::usage();
+        return 2;
+    }
+    if (options.value().help) {
+        std::cout << cloudsvc::usage();
+        return 0;
+    }
+    const cloudsvc::Options& o = options.value();
+
+    std::error_code ec;
+    std::filesystem::create_directories(o.data, ec);
+    if (ec || !std::filesystem::is_directory(o.data, ec))
+        return fail("the data folder " + o.data.string() + " cannot be made" +
+                    (ec ? ": " + ec.message() : ""));
+
+    const std::filesystem::path installed = cloudsvc::installDir();
+    auto signing = cloudsvc::resolveSigning(o, installed);
+    if (!signing)
+        return fail(signing.error());
+
+    auto store = cloudsvc::openStore((o.data / "cloud.sqlite").string(), o.database);
+    if (!store)
+        return fail(store.error());
+    if (auto opened = store.value()->open(); !opened)
+        return fail("the database cannot be prepared: " + opened.error());
+
+    const std::filesystem::path configFile = cloudsvc::configPath(o, installed);
+    auto config = cloudsvc::loadConfig(configFile);
+    if (!config)
+        std::cerr << "bramble-cloud: warning: no configuration to answer: " << config.error() << '\n';
+    if (auto put = store.value()->putConfig(config ? config.value() : std::string()); !put)
+        return fail("the configuration cannot be stored: " + put.error());
+
+    cloudsvc::Service service(*store.value(), {signing.value(), o.serviceName, o.sessionSeconds});
+    cloudsvc::HttpEndpoint endpoint(service, o.cert, o.key);
+    auto port = endpoint.bind(o.host, o.port);
+    if (!port)
+        return fail(port.error());
+    std::cerr << "listening on " << o.host << ":" << port.value() << std::endl;
+
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        endpoint.stop();
+    });
+    const bool served = endpoint.listen();
+    // Wakes the waiting thread when the server ended on its own.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    store.value().reset();
+    std::cerr << "bramble-cloud: stopped" << std::endl;
+    return served ? 0 : 1;
 }

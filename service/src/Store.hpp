@@ -13,25 +13,28 @@ namespace cloudsvc {
 // One client of the service, known by the cookie it was given on its first answer. The cookie's
 // value is never stored: rows are keyed by its SHA-256 in hexadecimal.
 struct ClientRow {
-    std::string key;             // SHA-256 hex of the cookie value
-    std::int64_t lastT = 0;      // the last "t" taken from this client
-    std::int64_t auid = 0;       // the account of its session; 0 before "authenticate"
-    std::int64_t expire = 0;     // the session's end, Unix seconds; 0 before "authenticate"
-    std::string grant;           // what the next cloud-save write may do: "", "PUSH", "PULL", "RESOLVED"
+    std::string key;         // SHA-256 hex of the cookie value
+    std::int64_t lastT = 0;  // the last "t" taken from this client
+    std::int64_t auid = 0;   // the account of its session; 0 before "authenticate"
+    std::int64_t expire = 0; // the session's end, Unix seconds; 0 before "authenticate"
+    // What the next cloud-save write may do: "", "PUSH", "PULL", "SYNC", "CONFLICT" or "RESOLVED",
+    // followed, when a save was stored, by the user id and version of the save it was given
+    // against ("PUSH 1234 7"). Stores keep it as opaque text.
+    std::string grant;
 };
 
 // The one cloud save of an account: the envelope exactly as pushed, with its pair of counters.
 struct SaveRow {
-    std::string envelope;        // JSON text, stored and answered unchanged
-    std::int32_t ui = 0;         // user id of the save's line of writes
-    std::int32_t v = 0;          // version
-    std::int64_t updated = 0;    // Unix seconds
+    std::string envelope;     // JSON text, stored and answered unchanged
+    std::int32_t ui = 0;      // user id of the save's line of writes
+    std::int32_t v = 0;       // version
+    std::int64_t updated = 0; // Unix seconds
 };
 
 struct InboxRow {
-    std::int64_t id = 0;         // stable order: rows are listed by id
-    std::string from;            // the sender's account id, from its session
-    std::string message;         // JSON text {"from", "type", "value", "appid"} as answered
+    std::int64_t id = 0; // stable order: rows are listed by id
+    std::string from;    // the sender's account id, from its session
+    std::string message; // JSON text {"from", "type", "value", "appid"} as answered
 };
 
 // The service's data, behind one interface for SQLite and PostgreSQL. Every operation is atomic on
@@ -45,18 +48,25 @@ public:
     virtual platform::Status open() = 0;
 
     // The account of an identity kind and identity, created on first use. Ids start at 1.
-    virtual platform::Result<std::int64_t> accountFor(const std::string& kind, const std::string& identity) = 0;
+    virtual platform::Result<std::int64_t> accountFor(const std::string& kind,
+                                                      const std::string& identity) = 0;
     // Free-form per-account fields ("locale", "crm", "notificationToken").
     virtual platform::Status setAccountField(std::int64_t auid, const std::string& field,
                                              const std::string& value) = 0;
     virtual platform::Result<std::optional<std::string>> accountField(std::int64_t auid,
-                                                                     const std::string& field) = 0;
+                                                                      const std::string& field) = 0;
 
-    // Takes "t" from a client: creates its row when missing, and answers false without change when
-    // t is not greater than its lastT (a replay). Atomic: two processes never both take one t.
-    virtual platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) = 0;
+    // Takes "t" from a client, creating its row when missing: each t is taken at most once, and
+    // only when it is greater than lastT - windowMs, so calls sent together that arrive out of
+    // order are all taken while a replay never is. lastT becomes the greatest t taken. Answers
+    // false without change otherwise. Atomic: two processes never both take one t.
+    virtual platform::Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t,
+                                                 std::int64_t windowMs) = 0;
     virtual platform::Result<std::optional<ClientRow>> client(const std::string& clientKey) = 0;
-    virtual platform::Status bindSession(const std::string& clientKey, std::int64_t auid, std::int64_t expire) = 0;
+    // Sets the client's account and session end (its row made when missing); lastT and grant stay.
+    virtual platform::Status bindSession(const std::string& clientKey, std::int64_t auid,
+                                         std::int64_t expire) = 0;
+    // Sets the client's grant (its row made when missing).
     virtual platform::Status setGrant(const std::string& clientKey, const std::string& grant) = 0;
 
     virtual platform::Result<std::optional<SaveRow>> save(std::int64_t auid) = 0;
@@ -65,10 +75,12 @@ public:
     virtual platform::Result<bool> putSave(std::int64_t auid, const SaveRow& row,
                                            std::optional<std::int32_t> expectedV) = 0;
 
-    virtual platform::Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) = 0;
+    virtual platform::Status addInbox(std::int64_t recipient, const std::string& appid,
+                                      const InboxRow& row) = 0;
     virtual platform::Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) = 0;
     // Removes the entry at that position of inbox(auid, appid); false when there is none.
-    virtual platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) = 0;
+    virtual platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid,
+                                               std::int32_t index) = 0;
 
     // The configuration answer as JSON text, loaded from the configuration file at start.
     virtual platform::Status putConfig(const std::string& json) = 0;
@@ -76,6 +88,7 @@ public:
 };
 
 // "" or a file path: SQLite in that file. "postgresql://..." or "postgres://...": PostgreSQL.
-platform::Result<std::unique_ptr<Store>> openStore(const std::string& sqlitePath, const std::string& databaseUrl);
+platform::Result<std::unique_ptr<Store>> openStore(const std::string& sqlitePath,
+                                                   const std::string& databaseUrl);
 
 } // namespace cloudsvc

@@ -24,6 +24,8 @@
 #include "platform/display/TouchPhase.hpp"
 #include "platform/display/TouchProcessor.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/web/DesktopHostPage.hpp"
+#include "platform/web/PageBridge.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -171,8 +173,11 @@ int main(int argc, char** argv)
         platform::storage::Folders::setStorageDir(*options.storageDir);
     }
 
-    if (options.web)
+    if (options.web) {
         platform::device::Device::setWebBuild(options.launchParameters);
+        // No browser around the desktop build: a page of our own answers the game's calls.
+        platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>());
+    }
 
     // Installed before anything draws a number, and kept for the whole run.
     static std::optional<platform::SeededRandom> seeded;

@@ -2,6 +2,8 @@
 
 #include "platform/device/Device.hpp"
 
+#include "support/RecordingHostPage.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -78,6 +80,40 @@ TEST_F(PageBridgeTest, BadOffersAndFailingFunctionsAreRefusedNotFatal)
                 }).ok());
     EXPECT_EQ(PageBridge::call("once").value().asString(), "done");
     EXPECT_FALSE(PageBridge::hasCallback("once"));
+}
+
+TEST_F(PageBridgeTest, TheGameCallsThePageOnlyWhereThereIsOne)
+{
+    // Outside the web build even an installed page is not called.
+    auto page = testing_support::RecordingHostPage::install();
+    EXPECT_FALSE(PageBridge::callPage("openFBPayment", {Value("pack")}).ok());
+    EXPECT_TRUE(page->calls.empty());
+
+    device::Device::setWebBuild(Value::object());
+    PageBridge::setPage(nullptr);
+    EXPECT_FALSE(PageBridge::callPage("openFBPayment").ok());
+
+    PageBridge::setPage(page);
+    EXPECT_EQ(PageBridge::page(), page);
+    ASSERT_TRUE(PageBridge::callPage("openFBPayment", {Value("pack"), Value(""), Value(3)}).ok());
+    ASSERT_EQ(page->calls.size(), 1u);
+    EXPECT_EQ(page->calls[0].name, "openFBPayment");
+    ASSERT_EQ(page->calls[0].arguments.size(), 3u);
+    EXPECT_EQ(page->calls[0].arguments[0].asString(), "pack");
+    EXPECT_EQ(page->calls[0].arguments[2].toInt(), 3);
+
+    // What the page lacks, or breaks on, is a failed call; the game goes on.
+    page->missing.insert("share");
+    page->throwing.insert("invite");
+    EXPECT_FALSE(PageBridge::callPage("share").ok());
+    auto broken = PageBridge::callPage("invite");
+    ASSERT_FALSE(broken.ok());
+    EXPECT_NE(broken.error().find("the page's script broke"), std::string::npos);
+    EXPECT_FALSE(PageBridge::callPage("").ok());
+    EXPECT_EQ(page->calls.size(), 1u);
+
+    PageBridge::reset();
+    EXPECT_EQ(PageBridge::page(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Result.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cloudsvc {
+
+// The command line of bramble-cloud.
+struct Options {
+    int port = -1; // 0: a free port
+    std::filesystem::path data;
+    std::string database; // "postgresql://..." for PostgreSQL; SQLite in the data folder otherwise
+    std::string host = "127.0.0.1";
+    std::filesystem::path config; // "" : config.json of the data folder
+    std::filesystem::path cert;
+    std::filesystem::path key;
+    std::filesystem::path signingFile; // "" : BRAMBLE_CLOUD_SIGNING, else the installed settings
+    std::int64_t sessionSeconds = 3600;
+    std::string serviceName = "CloudService";
+    bool help = false;
+};
+
+platform::Result<Options> parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace cloudsvc

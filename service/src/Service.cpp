@@ -1,0 +1,592 @@
+#include "Service.hpp"
+
+#include "Crypto.hpp"
+#include "SaveGrant.hpp"
+
+#include "platform/core/Json.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <limits>
+
+namespace cloudsvc {
+
+using platform::Value;
+using platform::net::AmfBody;
+using platform::net::AmfEncoding;
+using platform::net::AmfPacket;
+
+namespace {
+
+constexpr std::size_t kCookieBytes = 32;
+constexpr std::size_t kMaxTimeStampDigits = 18;
+constexpr std::size_t kMaxIdentity = 256;
+constexpr std::size_t kMaxShortText = 1024;
+constexpr std::size_t kMaxJsonText = 4u << 20;
+constexpr std::size_t kMaxLoggedMethod = 64;
+// Calls a client sends together may arrive in any order: a time stamp this far below the greatest
+// one taken is still taken once. Well past the client's 30 s time-out.
+constexpr std::int64_t kReorderWindowMs = 60'000;
+
+// Units of each currency for one euro, and the store's rate of it.
+struct Rate {
+    const char* currency;
+    double perEuro;
+    double appleRate;
+};
+constexpr Rate kRates[] = {
+    {"EUR", 1.0, 1.0},   {"USD", 1.08, 1.0},  {"GBP", 0.86, 0.9},    {"CHF", 0.95, 1.0},
+    {"CAD", 1.47, 1.4},  {"AUD", 1.63, 1.5},  {"JPY", 157.0, 150.0}, {"SEK", 11.4, 11.0},
+    {"NOK", 11.6, 11.0}, {"DKK", 7.46, 7.5},  {"PLN", 4.32, 4.3},    {"BRL", 5.4, 5.0},
+    {"MXN", 18.5, 18.0}, {"RUB", 98.0, 90.0}, {"CNY", 7.8, 7.0},     {"KRW", 1450.0, 1400.0},
+};
+
+const Rate* rateOf(const std::string& currency)
+{
+    for (const Rate& r : kRates)
+        if (currency == r.currency)
+            return &r;
+    return nullptr;
+}
+
+std::int64_t systemSeconds()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+bool isHex(std::string_view s)
+{
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+// "t": decimal digits only, as the client writes them.
+bool readTimeStamp(const std::string& text, std::int64_t& out)
+{
+    if (text.empty() || text.size() > kMaxTimeStampDigits)
+        return false;
+    std::int64_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    out = n;
+    return true;
+}
+
+// What may go into a log line of outside text: printable ASCII, cut short.
+std::string loggable(std::string_view text)
+{
+    std::string out;
+    for (char c : text.substr(0, kMaxLoggedMethod))
+        out += (c > 0x20 && c < 0x7F) ? c : '?';
+    return text.size() > kMaxLoggedMethod ? out + "..." : out;
+}
+
+bool readText(const Value& v, std::string& out, std::size_t max, bool allowEmpty = true)
+{
+    if (!v.isString() || v.asString().size() > max || (!allowEmpty && v.asString().empty()))
+        return false;
+    out = v.asString();
+    return true;
+}
+
+bool readInt32(const Value& v, std::int32_t& out)
+{
+    if (!v.isNumber())
+        return false;
+    const double d = v.asDouble();
+    if (std::trunc(d) != d || d < std::numeric_limits<std::int32_t>::min() ||
+        d > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = static_cast<std::int32_t>(d);
+    return true;
+}
+
+// A JSON text that must hold an object.
+bool readJsonObject(const Value& v, Value& out)
+{
+    std::string text;
+    if (!readText(v, text, kMaxJsonText))
+        return false;
+    auto parsed = platform::parseJson(text);
+    if (!parsed || !parsed.value().isObject())
+        return false;
+    out = std::move(parsed).value();
+    return true;
+}
+
+bool readAppid(const Value& v, std::string& out)
+{
+    if (!readText(v, out, 64, false))
+        return false;
+    for (char c : out)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+              c == '-'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct Service::Call {
+    const Request& request;
+    std::string clientKey;
+    Value::Array args;
+    std::int64_t now = 0;
+    std::int64_t auid = 0; // set by sessionOf
+
+    const Value& arg(std::size_t i) const
+    {
+        static const Value none = Value::undefined();
+        return i < args.size() ? args[i] : none;
+    }
+};
+
+Service::Service(Store& store, ServiceOptions options, Clock clock, LogSink log)
+    : _store(store), _options(std::move(options)), _clock(clock ? std::move(clock) : Clock(systemSeconds)),
+      _log(log ? std::move(log) : LogSink([](const std::string& line) { std::cerr << line << '\n'; }))
+{
+    _handlers = {
+        {"authenticate", &Service::authenticate},
+        {"setLocale", &Service::setLocale},
+        {"batch", &Service::batch},
+        {"checkSaveStatus", &Service::checkSaveStatus},
+        {"deleteInbox", &Service::deleteInbox},
+        {"getConfig", &Service::getConfig},
+        {"getFriends", &Service::getFriends},
+        {"getInbox", &Service::getInbox},
+        {"pullData", &Service::pullData},
+        {"pushData", &Service::pushData},
+        {"resetVersion", &Service::resetVersion},
+        {"resolveConflict", &Service::resolveConflict},
+        {"sendNotification", &Service::sendNotification},
+        {"sendOpenGraph", &Service::sendOpenGraph},
+        {"setCRM", &Service::setCRM},
+        {"setInbox", &Service::setInbox},
+        {"setNotificationToken", &Service::setNotificationToken},
+        {"verifyInapp", &Service::verifyInapp},
+        {"getAppleRates", &Service::getAppleRates},
+        {"getExchangeRate", &Service::getExchangeRate},
+    };
+}
+
+Value Service::errorStatus(const std::string& code, const std::string& description)
+{
+    return Value::object({{"level", "error"}, {"code", code}, {"description", description}});
+}
+
+namespace {
+
+AmfBody answer(const AmfBody& request, bool ok, Value value)
+{
+    AmfBody body;
+    body.target = request.response + (ok ? "/onResult" : "/onStatus");
+    body.response = "null";
+    body.value = std::move(value);
+    body.encoding = AmfEncoding::Amf3;
+    return body;
+}
+
+} // namespace
+
+Reply Service::handle(const Request& request, const AmfPacket& packet)
+{
+    Reply reply;
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsedMs = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
+
+    // The client: its cookie, or a new one.
+    std::string cookie = request.cookie;
+    if (cookie.size() != kCookieBytes * 2 || !isHex(cookie)) {
+        cookie = randomHex(kCookieBytes);
+        reply.newCookie = cookie;
+    }
+    Call call{request, sha256Hex(cookie), {}, _clock(), 0};
+
+    // One refusal for the whole request: nothing is changed.
+    auto refuseAll = [&](const std::string& code, const std::string& description) {
+        for (const AmfBody& body : packet.bodies) {
+            reply.packet.bodies.push_back(answer(body, false, errorStatus(code, description)));
+            logCall(body.target, 0, "refused: " + description, elapsedMs());
+        }
+        if (packet.bodies.empty())
+            logCall("-", 0, "refused: " + description, elapsedMs());
+        return reply;
+    };
+
+    if (cookie.empty())
+        return refuseAll("Server.Random", "no random bytes for a cookie");
+    std::int64_t t = 0;
+    const std::string expected =
+        readTimeStamp(request.t, t) ? sha1Hex(request.t + _options.signing) : std::string();
+    if (expected.empty() || !sameSecret(expected, request.h))
+        return refuseAll("Request.Signature", "bad signature");
+    auto taken = _store.takeTimestamp(call.clientKey, t, kReorderWindowMs);
+    if (!taken)
+        return refuseAll("Server.Store", "the service's data cannot be reached");
+    if (!taken.value())
+        return refuseAll("Request.Replayed", "time stamp already taken or too old");
+
+    for (const AmfBody& body : packet.bodies) {
+        const auto callStarted = std::chrono::steady_clock::now();
+        Outcome out = dispatch(body.target, body.value, call, false);
+        reply.packet.bodies.push_back(answer(body, out.ok, std::move(out.value)));
+        logCall(body.target, call.auid, out.reason.empty() ? "ok" : out.reason,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - callStarted)
+                    .count());
+    }
+    return reply;
+}
+
+void Service::refuseMalformed()
+{
+    // Not the reader's text: it may quote the request's bytes.
+    logCall("-", 0, "refused: malformed request", 0);
+}
+
+Service::Outcome Service::dispatch(const std::string& method, const Value& args, Call& call, bool inBatch)
+{
+    const std::string prefix = _options.serviceName + ".";
+    auto handler = method.starts_with(prefix) ? _handlers.find(std::string_view(method).substr(prefix.size()))
+                                              : _handlers.end();
+    if (handler == _handlers.end())
+        return refused("Method.Unknown", "unknown method");
+    if (inBatch && handler->second == &Service::batch)
+        return refused("Method.Unknown", "a batch cannot hold a batch");
+    if (!args.isArray() && !args.isNullish())
+        return refused("Arguments.Invalid", "wrong arguments");
+    call.args = args.isArray() ? args.items() : Value::Array{};
+    call.auid = 0;
+    if (handler->second != &Service::authenticate) {
+        Outcome session = sessionOf(call);
+        if (!session.ok)
+            return session;
+    }
+    return (this->*handler->second)(call);
+}
+
+Service::Outcome Service::sessionOf(Call& call)
+{
+    auto client = _store.client(call.clientKey);
+    if (!client)
+        return storeFailed();
+    if (!client.value() || client.value()->auid == 0)
+        return refused("Session.Missing", "not authenticated");
+    call.auid = client.value()->auid;
+    if (client.value()->expire <= call.now)
+        return refused("Session.Expired", "session expired");
+    return {};
+}
+
+// Every handler below answers a value, never null: an empty answer reads as a failure.
+Service::Outcome Service::refused(const std::string& code, const std::string& description)
+{
+    return Outcome{errorStatus(code, description), false, "refused: " + description};
+}
+
+Service::Outcome Service::storeFailed()
+{
+    return Outcome{errorStatus("Server.Store", "the service's data cannot be reached"), false,
+                   "error: store"};
+}
+
+Service::Outcome Service::authenticate(Call& call)
+{
+    std::string kind, identity;
+    if (!readText(call.arg(0), kind, kMaxIdentity, false) ||
+        !readText(call.arg(1), identity, kMaxIdentity, false))
+        return refused("Arguments.Invalid", "wrong arguments");
+    auto account = _store.accountFor(kind, identity);
+    auto before = _store.client(call.clientKey);
+    if (!account || !before)
+        return storeFailed();
+    const std::int64_t expire = call.now + _options.sessionSeconds;
+    if (!_store.bindSession(call.clientKey, account.value(), expire))
+        return storeFailed();
+    // Another account's standing with its save means nothing for this one.
+    if (!before.value() || before.value()->auid != account.value())
+        if (!_store.setGrant(call.clientKey, ""))
+            return storeFailed();
+    call.auid = account.value();
+    return {Value::object({{"auid", std::to_string(account.value())}, {"expire", expire}})};
+}
+
+Service::Outcome Service::setLocale(Call& call)
+{
+    std::string locale;
+    if (!readText(call.arg(0), locale, 16))
+        return refused("Arguments.Invalid", "wrong arguments");
+    if (!_store.setAccountField(call.auid, "locale", locale))
+        return storeFailed();
+    return {true};
+}
+
+Service::Outcome Service::batch(Call& call)
+{
+    std::string text;
+    if (!readText(call.arg(0), text, kMaxJsonText))
+        return refused("Arguments.Invalid", "wrong arguments");
+    auto parsed = platform::parseJson(text);
+    if (!parsed || !parsed.value().isArray())
+        return refused("Arguments.Invalid", "the batch is not a JSON list");
+    Value answers = Value::array();
+    const std::int64_t auid = call.auid;
+    for (const Value& entry : parsed.value().items()) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::string method = entry["method"].asString();
+        Call inner{call.request, call.clientKey, {}, call.now, 0};
+        Outcome out = entry.isObject() ? dispatch(method, entry["params"], inner, true)
+                                       : Outcome{Value(), false, "refused: not a call"};
+        logCall(
+            method, inner.auid ? inner.auid : auid, out.reason.empty() ? "ok" : out.reason,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        Value item = Value::object();
+        if (entry.isObject() && entry.has("id"))
+            item.set("id", entry["id"]);
+        // A failing call gives empty results, as the client reads them.
+        item.set("results", out.ok ? std::move(out.value) : Value(nullptr));
+        answers.push(std::move(item));
+    }
+    return {std::move(answers)};
+}
+
+Service::Outcome Service::checkSaveStatus(Call& call)
+{
+    std::int32_t ui = 0, v = 0;
+    if (!readInt32(call.arg(0), ui) || !readInt32(call.arg(1), v))
+        return refused("Arguments.Invalid", "wrong arguments");
+    auto stored = _store.save(call.auid);
+    if (!stored)
+        return storeFailed();
+    const SaveGrant grant = SaveGrant::forStatus(stored.value() ? &*stored.value() : nullptr, ui, v);
+    if (!_store.setGrant(call.clientKey, grant.text()))
+        return storeFailed();
+    return {grant.word};
+}
+
+Service::Outcome Service::pushData(Call& call)
+{
+    Value envelope;
+    std::int32_t v = 0;
+    if (!readJsonObject(call.arg(0), envelope) || !readInt32(call.arg(1), v))
+        return refused("Data.Invalid", "the save is not a JSON object with a version");
+    auto client = _store.client(call.clientKey);
+    auto stored = _store.save(call.auid);
+    if (!client || !stored || !client.value())
+        return storeFailed();
+    const SaveGrant grant = SaveGrant::parse(client.value()->grant);
+    const SaveRow* current = stored.value() ? &*stored.value() : nullptr;
+    if (current && !grant.allowsPush())
+        return refused("Save.NotGranted", "the save may not be written now: ask for its status first");
+
+    SaveRow row;
+    row.envelope = call.arg(0).asString(); // stored exactly as sent
+    row.v = v;
+    row.updated = call.now;
+    row.ui = grant.continues(current) ? current->ui : SaveGrant::newLine(current);
+    auto written =
+        _store.putSave(call.auid, row, current ? std::optional<std::int32_t>(current->v) : std::nullopt);
+    if (!written)
+        return storeFailed();
+    if (!written.value())
+        return refused("Save.Raced", "another write came first: try again");
+    if (!_store.setGrant(call.clientKey, SaveGrant{SaveGrant::PUSH, true, row.ui, row.v}.text()))
+        return storeFailed();
+    return {Value::object({{"UI", row.ui}, {"V", row.v}})};
+}
+
+Service::Outcome Service::pullData(Call& call)
+{
+    auto client = _store.client(call.clientKey);
+    auto stored = _store.save(call.auid);
+    if (!client || !stored || !client.value())
+        return storeFailed();
+    if (!stored.value())
+        return refused("Save.None", "no save is stored");
+    const SaveRow& row = *stored.value();
+    auto data = platform::parseJson(row.envelope);
+    if (!data)
+        return Outcome{errorStatus("Save.Damaged", "the stored save cannot be read"), false,
+                       "error: stored save"};
+    // A conflict's copy is only shown to the player: the conflict stands until it is resolved.
+    if (SaveGrant::parse(client.value()->grant).word != SaveGrant::CONFLICT)
+        if (!_store.setGrant(call.clientKey, SaveGrant{SaveGrant::SYNC, true, row.ui, row.v}.text()))
+            return storeFailed();
+    return {Value::object({{"data", std::move(data).value()}, {"UI", row.ui}, {"V", row.v}})};
+}
+
+Service::Outcome Service::resolveConflict(Call& call)
+{
+    if (!_store.setGrant(call.clientKey, SaveGrant{SaveGrant::RESOLVED}.text()))
+        return storeFailed();
+    return {true};
+}
+
+Service::Outcome Service::resetVersion(Call& call)
+{
+    // Forgets where this client stands with the save: its next write needs a new status query.
+    if (!_store.setGrant(call.clientKey, ""))
+        return storeFailed();
+    return {true};
+}
+
+Service::Outcome Service::getConfig(Call&)
+{
+    auto text = _store.config();
+    if (!text)
+        return storeFailed();
+    if (!text.value() || text.value()->empty())
+        return refused("Config.Missing", "no configuration");
+    auto parsed = platform::parseJson(*text.value());
+    if (!parsed || !parsed.value().isObject())
+        return refused("Config.Missing", "no configuration");
+    return {std::move(parsed).value()};
+}
+
+Service::Outcome Service::getFriends(Call& call)
+{
+    std::string token, fields;
+    if (!readText(call.arg(0), token, kMaxShortText) || !readText(call.arg(1), fields, kMaxShortText))
+        return refused("Arguments.Invalid", "wrong arguments");
+    // The social network's test people are not served yet: nobody plays.
+    return {Value::array()};
+}
+
+Service::Outcome Service::getInbox(Call& call)
+{
+    std::string appid = call.request.appid;
+    if (call.args.size() > 0 && !readAppid(call.arg(0), appid))
+        return refused("Arguments.Invalid", "wrong arguments");
+    auto rows = _store.inbox(call.auid, appid);
+    if (!rows)
+        return storeFailed();
+    Value list = Value::array();
+    for (const InboxRow& row : rows.value()) {
+        auto message = platform::parseJson(row.message);
+        list.push(message ? std::move(message).value() : Value::object({{"from", row.from}}));
+    }
+    return {std::move(list)};
+}
+
+Service::Outcome Service::deleteInbox(Call& call)
+{
+    std::int32_t index = 0;
+    std::string appid = call.request.appid;
+    if (!readInt32(call.arg(0), index) || (call.args.size() > 1 && !readAppid(call.arg(1), appid)))
+        return refused("Arguments.Invalid", "wrong arguments");
+    auto removed = _store.deleteInbox(call.auid, appid, index);
+    if (!removed)
+        return storeFailed();
+    if (!removed.value())
+        return refused("Inbox.NoEntry", "no message at that position");
+    return {true};
+}
+
+Service::Outcome Service::setInbox(Call& call)
+{
+    std::string recipientText;
+    Value message;
+    if (!readText(call.arg(0), recipientText, 20, false) || !readJsonObject(call.arg(1), message))
+        return refused("Data.Invalid", "the message is not a JSON object for an account");
+    std::int64_t recipient = 0;
+    if (!readTimeStamp(recipientText, recipient) || recipient <= 0)
+        return refused("Data.Invalid", "the message is not a JSON object for an account");
+    if (!message["type"].isString() || message["type"].asString().empty())
+        return refused("Data.Invalid", "the message has no type");
+    // The sender is the session's account, whatever the message says; the inbox is the gateway's.
+    const std::string from = std::to_string(call.auid);
+    Value stored = Value::object({{"from", from}, {"type", message["type"]}});
+    if (message.has("value"))
+        stored.set("value", message["value"]);
+    stored.set("appid", call.request.appid);
+    if (!_store.addInbox(recipient, call.request.appid, InboxRow{0, from, platform::toJson(stored)}))
+        return storeFailed();
+    return {true};
+}
+
+Service::Outcome Service::sendNotification(Call& call)
+{
+    std::string auid, message, type;
+    if (!readText(call.arg(0), auid, 20) || !readText(call.arg(1), message, kMaxShortText) ||
+        !readText(call.arg(2), type, kMaxShortText))
+        return refused("Arguments.Invalid", "wrong arguments");
+    return {true};
+}
+
+Service::Outcome Service::sendOpenGraph(Call& call)
+{
+    std::string token, action, object, story;
+    if (!readText(call.arg(0), token, kMaxShortText) || !readText(call.arg(1), action, 64) ||
+        !readText(call.arg(2), object, 64) || !readText(call.arg(3), story, kMaxJsonText))
+        return refused("Arguments.Invalid", "wrong arguments");
+    return Outcome(true, true, "ok (story " + loggable(action) + ")");
+}
+
+Service::Outcome Service::setCRM(Call& call)
+{
+    if (!_store.setAccountField(call.auid, "crm", platform::toJson(call.arg(0))))
+        return storeFailed();
+    return {true};
+}
+
+Service::Outcome Service::setNotificationToken(Call& call)
+{
+    std::string token;
+    if (!readText(call.arg(0), token, kMaxShortText))
+        return refused("Arguments.Invalid", "wrong arguments");
+    if (!_store.setAccountField(call.auid, "notificationToken", token))
+        return storeFailed();
+    return {true};
+}
+
+Service::Outcome Service::verifyInapp(Call& call)
+{
+    std::string platformName, receipt, signature;
+    if (!readText(call.arg(0), platformName, 64) || !readText(call.arg(1), receipt, kMaxJsonText))
+        return refused("Arguments.Invalid", "wrong arguments");
+    if (receipt.empty())
+        return refused("Receipt.Refused", "empty receipt");
+    return {Value::object({{"valid", true}})};
+}
+
+Service::Outcome Service::getAppleRates(Call& call)
+{
+    std::string currency;
+    const Rate* rate = readText(call.arg(0), currency, 8) ? rateOf(currency) : nullptr;
+    if (!rate)
+        return refused("Currency.Unknown", "unknown currency");
+    return {Value::object({{"apple_rate", rate->appleRate}})};
+}
+
+Service::Outcome Service::getExchangeRate(Call& call)
+{
+    std::string currency;
+    const Rate* rate = readText(call.arg(0), currency, 8) ? rateOf(currency) : nullptr;
+    if (!rate)
+        return refused("Currency.Unknown", "unknown currency");
+    return {rate->perEuro};
+}
+
+void Service::logCall(const std::string& method, std::int64_t auid, const std::string& outcome, double ms)
+{
+    const std::time_t now = static_cast<std::time_t>(_clock());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char time[32];
+    std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "%.2fms", ms);
+    _log(std::string(time) + " " + loggable(method) + " " + (auid ? std::to_string(auid) : "-") + " " +
+         outcome + " " + duration);
+}
+
+} // namespace cloudsvc

@@ -1,0 +1,100 @@
+#include "platform/web/DesktopHostPage.hpp"
+
+#include "platform/core/Logger.hpp"
+#include "platform/core/Runtime.hpp"
+#include "platform/storage/Settings.hpp"
+#include "platform/web/PageBridge.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+namespace platform::web {
+
+namespace {
+
+constexpr std::size_t kPaymentDescriptor = 2;
+constexpr std::size_t kOfferDescriptor = 0;
+constexpr std::size_t kInviteDescriptor = 5;
+constexpr std::size_t kInviteRecipients = 0;
+
+// The social ids of a "to" text ("1,2"), in order; none for anything but a text.
+Value recipientsOf(const Value& to)
+{
+    Value list = Value::array();
+    if (!to.isString())
+        return list;
+    std::string_view rest = to.asString();
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        std::string_view id = rest.substr(0, comma);
+        if (!id.empty())
+            list.push(std::string(id));
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return list;
+}
+
+} // namespace
+
+DesktopHostPage::DesktopHostPage()
+    : DesktopHostPage(storage::Settings::getString(PAYMENT_STATUS_SETTING, COMPLETED))
+{
+}
+
+DesktopHostPage::DesktopHostPage(std::string paymentStatus) : _paymentStatus(std::move(paymentStatus)) {}
+
+DesktopHostPage::~DesktopHostPage()
+{
+    for (ScheduledCall& answer : _answers)
+        answer.cancel();
+}
+
+Result<Value> DesktopHostPage::call(const std::string& name, const std::vector<Value>& arguments)
+{
+    // The name only: the arguments hold the player's friends, texts and ids.
+    logInfo("desktop web page: " + name);
+    if (name == OPEN_FB_PAYMENT)
+        return answerLater(name, arguments, kPaymentDescriptor, Value::object({{"status", _paymentStatus}}));
+    if (name == SHOW_OFFER_WALL)
+        return answerLater(name, arguments, kOfferDescriptor, Value::object({{"status", COMPLETED}}));
+    if (name == INVITE) {
+        const Value none;
+        const Value& to = arguments.size() > kInviteRecipients ? arguments[kInviteRecipients] : none;
+        Value sent = Value::object(
+            {{"request", "desktop-" + std::to_string(++_invitations)}, {"to", recipientsOf(to)}});
+        return answerLater(name, arguments, kInviteDescriptor, std::move(sent));
+    }
+    return Result<Value>::failure("desktop web page: no function \"" + name + "\"");
+}
+
+Result<std::string> DesktopHostPage::callbackOf(const std::vector<Value>& arguments, std::size_t place)
+{
+    if (place >= arguments.size() || !arguments[place].isObject())
+        return Result<std::string>::failure("desktop web page: argument " + std::to_string(place + 1) +
+                                            " is not a callback descriptor");
+    const Value& function = arguments[place].get("function");
+    if (!function.isString() || function.asString().empty())
+        return Result<std::string>::failure("desktop web page: the callback descriptor names no function");
+    return function.asString();
+}
+
+Result<Value> DesktopHostPage::answerLater(const std::string& name, const std::vector<Value>& arguments,
+                                           std::size_t descriptorPlace, Value answer)
+{
+    Result<std::string> callback = callbackOf(arguments, descriptorPlace);
+    if (!callback)
+        return callback.as<Value>();
+    Runtime* runtime = Runtime::current();
+    if (!runtime)
+        return Result<Value>::failure("desktop web page: no loop to answer " + name + " on");
+    std::erase_if(_answers, [](const ScheduledCall& answer) { return !answer.pending(); });
+    _answers.push_back(
+        runtime->callLater(ANSWER_SECONDS, [callback = callback.value(), answer = std::move(answer)] {
+            // The game may have taken its callback back meanwhile; the page's call then goes nowhere.
+            if (auto called = PageBridge::call(callback, {answer}); !called)
+                logInfo("desktop web page: " + called.error());
+        }));
+    return Value();
+}
+
+} // namespace platform::web

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "e2e/BrambleRun.hpp"
+#include "support/TestPaths.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+// The signing string the service started by a test shares with the test's clients.
+inline const std::string kTestCloudSigning = std::string(128, 'q') + std::string(128, '7');
+
+// bramble-cloud running in the background on a free loopback port, with its data in a temporary
+// folder unless the arguments name one; stopped by SIGTERM at the latest when the object goes.
+class CloudServiceProcess {
+public:
+    explicit CloudServiceProcess(std::vector<std::string> args = {}, std::vector<std::string> env = {})
+    {
+        if (std::find(args.begin(), args.end(), "--data") == args.end())
+            args.insert(args.end(), {"--data", (_data.path() / "data").string()});
+        if (std::find(args.begin(), args.end(), "--port") == args.end())
+            args.insert(args.end(), {"--port", "0"});
+        env.push_back("BRAMBLE_CLOUD_SIGNING=" + kTestCloudSigning);
+        _thread = std::thread([this, args, env] {
+            Launch launch;
+            launch.env = env;
+            launch.stopWhen = [this] { return _stopping.load(); };
+            Outcome outcome = run(
+                testing_support::binDir() / "bramble-cloud", args,
+                [this](const std::string& line, bool stdErr, std::chrono::nanoseconds) {
+                    std::lock_guard lock(_mutex);
+                    if (stdErr)
+                        _lines.push_back(line);
+                    if (_port == 0 && line.starts_with("listening on ")) {
+                        _port = std::atoi(line.c_str() + line.rfind(':') + 1);
+                        _changed.notify_all();
+                    }
+                    return false;
+                },
+                launch);
+            std::lock_guard lock(_mutex);
+            _outcome = outcome;
+            _ended = true;
+            _changed.notify_all();
+        });
+        std::unique_lock lock(_mutex);
+        _changed.wait_for(lock, std::chrono::seconds(15), [this] { return _port != 0 || _ended; });
+    }
+    ~CloudServiceProcess() { stop(); }
+    CloudServiceProcess(const CloudServiceProcess&) = delete;
+    CloudServiceProcess& operator=(const CloudServiceProcess&) = delete;
+
+    int port() const
+    {
+        std::lock_guard lock(_mutex);
+        return _port;
+    }
+    // The game's gateway address on this service.
+    std::string gateway(const std::string& appid = "184") const
+    {
+        return "http://127.0.0.1:" + std::to_string(port()) + "/shared/amf/amf/appid/" + appid + "/";
+    }
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+    const std::filesystem::path& folder() const { return _data.path(); }
+
+    // SIGTERM, then what the run gave.
+    Outcome stop()
+    {
+        _stopping = true;
+        if (_thread.joinable())
+            _thread.join();
+        std::lock_guard lock(_mutex);
+        return _outcome;
+    }
+
+private:
+    testing_support::TempDir _data;
+    std::thread _thread;
+    std::atomic<bool> _stopping{false};
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    int _port = 0;
+    bool _ended = false;
+    std::vector<std::string> _lines;
+    Outcome _outcome;
+};
+
+} // namespace e2e

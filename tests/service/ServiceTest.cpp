@@ -1,0 +1,477 @@
+#include "Service.hpp"
+
+#include "Crypto.hpp"
+#include "SqliteStore.hpp"
+
+#include "platform/core/Json.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace service_tests {
+
+using cloudsvc::Service;
+using platform::Value;
+using platform::net::AmfBody;
+using platform::net::AmfPacket;
+
+namespace {
+
+const std::string kSigning = std::string(200, 'S') + std::string(56, '9');
+
+struct Answer {
+    bool ok = false;
+    Value value;
+    std::string code() const { return value["code"].asString(); }
+    std::string description() const { return value["description"].asString(); }
+};
+
+struct Client {
+    std::string cookie;
+};
+
+class ServiceTest : public ::testing::Test {
+protected:
+    ServiceTest()
+    {
+        auto made = cloudsvc::SqliteStore::make(dir.path() / "cloud.sqlite");
+        store = std::move(made).value();
+        EXPECT_TRUE(store->open());
+        EXPECT_TRUE(store->putConfig(R"({"version":"0","FBCredits":[]})"));
+        service = std::make_unique<Service>(
+            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600}, [this] { return now; },
+            [this](const std::string& line) { lines.push_back(line); });
+    }
+
+    static AmfPacket packetOf(const std::string& method, Value::Array args)
+    {
+        AmfPacket packet;
+        packet.bodies.push_back(platform::net::amfCall(method, std::move(args), 1));
+        return packet;
+    }
+
+    static Answer answerOf(const cloudsvc::Reply& reply)
+    {
+        if (reply.packet.bodies.size() != 1)
+            return {};
+        const AmfBody& body = reply.packet.bodies[0];
+        EXPECT_EQ(platform::net::amfReplySequence(body), 1u);
+        return {platform::net::isAmfResult(body), body.value};
+    }
+
+    // A call signed as the game signs it.
+    Answer call(Client& client, const std::string& method, Value::Array args = {},
+                const std::string& appid = "184")
+    {
+        return callFull(client, "CloudService." + method, std::move(args), appid);
+    }
+    Answer callFull(Client& client, const std::string& fullMethod, Value::Array args,
+                    const std::string& appid = "184")
+    {
+        const std::string stamp = std::to_string(++t);
+        return send(client, fullMethod, std::move(args), stamp, cloudsvc::sha1Hex(stamp + kSigning), appid);
+    }
+
+    Answer send(Client& client, const std::string& fullMethod, Value::Array args, const std::string& stamp,
+                const std::string& h, const std::string& appid = "184")
+    {
+        cloudsvc::Reply reply = service->handle(cloudsvc::Request{appid, stamp, h, client.cookie},
+                                                packetOf(fullMethod, std::move(args)));
+        if (!reply.newCookie.empty())
+            client.cookie = reply.newCookie;
+        return answerOf(reply);
+    }
+
+    Client authenticated(const std::string& identity = "7")
+    {
+        Client client;
+        Answer a = call(client, "authenticate", {"auid", identity});
+        EXPECT_TRUE(a.ok) << platform::toJson(a.value);
+        return client;
+    }
+
+    std::string auidOf(Client& client, const std::string& identity = "7")
+    {
+        return call(client, "authenticate", {"auid", identity}).value["auid"].asString();
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<cloudsvc::Store> store;
+    std::int64_t now = 1'700'000'000;
+    std::int64_t t = 1'700'000'000'000;
+    std::vector<std::string> lines;
+    std::unique_ptr<Service> service;
+};
+
+TEST_F(ServiceTest, AForgedOrReplayedRequestIsRefusedAndChangesNothing)
+{
+    Client client;
+    const std::string stamp = std::to_string(++t);
+    const std::string good = cloudsvc::sha1Hex(stamp + kSigning);
+    std::string upper = good;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    struct Case {
+        const char* name;
+        std::string t;
+        std::string h;
+    };
+    const Case forged[] = {
+        {"no h", stamp, ""},
+        {"h of another string", stamp, cloudsvc::sha1Hex(stamp + "other")},
+        {"upper-case h", stamp, upper},
+        {"h of another t", std::to_string(t + 1), good},
+        {"t not digits", stamp + "x", cloudsvc::sha1Hex(stamp + "x" + kSigning)},
+        {"no t", "", cloudsvc::sha1Hex(kSigning)},
+    };
+    for (const Case& c : forged) {
+        Answer a = send(client, "CloudService.authenticate", {"auid", "7"}, c.t, c.h);
+        EXPECT_FALSE(a.ok) << c.name;
+        EXPECT_EQ(a.value["level"].asString(), "error") << c.name;
+        EXPECT_EQ(a.description(), "bad signature") << c.name;
+    }
+    EXPECT_FALSE(store->accountFor("x", "y").value() != 1) << "no account was made by a forged call";
+
+    // The time stamp the forgeries carried is still good, once.
+    EXPECT_TRUE(send(client, "CloudService.authenticate", {"auid", "7"}, stamp, good).ok);
+    Answer replay = send(client, "CloudService.getConfig", {}, stamp, good);
+    EXPECT_FALSE(replay.ok);
+    EXPECT_EQ(replay.code(), "Request.Replayed");
+    // A call sent beside others may arrive after a later one: taken once, unless far older.
+    t += 10;
+    EXPECT_TRUE(call(client, "getConfig").ok);
+    const std::string earlier = std::to_string(t - 5);
+    EXPECT_TRUE(
+        send(client, "CloudService.getConfig", {}, earlier, cloudsvc::sha1Hex(earlier + kSigning)).ok);
+    EXPECT_EQ(
+        send(client, "CloudService.getConfig", {}, earlier, cloudsvc::sha1Hex(earlier + kSigning)).code(),
+        "Request.Replayed");
+    const std::string stale = std::to_string(t - 60'000);
+    EXPECT_EQ(send(client, "CloudService.getConfig", {}, stale, cloudsvc::sha1Hex(stale + kSigning)).code(),
+              "Request.Replayed");
+    EXPECT_TRUE(call(client, "getConfig").ok);
+}
+
+TEST_F(ServiceTest, TheCookieNamesTheClientAndItsSessionExpires)
+{
+    Client client;
+    EXPECT_EQ(call(client, "getConfig").description(), "not authenticated");
+    ASSERT_EQ(client.cookie.size(), 64u);
+    const std::string first = client.cookie;
+
+    Answer auth = call(client, "authenticate", {"auid", "7"});
+    ASSERT_TRUE(auth.ok);
+    EXPECT_EQ(client.cookie, first) << "a valid cookie is kept";
+    EXPECT_EQ(auth.value["auid"].asString(), "1");
+    EXPECT_EQ(auth.value["expire"].asInt(), now + 3600);
+    EXPECT_TRUE(call(client, "getConfig").ok);
+
+    // Another client (no cookie, or a cookie that is not one of ours) has no session.
+    Client stranger{"not-a-cookie"};
+    EXPECT_EQ(call(stranger, "getConfig").description(), "not authenticated");
+    EXPECT_NE(stranger.cookie, "not-a-cookie");
+    EXPECT_NE(stranger.cookie, first);
+
+    now += 3599;
+    EXPECT_TRUE(call(client, "getConfig").ok);
+    now += 1;
+    EXPECT_EQ(call(client, "getConfig").description(), "session expired");
+    EXPECT_TRUE(call(client, "authenticate", {"auid", "7"}).ok);
+    EXPECT_TRUE(call(client, "getConfig").ok);
+    // Only the cookie's digest is kept.
+    EXPECT_TRUE(store->client(cloudsvc::sha256Hex(first)).value());
+    EXPECT_FALSE(store->client(first).value());
+}
+
+TEST_F(ServiceTest, BadCallsAreRefusedWithAStatus)
+{
+    Client client = authenticated();
+    struct Case {
+        std::string method;
+        Value::Array args;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"CloudService.noSuchThing", {}, "unknown method"},
+        {"OtherService.getConfig", {}, "unknown method"},
+        {"getConfig", {}, "unknown method"},
+        {"CloudService.authenticate", {1, 2}, "wrong arguments"},
+        {"CloudService.authenticate", {"auid"}, "wrong arguments"},
+        {"CloudService.checkSaveStatus", {"1", "2"}, "wrong arguments"},
+        {"CloudService.checkSaveStatus", {1.5, 2}, "wrong arguments"},
+        {"CloudService.checkSaveStatus", {1e12, 2}, "wrong arguments"},
+        {"CloudService.pushData", {"not json", 1}, "the save is not a JSON object with a version"},
+        {"CloudService.pushData", {"[1,2]", 1}, "the save is not a JSON object with a version"},
+        {"CloudService.pushData",
+         {Value::object({{"save", "x"}}), 1},
+         "the save is not a JSON object with a version"},
+        {"CloudService.setInbox", {"1", "{broken"}, "the message is not a JSON object for an account"},
+        {"CloudService.setInbox",
+         {"x1", "{\"type\":\"a\"}"},
+         "the message is not a JSON object for an account"},
+        {"CloudService.setInbox", {"1", "{\"value\":\"1\"}"}, "the message has no type"},
+        {"CloudService.getInbox", {"../184"}, "wrong arguments"},
+        {"CloudService.deleteInbox", {0}, "no message at that position"},
+        {"CloudService.pullData", {}, "no save is stored"},
+        {"CloudService.verifyInapp", {"ios", "", "sig"}, "empty receipt"},
+        {"CloudService.verifyInapp", {"ios", nullptr, "sig"}, "wrong arguments"},
+        {"CloudService.getExchangeRate", {"XYZ"}, "unknown currency"},
+        {"CloudService.getAppleRates", {3}, "unknown currency"},
+        {"CloudService.batch", {"[{"}, "the batch is not a JSON list"},
+    };
+    for (const Case& c : cases) {
+        Answer a = callFull(client, c.method, c.args);
+        EXPECT_FALSE(a.ok) << c.method << " " << c.description;
+        EXPECT_EQ(a.value["level"].asString(), "error") << c.method;
+        EXPECT_EQ(a.description(), c.description) << c.method;
+    }
+    EXPECT_FALSE(store->save(1).value()) << "nothing was stored";
+    EXPECT_TRUE(store->inbox(1, "184").value().empty());
+}
+
+TEST_F(ServiceTest, TheSaveStatusFollowsTheStoredUserIdAndVersion)
+{
+    Client client = authenticated();
+    EXPECT_EQ(call(client, "checkSaveStatus", {0, 0}).value.asString(), "PUSH") << "no save";
+    Answer pushed = call(client, "pushData", {R"({"save":"A"})", 5});
+    ASSERT_TRUE(pushed.ok) << platform::toJson(pushed.value);
+    const std::int64_t ui = pushed.value["UI"].asInt();
+    EXPECT_GT(ui, 0);
+    EXPECT_EQ(pushed.value["V"].asInt(), 5);
+
+    struct Case {
+        std::int64_t ui;
+        std::int32_t v;
+        const char* status;
+    };
+    const Case cases[] = {
+        {ui, 5, "SYNC"}, {ui, 6, "PUSH"}, {ui, 4, "PULL"}, {0, 5, "CONFLICT"}, {ui + 1, 9, "CONFLICT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(call(client, "checkSaveStatus", {c.ui, c.v}).value.asString(), c.status)
+            << c.ui << " " << c.v;
+}
+
+TEST_F(ServiceTest, APushNeedsAGrantAndKeepsOrStartsItsLine)
+{
+    Client a = authenticated();
+    // With no save stored the first push is taken at once.
+    Answer first = call(a, "pushData", {R"({"save":"A1"})", 1});
+    ASSERT_TRUE(first.ok);
+    const std::int64_t line = first.value["UI"].asInt();
+    // In step after its own push: the next pushes continue the line.
+    Answer second = call(a, "pushData", {R"({"save":"A2"})", 2});
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(second.value["UI"].asInt(), line);
+
+    // A second device of the same account: no grant, no write.
+    Client b;
+    call(b, "authenticate", {"auid", "7"});
+    Answer refused = call(b, "pushData", {R"({"save":"B"})", 9});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.code(), "Save.NotGranted");
+    EXPECT_EQ(store->save(1).value()->envelope, R"({"save":"A2"})");
+
+    // It learns it is behind, pulls, and then continues the same line.
+    EXPECT_EQ(call(b, "checkSaveStatus", {static_cast<std::int32_t>(line), 1}).value.asString(), "PULL");
+    EXPECT_FALSE(call(b, "pushData", {R"({"save":"B"})", 3}).ok) << "PULL grants no push";
+    Answer pulled = call(b, "pullData");
+    ASSERT_TRUE(pulled.ok);
+    EXPECT_EQ(pulled.value["data"], Value::object({{"save", "A2"}}));
+    EXPECT_EQ(pulled.value["UI"].asInt(), line);
+    EXPECT_EQ(pulled.value["V"].asInt(), 2);
+    Answer fromB = call(b, "pushData", {R"({"save":"B3"})", 3});
+    ASSERT_TRUE(fromB.ok);
+    EXPECT_EQ(fromB.value["UI"].asInt(), line);
+
+    // The first device, unaware, writes on: another device wrote in between, so a new line starts,
+    // and the second device's next start sees a conflict.
+    Answer fromA = call(a, "pushData", {R"({"save":"A3"})", 3});
+    ASSERT_TRUE(fromA.ok);
+    EXPECT_NE(fromA.value["UI"].asInt(), line);
+    EXPECT_EQ(call(b, "checkSaveStatus", {static_cast<std::int32_t>(line), 3}).value.asString(), "CONFLICT");
+}
+
+TEST_F(ServiceTest, AConflictStandsUntilResolvedEitherWay)
+{
+    Client a = authenticated();
+    const std::int64_t line = call(a, "pushData", {R"({"save":"A"})", 4}).value["UI"].asInt();
+
+    for (bool keepLocal : {true, false}) {
+        Client fresh = authenticated();
+        EXPECT_EQ(call(fresh, "checkSaveStatus", {0, 1}).value.asString(), "CONFLICT");
+        EXPECT_FALSE(call(fresh, "pushData", {R"({"save":"F"})", 1}).ok);
+        // The conflicting pull shows the cloud copy and leaves the conflict in place.
+        ASSERT_TRUE(call(fresh, "pullData").ok);
+        EXPECT_FALSE(call(fresh, "pushData", {R"({"save":"F"})", 1}).ok);
+
+        EXPECT_TRUE(call(fresh, "resolveConflict").ok);
+        if (keepLocal) {
+            Answer pushed = call(fresh, "pushData", {R"({"save":"F"})", 1});
+            ASSERT_TRUE(pushed.ok);
+            EXPECT_NE(pushed.value["UI"].asInt(), line) << "the kept local copy starts a new line";
+            EXPECT_EQ(pushed.value["V"].asInt(), 1);
+            EXPECT_EQ(call(fresh, "checkSaveStatus", {pushed.value["UI"].toInt(), 1}).value.asString(),
+                      "SYNC");
+        } else {
+            Answer pulled = call(fresh, "pullData");
+            ASSERT_TRUE(pulled.ok);
+            EXPECT_EQ(call(fresh, "checkSaveStatus", {pulled.value["UI"].toInt(), pulled.value["V"].toInt()})
+                          .value.asString(),
+                      "SYNC");
+            EXPECT_TRUE(call(fresh, "pushData", {R"({"save":"G"})", pulled.value["V"].toInt() + 1}).ok);
+        }
+    }
+    // resetVersion forgets the client's standing: its next write needs a status query again.
+    Client b = authenticated();
+    call(b, "checkSaveStatus", {0, 0});
+    call(b, "resolveConflict");
+    EXPECT_TRUE(call(b, "resetVersion").ok);
+    EXPECT_EQ(call(b, "pushData", {R"({"save":"H"})", 50}).code(), "Save.NotGranted");
+}
+
+TEST_F(ServiceTest, TheEnvelopeIsStoredAndPulledUnchanged)
+{
+    Client client = authenticated();
+    const std::string envelope =
+        R"({"timestamp":1700000000,"index":3,"save":"XQAAgAD//+/8=","hash":"0a1b","hashVersion":"1.0.0","tmp_credits":null})";
+    ASSERT_TRUE(call(client, "pushData", {envelope, 2}).ok);
+    EXPECT_EQ(store->save(1).value()->envelope, envelope);
+    Answer pulled = call(client, "pullData");
+    ASSERT_TRUE(pulled.ok);
+    EXPECT_EQ(pulled.value["data"], platform::parseJson(envelope).value());
+    EXPECT_TRUE(pulled.value["data"].has("tmp_credits"));
+}
+
+TEST_F(ServiceTest, AnInboxMessageIsFromTheSendersSessionWhateverItSays)
+{
+    Client sender = authenticated("sender");
+    Client friendClient = authenticated("friend");
+    const std::string senderId = auidOf(sender, "sender");
+    const std::string friendId = auidOf(friendClient, "friend");
+
+    ASSERT_TRUE(call(sender, "setInbox",
+                     {friendId,
+                      R"({"from":")" + friendId + R"(", "type":"askforticket", "value":"1", "appid":"999"})"})
+                    .ok);
+    ASSERT_TRUE(call(sender, "setInbox", {friendId, R"({"type":"sendticket","value":"1"})"}).ok);
+    ASSERT_TRUE(call(sender, "setInbox", {friendId, R"({"type":"ios","value":"1"})"}, "180").ok);
+
+    Answer inbox = call(friendClient, "getInbox");
+    ASSERT_TRUE(inbox.ok);
+    ASSERT_EQ(inbox.value.size(), 2u);
+    EXPECT_EQ(
+        inbox.value.at(0),
+        Value::object({{"from", senderId}, {"type", "askforticket"}, {"value", "1"}, {"appid", "184"}}));
+    EXPECT_EQ(inbox.value.at(1)["type"].asString(), "sendticket");
+    EXPECT_EQ(call(friendClient, "getInbox", {"180"}).value.size(), 1u);
+    EXPECT_TRUE(call(sender, "getInbox").value.empty()) << "the sender's own inbox is empty";
+
+    ASSERT_TRUE(call(friendClient, "deleteInbox", {0}).ok);
+    inbox = call(friendClient, "getInbox");
+    ASSERT_EQ(inbox.value.size(), 1u);
+    EXPECT_EQ(inbox.value.at(0)["type"].asString(), "sendticket");
+    EXPECT_TRUE(call(friendClient, "deleteInbox", {0, "180"}).ok);
+    EXPECT_TRUE(call(friendClient, "getInbox", {"180"}).value.empty());
+}
+
+TEST_F(ServiceTest, EveryOtherRemoteNameAnswersTheShapeItsCallersRead)
+{
+    Client client = authenticated();
+    struct Case {
+        const char* method;
+        Value::Array args;
+        Value expected;
+    };
+    const Case cases[] = {
+        {"setLocale", {"fr"}, true},
+        {"getFriends", {"token", "[\"auid\"]"}, Value::array()},
+        {"sendNotification", {"2", "hello", "gift"}, true},
+        {"sendOpenGraph", {"token", "askfor", "ticket", "{\"title\":\"T\"}", 1}, true},
+        {"setCRM", {Value::object({{"a", 1}})}, true},
+        {"setNotificationToken", {"push-token"}, true},
+        {"verifyInapp", {"android", "receipt-data", "sig"}, Value::object({{"valid", true}})},
+        {"getExchangeRate", {"USD"}, 1.08},
+        {"getExchangeRate", {"EUR"}, 1.0},
+        {"getAppleRates", {"GBP"}, Value::object({{"apple_rate", 0.9}})},
+        {"getConfig", {}, Value::object({{"version", "0"}, {"FBCredits", Value::array()}})},
+    };
+    for (const Case& c : cases) {
+        Answer a = call(client, c.method, c.args);
+        EXPECT_TRUE(a.ok) << c.method << " " << platform::toJson(a.value);
+        EXPECT_EQ(a.value, c.expected) << c.method << " " << platform::toJson(a.value);
+    }
+    EXPECT_EQ(store->accountField(1, "locale").value(), std::optional<std::string>("fr"));
+    EXPECT_EQ(store->accountField(1, "notificationToken").value(), std::optional<std::string>("push-token"));
+
+    ASSERT_TRUE(store->putConfig(""));
+    EXPECT_EQ(call(client, "getConfig").description(), "no configuration");
+}
+
+TEST_F(ServiceTest, ABatchRunsEachCallAsIfAloneAndEmptiesTheFailingOnes)
+{
+    Client client = authenticated();
+    const std::string batch = R"([
+        {"id": 4, "method": "CloudService.getExchangeRate", "params": ["USD"]},
+        {"id": 5, "method": "CloudService.getExchangeRate", "params": ["XYZ"]},
+        {"id": 6, "method": "CloudService.checkSaveStatus", "params": [0, 0]},
+        {"id": 7, "method": "CloudService.batch", "params": ["[]"]},
+        {"id": 8, "method": "CloudService.nothing", "params": []},
+        {"id": 9, "method": "CloudService.pushData", "params": ["{\"save\":\"Z\"}", 2]}
+    ])";
+    Answer a = call(client, "batch", {batch});
+    ASSERT_TRUE(a.ok) << platform::toJson(a.value);
+    ASSERT_EQ(a.value.size(), 6u);
+    std::vector<std::int64_t> ids;
+    for (const Value& entry : a.value.items())
+        ids.push_back(entry["id"].asInt());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(a.value.at(0)["results"], Value(1.08));
+    EXPECT_TRUE(a.value.at(1)["results"].isNull());
+    EXPECT_EQ(a.value.at(2)["results"].asString(), "PUSH");
+    EXPECT_TRUE(a.value.at(3)["results"].isNull());
+    EXPECT_TRUE(a.value.at(4)["results"].isNull());
+    EXPECT_EQ(a.value.at(5)["results"]["V"].asInt(), 2);
+    EXPECT_EQ(store->save(1).value()->envelope, R"({"save":"Z"})");
+
+    // Without a session the batch itself is refused.
+    Client stranger;
+    EXPECT_EQ(call(stranger, "batch", {batch}).description(), "not authenticated");
+}
+
+TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
+{
+    Client client = authenticated();
+    const std::string envelope = R"({"save":"SECRET-ENVELOPE"})";
+    call(client, "pushData", {envelope, 1});
+    call(client, "setInbox", {"1", R"({"type":"MESSAGE-BODY"})"});
+    call(client, "setNotificationToken", {"PUSH-TOKEN"});
+    call(client, "getExchangeRate", {"XYZ"});
+    call(client, "sendOpenGraph", {"OG-TOKEN", "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
+    const std::string stamp = std::to_string(++t);
+    send(client, "CloudService.getConfig", {}, stamp, cloudsvc::sha1Hex(stamp + "forged"));
+
+    // The authenticate, five calls, the forgery, and no other line.
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_NE(lines[1].find("CloudService.pushData 1 ok"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[4].find("CloudService.getExchangeRate 1 refused: unknown currency"), std::string::npos)
+        << lines[4];
+    EXPECT_NE(lines[5].find("CloudService.sendOpenGraph 1 ok (story askfor)"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[6].find("CloudService.getConfig - refused: bad signature"), std::string::npos)
+        << lines[6];
+    EXPECT_EQ(lines[0].rfind("2023-11-14T22:13:20Z ", 0), 0u) << lines[0];
+    for (const std::string& line : lines) {
+        EXPECT_TRUE(line.ends_with("ms")) << line;
+        for (const std::string& secret :
+             {kSigning, client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
+              std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"),
+              cloudsvc::sha1Hex(stamp + kSigning)})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
+
+} // namespace
+
+} // namespace service_tests

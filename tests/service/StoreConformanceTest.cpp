@@ -1,0 +1,161 @@
+#include "StoreConformance.hpp"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace service_tests {
+
+using cloudsvc::InboxRow;
+using cloudsvc::SaveRow;
+
+TEST_P(StoreConformance, AccountsAreOnePerIdentityAndSurviveAReopen)
+{
+    auto first = store->accountFor("auid", "7");
+    ASSERT_TRUE(first) << first.error();
+    EXPECT_GE(first.value(), 1);
+    EXPECT_EQ(store->accountFor("auid", "7").value(), first.value());
+    const std::int64_t other = store->accountFor("facebook", "7").value();
+    EXPECT_NE(other, first.value());
+    EXPECT_NE(store->accountFor("auid", "8").value(), first.value());
+
+    ASSERT_TRUE(store->setAccountField(first.value(), "locale", "fr"));
+    ASSERT_TRUE(store->setAccountField(first.value(), "locale", "es"));
+    EXPECT_EQ(store->accountField(first.value(), "locale").value(), std::optional<std::string>("es"));
+    EXPECT_FALSE(store->accountField(other, "locale").value());
+
+    store.reset();
+    store = openStore();
+    EXPECT_EQ(store->accountFor("auid", "7").value(), first.value());
+    EXPECT_EQ(store->accountField(first.value(), "locale").value(), std::optional<std::string>("es"));
+}
+
+TEST_P(StoreConformance, ATimeStampIsTakenOnceAndOnlyWithinTheWindowBelowTheGreatest)
+{
+    EXPECT_FALSE(store->client("c1").value());
+    struct Step {
+        std::int64_t t;
+        std::int64_t window;
+        bool taken;
+    };
+    const Step steps[] = {
+        {1000, 100, true}, {1000, 100, false}, // a replay
+        {999, 100, true},  {999, 100, false},  // out of order, once
+        {1001, 100, true}, {901, 100, false},  // at the window's edge
+        {902, 100, true},  {5000, 100, true},  {4950, 100, true}, {1001, 100, false},
+        {4951, 0, false},  {5001, 0, true},    {5001, 0, false},  {1700000000000, 0, true},
+    };
+    for (const Step& step : steps) {
+        auto taken = store->takeTimestamp("c1", step.t, step.window);
+        ASSERT_TRUE(taken) << taken.error();
+        EXPECT_EQ(taken.value(), step.taken) << step.t;
+    }
+    EXPECT_EQ(store->client("c1").value()->lastT, 1700000000000);
+    // Another client has a line of its own, and its first t is taken whatever the window.
+    EXPECT_TRUE(store->takeTimestamp("c2", 5, 0).value());
+    EXPECT_EQ(store->client("c2").value()->lastT, 5);
+}
+
+TEST_P(StoreConformance, TwoHandlesNeverBothTakeOneTimeStamp)
+{
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    std::atomic<int> taken{0};
+    for (std::int64_t t = 1; t <= 40; ++t) {
+        taken = 0;
+        std::thread a([&] { taken += store->takeTimestamp("shared", t, 1000).value() ? 1 : 0; });
+        std::thread b([&] { taken += second->takeTimestamp("shared", t, 1000).value() ? 1 : 0; });
+        a.join();
+        b.join();
+        ASSERT_EQ(taken.load(), 1) << t;
+    }
+}
+
+TEST_P(StoreConformance, AClientKeepsItsSessionAndGrant)
+{
+    ASSERT_TRUE(store->takeTimestamp("c", 10, 1000).value());
+    ASSERT_TRUE(store->bindSession("c", 4, 3600));
+    ASSERT_TRUE(store->setGrant("c", "PUSH 12 3"));
+    auto row = store->client("c").value();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->key, "c");
+    EXPECT_EQ(row->lastT, 10);
+    EXPECT_EQ(row->auid, 4);
+    EXPECT_EQ(row->expire, 3600);
+    EXPECT_EQ(row->grant, "PUSH 12 3");
+
+    // A new session leaves the grant and the time stamp alone.
+    ASSERT_TRUE(store->bindSession("c", 5, 7200));
+    row = store->client("c").value();
+    EXPECT_EQ(row->auid, 5);
+    EXPECT_EQ(row->expire, 7200);
+    EXPECT_EQ(row->grant, "PUSH 12 3");
+    EXPECT_EQ(row->lastT, 10);
+    EXPECT_FALSE(store->takeTimestamp("c", 10, 1000).value());
+}
+
+TEST_P(StoreConformance, ASaveIsWrittenOnlyOverTheVersionItsWriterSaw)
+{
+    EXPECT_FALSE(store->save(1).value());
+    // Quotes, backslashes and letters beyond ASCII come back byte for byte.
+    const SaveRow first{R"({"save":"QUJD\/+=","hash":"ab","name":"Agneau \u00e9t\u00e9 \"ok\"","x":1.50})",
+                        77, 3, 100};
+    ASSERT_TRUE(store->putSave(1, first, std::nullopt).value());
+    EXPECT_FALSE(store->putSave(1, SaveRow{"{}", 1, 1, 1}, std::nullopt).value())
+        << "a first write came first";
+
+    auto stored = store->save(1).value();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->envelope, first.envelope);
+    EXPECT_EQ(stored->ui, 77);
+    EXPECT_EQ(stored->v, 3);
+    EXPECT_EQ(stored->updated, 100);
+
+    EXPECT_FALSE(store->putSave(1, SaveRow{"{\"late\":1}", 77, 9, 101}, 2).value());
+    EXPECT_EQ(store->save(1).value()->v, 3);
+    EXPECT_TRUE(store->putSave(1, SaveRow{"{\"next\":1}", 2147483647, 4, 102}, 3).value());
+    stored = store->save(1).value();
+    EXPECT_EQ(stored->envelope, "{\"next\":1}");
+    EXPECT_EQ(stored->ui, 2147483647);
+    EXPECT_EQ(stored->v, 4);
+    EXPECT_FALSE(store->save(2).value()) << "saves are per account";
+}
+
+TEST_P(StoreConformance, AnInboxListsInOrderAndLosesTheEntryAtAPosition)
+{
+    for (const char* type : {"a", "b", "c"})
+        ASSERT_TRUE(store->addInbox(5, "184", InboxRow{0, "9", type}));
+    ASSERT_TRUE(store->addInbox(5, "180", InboxRow{0, "9", "ios"}));
+    ASSERT_TRUE(store->addInbox(6, "184", InboxRow{0, "9", "other"}));
+
+    auto list = store->inbox(5, "184").value();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_LT(list[0].id, list[1].id);
+    EXPECT_LT(list[1].id, list[2].id);
+    EXPECT_EQ(list[0].message, "a");
+    EXPECT_EQ(list[0].from, "9");
+
+    EXPECT_TRUE(store->deleteInbox(5, "184", 1).value());
+    list = store->inbox(5, "184").value();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].message, "a");
+    EXPECT_EQ(list[1].message, "c");
+    EXPECT_FALSE(store->deleteInbox(5, "184", 2).value());
+    EXPECT_FALSE(store->deleteInbox(5, "184", -1).value());
+    EXPECT_FALSE(store->deleteInbox(7, "184", 0).value());
+    EXPECT_EQ(store->inbox(5, "180").value().size(), 1u);
+    EXPECT_EQ(store->inbox(6, "184").value().size(), 1u);
+    EXPECT_TRUE(store->inbox(5, "179").value().empty());
+}
+
+TEST_P(StoreConformance, TheConfigurationIsReplacedWhole)
+{
+    EXPECT_FALSE(store->config().value());
+    ASSERT_TRUE(store->putConfig(R"({"version":"1"})"));
+    ASSERT_TRUE(store->putConfig(R"({"version":"2"})"));
+    EXPECT_EQ(store->config().value(), std::optional<std::string>(R"({"version":"2"})"));
+    ASSERT_TRUE(store->putConfig(""));
+    EXPECT_EQ(store->config().value(), std::optional<std::string>(""));
+}
+
+} // namespace service_tests
