@@ -37,6 +37,9 @@ constexpr std::array kSchema = {
     "auid BIGINT NOT NULL DEFAULT 0, expire BIGINT NOT NULL DEFAULT 0, session_grant TEXT NOT NULL DEFAULT "
     "'')",
     // The envelope is kept as bytes, so whatever the client sent comes back byte for byte.
+    // The time stamps taken of each client within the window below its greatest.
+    "CREATE TABLE IF NOT EXISTS stamps (client_key TEXT NOT NULL, t BIGINT NOT NULL, PRIMARY KEY "
+    "(client_key, t))",
     "CREATE TABLE IF NOT EXISTS saves (auid BIGINT PRIMARY KEY, envelope BYTEA NOT NULL, ui INTEGER NOT "
     "NULL, "
     "v INTEGER NOT NULL, updated BIGINT NOT NULL)",
@@ -87,10 +90,18 @@ const std::array<Statement, QueryCount> kStatements = {{
      "DO UPDATE SET value = EXCLUDED.value",
      3, true},
     {"SELECT value FROM account_fields WHERE auid = $1 AND field = $2", 2, true},
-    // One statement: the row is locked while the condition is checked, so one t is taken once.
-    {"INSERT INTO clients (client_key, last_t) VALUES ($1, $2) ON CONFLICT (client_key) "
-     "DO UPDATE SET last_t = EXCLUDED.last_t WHERE clients.last_t < EXCLUDED.last_t RETURNING last_t",
-     2, true},
+    // One statement. The client's row stays locked from the window's check to the end, so takers
+    // of one client go one at a time; the stamp's key lets each t in once. A stamp already there
+    // is at most lastT, so raising lastT to the greatest leaves it as it was.
+    {"WITH c AS (INSERT INTO clients (client_key, last_t) VALUES ($1, $2) ON CONFLICT (client_key) "
+     "DO UPDATE SET last_t = GREATEST(clients.last_t, EXCLUDED.last_t) "
+     "WHERE clients.last_t - $3::bigint < EXCLUDED.last_t RETURNING last_t), "
+     "s AS (INSERT INTO stamps (client_key, t) SELECT $1, $2 FROM c ON CONFLICT (client_key, t) DO NOTHING "
+     "RETURNING t), "
+     // Stamps below the window are refused by it and need not be kept.
+     "d AS (DELETE FROM stamps WHERE client_key = $1 AND t <= (SELECT last_t FROM c) - $3::bigint) "
+     "SELECT t FROM s",
+     3, true},
     {"SELECT last_t, auid, expire, session_grant FROM clients WHERE client_key = $1", 1, true},
     {"INSERT INTO clients (client_key, auid, expire) VALUES ($1, $2, $3) ON CONFLICT (client_key) "
      "DO UPDATE SET auid = EXCLUDED.auid, expire = EXCLUDED.expire",
@@ -376,9 +387,9 @@ public:
         return firstRow<std::string>(FieldGet, {number(auid), text(field)}, firstText);
     }
 
-    Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t) override
+    Result<bool> takeTimestamp(const std::string& clientKey, std::int64_t t, std::int64_t windowMs) override
     {
-        auto taken = borrow()->run(TakeTimestamp, {text(clientKey), number(t)});
+        auto taken = borrow()->run(TakeTimestamp, {text(clientKey), number(t), number(windowMs)});
         if (!taken)
             return taken.as<bool>();
         return PQntuples(taken.value().get()) > 0;

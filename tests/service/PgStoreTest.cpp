@@ -67,6 +67,7 @@ protected:
     }
 
     static constexpr const char* kPassword = "pw-s3cret";
+    static constexpr std::int64_t kWindowMs = 60'000;
     std::string _url;
     std::unique_ptr<Store> _store;
 };
@@ -162,7 +163,7 @@ TEST_F(PgStoreTest, twoConnectionsNeverBothTakeOneTimestamp)
     race(2, [&](int, Store& store) {
         for (int t = 1; t <= kRounds; ++t) {
             together.arrive_and_wait();
-            const auto taken = store.takeTimestamp("shared-client", t);
+            const auto taken = store.takeTimestamp("shared-client", t, kWindowMs);
             if (!taken)
                 ++failures;
             else if (taken.value())
@@ -172,7 +173,7 @@ TEST_F(PgStoreTest, twoConnectionsNeverBothTakeOneTimestamp)
     EXPECT_EQ(failures, 0);
     for (int t = 1; t <= kRounds; ++t)
         EXPECT_EQ(takers[static_cast<std::size_t>(t)], 1) << "t " << t;
-    EXPECT_FALSE(_store->takeTimestamp("shared-client", kRounds).value());
+    EXPECT_FALSE(_store->takeTimestamp("shared-client", kRounds, kWindowMs).value());
     EXPECT_EQ(_store->client("shared-client").value()->lastT, kRounds);
 }
 
@@ -233,7 +234,7 @@ TEST_F(PgStoreTest, oneStoreServesManyThreadsAtOnce)
         threads.emplace_back([&, who] {
             const std::string key = "client-" + std::to_string(who);
             for (int round = 0; round < kRounds; ++round) {
-                const auto taken = _store->takeTimestamp(key, round + 1);
+                const auto taken = _store->takeTimestamp(key, round + 1, kWindowMs);
                 const auto written = _store->putSave(100 + who, {"{}", who, round + 1, 0},
                                                      round == 0 ? std::nullopt : std::optional(round));
                 if (!taken || !taken.value() || !written || !written.value())

@@ -53,6 +53,9 @@ protected:
     void SetUp() override
     {
         store = openStore();
+        // An engine whose server cannot run here skips in its factory.
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(store);
     }
 

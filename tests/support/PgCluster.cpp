@@ -204,7 +204,11 @@ std::string PgCluster::makeCluster()
     if (user.needed && user.uid == 0)
         return "running as root, and there is no \"postgres\" user to run the PostgreSQL server as";
 
-    std::string pattern = (fs::temp_directory_path() / "bramble-pg-XXXXXX").string();
+    std::error_code noTemp;
+    fs::path temp = fs::temp_directory_path(noTemp);
+    if (noTemp)
+        temp = "/tmp";
+    std::string pattern = (temp / "bramble-pg-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         return "cannot make a temporary folder for PostgreSQL: " + std::string(std::strerror(errno));
     _folder = pattern;
