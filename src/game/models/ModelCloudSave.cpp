@@ -49,12 +49,19 @@ std::optional<Value> envelopeOf(const Value& answer)
     return std::nullopt;
 }
 
-std::optional<std::int32_t> counter(const Value& answer, const char* name)
+// The user id and version of a pull or push answer; none when either is missing.
+struct Counters {
+    std::int32_t ui = 0;
+    std::int32_t v = 0;
+};
+
+std::optional<Counters> countersOf(const Value& answer)
 {
-    const Value& value = answer.get(name);
-    if (!value.isNumber())
+    const Value& ui = answer.get("UI");
+    const Value& v = answer.get("V");
+    if (!ui.isNumber() || !v.isNumber())
         return std::nullopt;
-    return value.toInt();
+    return Counters{ui.toInt(), v.toInt()};
 }
 
 // The cloud copy of a conflict as a plain record: a null value or an empty list becomes an empty
@@ -186,26 +193,26 @@ void ModelCloudSave::pushData(bool forceCheckStatus)
 
 void ModelCloudSave::resolvingConflictKeepingLocalData()
 {
-    if (_busy)
-        return;
-    _busy = true;
-    _isRemote = false;
-    if (!ready())
-        return fail(Step::ResolveLocal, "no cloud service");
-    _cloudService->resolveConflict(answerTo(&ModelCloudSave::onResolvedKeepingLocal),
-                                   failureOf(Step::ResolveLocal));
+    resolve(false);
 }
 
 void ModelCloudSave::resolvingConflictKeepingRemoteData()
 {
+    resolve(true);
+}
+
+void ModelCloudSave::resolve(bool keepRemote)
+{
     if (_busy)
         return;
     _busy = true;
-    _isRemote = true;
+    _isRemote = keepRemote;
+    const Step step = keepRemote ? Step::ResolveRemote : Step::ResolveLocal;
     if (!ready())
-        return fail(Step::ResolveRemote, "no cloud service");
-    _cloudService->resolveConflict(answerTo(&ModelCloudSave::onResolvedKeepingRemote),
-                                   failureOf(Step::ResolveRemote));
+        return fail(step, "no cloud service");
+    _cloudService->resolveConflict(
+        answerTo(keepRemote ? &ModelCloudSave::onResolvedKeepingRemote : &ModelCloudSave::onResolvedKeepingLocal),
+        failureOf(step));
 }
 
 void ModelCloudSave::updateData()
@@ -291,49 +298,48 @@ void ModelCloudSave::status(const Value& answer, bool guarded)
 void ModelCloudSave::onPull(const Value& answer)
 {
     std::optional<Value> envelope = envelopeOf(answer);
-    std::optional<std::int32_t> ui = counter(answer, "UI");
-    std::optional<std::int32_t> v = counter(answer, "V");
-    if (!envelope || !ui || !v)
+    std::optional<Counters> counters = countersOf(answer);
+    if (!envelope || !counters)
         return fail(Step::Pull, kMissing);
     // Applied only whole: a save that fails its check, or that cannot be read, changes nothing.
     if (!verifyCloudData(*envelope))
         return fail(Step::Pull, "the pulled save fails its integrity check");
     if (!_modelSave->setCloudData(*envelope))
         return fail(Step::Pull, "the pulled save cannot be read");
-    _modelSave->ui = _modelSave->uiServer = *ui;
-    _modelSave->v = _modelSave->vServer = *v;
     _modelSave->saveType = SaveTypes::REMOTE;
-    requestSave(false);
-    _retry = 0;
-    _busy = false;
-    completed(EventCloudSave::CMD_DATA_UPDATED, true);
+    confirmed(counters->ui, counters->v, EventCloudSave::CMD_DATA_UPDATED);
     creditWebPayment(*envelope);
 }
 
 void ModelCloudSave::onPush(const Value& answer)
 {
-    std::optional<std::int32_t> ui = counter(answer, "UI");
-    std::optional<std::int32_t> v = counter(answer, "V");
-    if (!ui || !v)
+    std::optional<Counters> counters = countersOf(answer);
+    if (!counters)
         return fail(Step::Push, kMissing);
-    _modelSave->ui = _modelSave->uiServer = *ui;
-    _modelSave->v = _modelSave->vServer = *v;
+    confirmed(counters->ui, counters->v, EventCloudSave::CMD_DATA_SENT);
+}
+
+// A pull or push the service confirmed: its pair becomes both the local and the server's, and
+// the local database is written without counting.
+void ModelCloudSave::confirmed(std::int32_t ui, std::int32_t v, const char* noticeOnceInitialized)
+{
+    _modelSave->ui = _modelSave->uiServer = ui;
+    _modelSave->v = _modelSave->vServer = v;
     requestSave(false);
     _retry = 0;
     _busy = false;
-    completed(EventCloudSave::CMD_DATA_SENT, true);
+    completed(noticeOnceInitialized, true);
 }
 
 void ModelCloudSave::onConflictingPull(const Value& answer)
 {
     std::optional<Value> envelope = envelopeOf(answer);
-    std::optional<std::int32_t> ui = counter(answer, "UI");
-    std::optional<std::int32_t> v = counter(answer, "V");
-    if (!envelope || !ui || !v)
+    std::optional<Counters> counters = countersOf(answer);
+    if (!envelope || !counters)
         return fail(Step::ConflictingPull, kMissing);
-    auto remote = std::make_shared<SaveModel>(plainCopy(*envelope), *ui, *v);
-    _modelSave->uiServer = *ui;
-    _modelSave->vServer = *v;
+    auto remote = std::make_shared<SaveModel>(plainCopy(*envelope), counters->ui, counters->v);
+    _modelSave->uiServer = counters->ui;
+    _modelSave->vServer = counters->v;
     _retry = 0;
     _busy = false;
     EventCloudSave notice(EventCloudSave::CMD_CONFLICT, this, std::make_shared<SaveModel>(_modelSave->getSaveModel()),
@@ -366,7 +372,7 @@ void ModelCloudSave::fail(Step step, const std::string& message)
         return retry(step);
     }
     _retry = 0;
-    deliverError();
+    deliver(false);
     notify(EventCloudSave::CMD_ERROR, false);
 }
 
@@ -398,7 +404,7 @@ void ModelCloudSave::completed(const char* noticeOnceInitialized, bool reportReb
     const bool needReboot = reportReboot && _conflicted && _isRemote;
     const bool first = !_initialized;
     _initialized = true;
-    deliverComplete(needReboot);
+    deliver(true, needReboot);
     notify(first ? EventCloudSave::CMD_DATA_INITILIZED : noticeOnceInitialized);
     if (_conflicted) {
         _conflicted = false;
@@ -454,28 +460,20 @@ void ModelCloudSave::notify(const char* type, bool withLocalData)
     dispatch(notice);
 }
 
-void ModelCloudSave::deliverComplete(bool needReboot)
+// The waiting screen goes first, then the callers hear, each once.
+void ModelCloudSave::deliver(bool succeeded, bool needReboot)
 {
     if (_waiting.empty())
         return;
     WaitingOverlay::hide(*this);
     std::vector<Waiting> waiting = std::move(_waiting);
     _waiting.clear();
-    for (Waiting& caller : waiting)
-        if (caller.onComplete)
+    for (Waiting& caller : waiting) {
+        if (succeeded && caller.onComplete)
             caller.onComplete(needReboot);
-}
-
-void ModelCloudSave::deliverError()
-{
-    if (_waiting.empty())
-        return;
-    WaitingOverlay::hide(*this);
-    std::vector<Waiting> waiting = std::move(_waiting);
-    _waiting.clear();
-    for (Waiting& caller : waiting)
-        if (caller.onError)
+        else if (!succeeded && caller.onError)
             caller.onError();
+    }
 }
 
 } // namespace bramble

@@ -3,6 +3,7 @@
 #include "platform/core/Value.hpp"
 #include "platform/mvc/Actor.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,8 @@ private:
     void onResolvedKeepingLocal(const platform::Value& answer);
     void onResolvedKeepingRemote(const platform::Value& answer);
 
+    void resolve(bool keepRemote);
+    void confirmed(std::int32_t ui, std::int32_t v, const char* noticeOnceInitialized);
     void fail(Step step, const std::string& message);
     void retry(Step step);
     // The ending of a completed exchange: callbacks, the notice, then the end of a conflict.
@@ -91,8 +94,7 @@ private:
     void requestSave(bool counted);
     void notify(const char* type, bool withLocalData = true);
 
-    void deliverComplete(bool needReboot);
-    void deliverError();
+    void deliver(bool succeeded, bool needReboot = false);
 
     std::shared_ptr<ICloudService> _cloudService;
     std::shared_ptr<ModelSave> _modelSave;
