@@ -7,6 +7,7 @@
 #include "fw/tools/system/SystemProperties.hpp"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace bramble {
@@ -120,6 +121,18 @@ double ConfigCloud::CALL_TIMEOUT()
     if (text.empty() || end != text.c_str() + text.size() || !(seconds > 0) || seconds > 86400)
         return kDefault;
     return seconds;
+}
+
+std::int64_t ConfigCloud::TMP_CREDITS_MAX()
+{
+    constexpr std::int64_t kDefault = 1'000'000;
+    const std::string text = ConfigSettings::read("cloud.tmpCreditsMax");
+    char* end = nullptr;
+    errno = 0;
+    const long long bound = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || bound < 0)
+        return kDefault;
+    return bound;
 }
 
 void ConfigCloud::reset()

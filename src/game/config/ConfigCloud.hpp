@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace bramble {
 //                               the integrity salts of the cloud-data envelope
 //   cloud.signing               the 256 characters that sign every call
 //   cloud.callTimeoutSeconds    how long a call waits for its answer
+//   cloud.tmpCreditsMax         the most currency a web payment may credit from one pull
 class ConfigCloud {
 public:
     ConfigCloud() = delete;
@@ -37,6 +39,9 @@ public:
     static std::string SIGNING();
     // Seconds; 30 when the setting is missing or not a positive number.
     static double CALL_TIMEOUT();
+    // The largest web-payment amount taken from a pulled save; 1000000 when the setting is
+    // missing or not a whole number of 0 or more.
+    static std::int64_t TMP_CREDITS_MAX();
 
     // Forgets the filled values (tests).
     static void reset();
