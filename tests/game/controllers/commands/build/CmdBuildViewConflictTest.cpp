@@ -9,12 +9,11 @@
 #include "views/components/uis/UIBigButton.hpp"
 #include "views/mediators/MediatorConflict.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/display/Texture.hpp"
-#include "platform/display/TextureAtlas.hpp"
 #include "platform/text/MoCatalogue.hpp"
 #include "platform/text/Translations.hpp"
 
 #include "game/views/components/ShellScreensFixture.hpp"
+#include "game/views/components/WidgetFixture.hpp"
 #include "support/MoFile.hpp"
 
 #include <gtest/gtest.h>
@@ -61,16 +60,8 @@ protected:
 
     static void holdAtlas()
     {
-        const std::string xml = R"(<TextureAtlas imagePath="popupConflict.png">)"
-                                R"(<SubTexture name="conflictCard" x="0" y="0" width="520" height="390"/>)"
-                                R"(<SubTexture name="conflictDevice" x="0" y="0" width="80" height="96"/>)"
-                                R"(<SubTexture name="conflictCloud" x="0" y="0" width="130" height="96"/>)"
-                                "</TextureAtlas>";
-        auto texture = platform::display::Texture::fromColor(520, 390, 0xFFFFFFFF);
-        ASSERT_TRUE(texture.ok()) << texture.error();
-        auto atlas = platform::display::TextureAtlas::fromXmlText(texture.value(), xml);
-        ASSERT_TRUE(atlas.ok()) << atlas.error();
-        GetVantelAssets::addTextureAtlas(ViewConflict::TEXTURES[0], atlas.value());
+        widget_test::registerAtlas({{"conflictCard", 520, 390}, {"conflictDevice", 80, 96}, {"conflictCloud", 130, 96}},
+                                   ViewConflict::TEXTURES[0]);
     }
 
     // As the conflict command asks for it, then the slide in.
@@ -100,12 +91,6 @@ protected:
         shown.setY(0);
         const auto bounds = button.content()->getBounds(stage.get());
         tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
-
-    static std::string text(const PopupView& view, const char* name)
-    {
-        auto field = std::dynamic_pointer_cast<platform::display::TextField>(view.resolveUI(name));
-        return field ? field->text() : "?";
     }
 
     Names heard;
