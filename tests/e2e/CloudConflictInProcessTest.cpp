@@ -10,7 +10,6 @@
 #include "utils/cloud/encodeCloudData.hpp"
 #include "views/components/ViewConflict.hpp"
 #include "views/components/ViewWarning.hpp"
-#include "platform/display/TextField.hpp"
 
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
@@ -29,14 +28,9 @@ namespace {
 using bramble::EventCloudSave;
 using e2e::Findings;
 using e2e::InProcessGame;
+using e2e::fieldText;
 using e2e::popupOf;
 using platform::Value;
-
-std::string fieldText(const bramble::PopupView& popup, const char* name)
-{
-    auto field = std::dynamic_pointer_cast<platform::display::TextField>(popup.resolveUI(name));
-    return field ? field->text() : "";
-}
 
 [[noreturn]] void settleConflicts(const std::filesystem::path& save)
 {
@@ -83,13 +77,13 @@ std::string fieldText(const bramble::PopupView& popup, const char* name)
     found.expect(game.count(EventCloudSave::CMD_RESOLVE_CONFLICT_LOCAL) == 1, "the local save was not kept");
     found.expect(game.count(bramble::EventUI::CMD_BUILD_CONFLICT) == 1, "the player was asked again");
 
+    // Both choices reached the cloud save, which has no service here: it gives up and says so.
+    e2e::dismissWarning(game, found, "Something went wrong with your online save. Your game on this device is safe.");
+
     // The end of the conflict tells the player.
     EventCloudSave resolved(EventCloudSave::CMD_CONFLICT_RESOLVED, nullptr);
     game.dispatch(resolved);
-    found.require(game.runUntil([] { return popupOf<bramble::ViewWarning>() != nullptr; }), "no notice showed");
-    found.expectEq(fieldText(*popupOf<bramble::ViewWarning>(), "text"),
-                   std::string("All set! Your game is saved."),
-                   "the notice's message");
+    e2e::dismissWarning(game, found, "All set! Your game is saved.");
     e2e::checkNothingMissing(found, *log, from);
     found.done();
 }

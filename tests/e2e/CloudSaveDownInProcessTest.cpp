@@ -1,5 +1,6 @@
 // A save linked to the cloud while the cloud service is down: the counted saves still reach the
-// disk, the cloud save gives up after its retries with its error notice, and the game plays on.
+// disk, the cloud save gives up after its retries with its error notice, which the player closes,
+// and the game plays on.
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventCloudSave.hpp"
 #include "fw/tools/storage/sql/SQLStorage.hpp"
@@ -47,7 +48,8 @@ constexpr int kFramesForEveryTimeOut = 9000;
                                                  static_cast<std::size_t>(round); },
                                     InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
                       "the cloud save never gave up");
-        game.frames(10);
+        e2e::dismissWarning(game, found,
+                            "Something went wrong with your online save. Your game on this device is safe.");
         found.expect(!cloudSave->busy(), "the cloud save stayed busy");
         found.expect(!cloudSave->initialized(), "a failed run counts as initialised");
         found.expectEq(game.count(bramble::EventCloudSave::CMD_ERROR), static_cast<std::size_t>(round),

@@ -185,8 +185,8 @@ const std::vector<CommandRow> kCommands = {
     {"EventCloudSave.CMD_DATA_SYNCHRONISED", "CmdCloudSaveDataSynchronized", "EventCloudSave", Always, Wired},
     {"EventCloudSave.CMD_CONFLICT", "CmdCloudSaveConflit", "EventCloudSave", Always, Wired},
     {"EventCloudSave.CMD_CONFLICT_RESOLVED", "CmdCloudSaveConflitResolved", "EventCloudSave", Always, Wired},
-    {"EventCloudSave.CMD_RESOLVE_CONFLICT_LOCAL", "CmdCloudResolveConflictLocal", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_RESOLVE_CONFLICT_REMOTE", "CmdCloudResolveConflictRemote", "EventCloudSave", Always, Missing},
+    {"EventCloudSave.CMD_RESOLVE_CONFLICT_LOCAL", "CmdCloudResolveConflictLocal", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_RESOLVE_CONFLICT_REMOTE", "CmdCloudResolveConflictRemote", "EventCloudSave", Always, Wired},
     {"EventCloudSave.CMD_ERROR", "CmdCloudSaveError", "EventCloudSave", Always, Wired},
 };
 

@@ -2,6 +2,8 @@
 
 #include "controllers/commands/Wiring.hpp"
 #include "controllers/commands/build/CmdBuildViewConflict.hpp"
+#include "controllers/commands/cloudSave/CmdCloudResolveConflictLocal.hpp"
+#include "controllers/commands/cloudSave/CmdCloudResolveConflictRemote.hpp"
 #include "controllers/commands/cloudSave/CmdCloudSaveConflit.hpp"
 #include "controllers/commands/cloudSave/CmdCloudSaveConflitResolved.hpp"
 #include "controllers/commands/cloudSave/CmdCloudSaveDataInitialized.hpp"
@@ -35,6 +37,8 @@ void mapCloud(Wiring& wiring)
     wiring.command<CmdCloudSaveDataInitialized, EventCloudSave>(EventCloudSave::CMD_DATA_INITILIZED);
     wiring.command<CmdCloudSaveDataSent, EventCloudSave>(EventCloudSave::CMD_DATA_SENT);
     wiring.command<CmdCloudSaveDataSynchronized, EventCloudSave>(EventCloudSave::CMD_DATA_SYNCHRONISED);
+    wiring.command<CmdCloudResolveConflictLocal, EventCloudSave>(EventCloudSave::CMD_RESOLVE_CONFLICT_LOCAL);
+    wiring.command<CmdCloudResolveConflictRemote, EventCloudSave>(EventCloudSave::CMD_RESOLVE_CONFLICT_REMOTE);
 }
 
 } // namespace bramble
