@@ -262,6 +262,8 @@ void ModelCloud::applyConfig(const Value& config)
     _injector->getInstance<ModelMarketing>()->setMarketing(config["marketing"]);
 
     const std::string folder = textOf(config["xml"]);
+    if (folder.empty())
+        return; // no data files on offer
     if (isDataFolderAddress(folder))
         _injector->getInstance<ModelDownload>()->setFolder(textOf(config["minVersion"]),
                                                            textOf(config["version"]), folder);

@@ -371,7 +371,7 @@ TEST_F(ModelCloudTest, OnlyTheCloudHostOrThisMachineServesTheDataFiles)
         EXPECT_EQ(heard.back(), "complete");
         EXPECT_EQ(download->folders.size(), c.taken ? 1u : 0u);
         EXPECT_EQ(injector->getInstance<ModelPacks>()->packs().size(), 1u) << "the packs apply all the same";
-        EXPECT_EQ(log->count("w:Warning : ModelCloud"), c.taken ? 0u : 1u);
+        EXPECT_EQ(log->count("w:Warning : ModelCloud"), c.taken || !*c.xml ? 0u : 1u) << "none on offer: no fault";
         if (!c.taken && *c.xml) {
             EXPECT_FALSE(log->contains(c.xml)) << "the address stays out of the log";
         }
