@@ -24,6 +24,7 @@
 #include "platform/net/UrlParts.hpp"
 #include "platform/text/Translations.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace bramble {
@@ -207,7 +208,9 @@ ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, cons
             failed();
             return;
         }
-        _tsSessionExpire = answer["expire"].toNumber() - 60;
+        // A missing or unreadable end would keep the session open for ever: it counts as over.
+        const double expire = answer["expire"].toNumber();
+        _tsSessionExpire = std::isfinite(expire) ? expire - 60 : 0;
         if (auid != _auidBeforeAuthenticate)
             TrackerManager::getInstance().trackInsightsEID(InsightEvents::SOCIAL_CONNECTION_QUORVEL,
                                                            InsightsSocialConnectionDatasBuilder(auid).build());

@@ -259,6 +259,17 @@ TEST_F(ModelCloudTest, TheSessionEndsAMinuteBeforeTheServiceSays)
     // An expired session is opened anew.
     model->authenticate(note("complete"));
     EXPECT_EQ(cloud->count("authenticate"), 2u);
+
+    // An answer without an end opens a session that counts as over, so the next save renews it.
+    for (Value expire : {Value::undefined(), Value("soon")}) {
+        Value answer = Value::object({{"auid", "31"}});
+        if (!expire.isUndefined())
+            answer.set("expire", expire);
+        cloud->replies["authenticate"] = answer;
+        model->authenticate(note("complete"));
+        EXPECT_EQ(heard.back(), "complete");
+        EXPECT_TRUE(model->isSessionExpired()) << platform::toJson(answer);
+    }
 }
 
 TEST_F(ModelCloudTest, TheConnectionEventIsTrackedForANewAccountOnly)
