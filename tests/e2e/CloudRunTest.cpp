@@ -46,13 +46,14 @@ TEST(CloudRunTest, TheDesktopSignsInReadsTheConfigurationAndGoesOn)
     gateway.answer("CloudService.authenticate",
                    {FakeGateway::Answer::Kind::Result, Value::object({{"auid", "77"}, {"expire", expire}})});
     gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
-    gateway.answer("CloudService.getConfig",
-                   {FakeGateway::Answer::Kind::Result,
-                    Value::object({{"FBCredits", Value::array({Value::object({{"id", "credits_1"}, {"credits", 50},
-                                                                              {"type", 2}})})},
-                                   {"marketing", R"([{"key": "pub_races", "value": 3}])"},
-                                   {"minVersion", "1.0.0"},
-                                   {"version", "1"}})});
+    gateway.answer(
+        "CloudService.getConfig",
+        {FakeGateway::Answer::Kind::Result,
+         Value::object({{"FBCredits",
+                         Value::array({Value::object({{"id", "credits_1"}, {"credits", 50}, {"type", 2}})})},
+                        {"marketing", R"([{"key": "pub_races", "value": 3}])"},
+                        {"minVersion", "1.0.0"},
+                        {"version", "1"}})});
     testing_support::TempDir storage;
     const Outcome run = startToIntro(storage, {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
                                                "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning});

@@ -37,9 +37,8 @@ public:
     explicit FakeGateway(std::string signing = std::string(256, 'k')) : _signing(std::move(signing))
     {
         _server.set_keep_alive_timeout(1);
-        _server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            handle(req, res);
-        });
+        _server.Post(R"(/.*)",
+                     [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running())
@@ -92,8 +91,8 @@ private:
             return;
         }
         const platform::net::AmfBody& body = packet.value().bodies[0];
-        Seen seen{req.target.substr(req.target.find('?') + 1), req.path, body.target,
-                  body.value.items(), req.get_header_value("Cookie")};
+        Seen seen{req.target.substr(req.target.find('?') + 1), req.path, body.target, body.value.items(),
+                  req.get_header_value("Cookie")};
         const std::string t = req.get_param_value("t");
         const bool signedWell = req.get_param_value("h") == bramble::SHA1::hex_sha1(t + _signing);
 
@@ -142,6 +141,5 @@ private:
     std::vector<Seen> _seen;
     int _badSignatures = 0;
 };
-
 
 } // namespace testing_support

@@ -65,7 +65,8 @@ public:
         return end(method, true, answer);
     }
     // Ends the oldest open call of that name with its onError.
-    bool fail(const std::string& method, const Value& failure = Value("ERROR - No data retrieved from server."))
+    bool fail(const std::string& method,
+              const Value& failure = Value("ERROR - No data retrieved from server."))
     {
         return end(method, false, failure);
     }

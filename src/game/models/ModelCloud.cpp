@@ -44,9 +44,7 @@ struct ModelCloud::Step {
     const char* offlineKey;
     const char* failKey;
     Send send;
-    // Goes on with the answer, ends the operation, or calls failed() for an answer that does not
-    // count as one.
-    std::function<void(const OperationRef&, const Value& answer, const Callback& failed)> answered;
+    Answered answered;
 };
 
 namespace {
@@ -119,6 +117,12 @@ std::shared_ptr<ModelUser> ModelCloud::modelUser() const
     return _injector ? _injector->getInstance<ModelUser>() : nullptr;
 }
 
+VOUser* ModelCloud::player() const
+{
+    auto users = modelUser();
+    return users ? users->user().get() : nullptr;
+}
+
 // --- the session ---------------------------------------------------------------------------
 
 bool ModelCloud::isSessionExpired() const
@@ -141,8 +145,7 @@ bool ModelCloud::canReuseSession() const
 {
     if (ConfigApplication::PLATFORM_WEB || !SystemProperties::isMobileDevice())
         return true;
-    auto users = modelUser();
-    const VOUser* user = users ? users->user().get() : nullptr;
+    const VOUser* user = player();
     if (!user)
         return false;
     if (!user->fbToken().empty())
@@ -152,8 +155,7 @@ bool ModelCloud::canReuseSession() const
 
 void ModelCloud::chooseIdentity()
 {
-    auto users = modelUser();
-    const VOUser* user = users ? users->user().get() : nullptr;
+    const VOUser* user = player();
     const bool social = user && !user->fbToken().empty();
     if (ConfigApplication::PLATFORM_WEB || social) {
         _device = DEVICE_FACEBOOK;
@@ -170,10 +172,7 @@ void ModelCloud::chooseIdentity()
 
 void ModelCloud::authenticate(Callback onComplete, Callback onError)
 {
-    auto operation = begin(true, [onComplete](const Value&) {
-        if (onComplete)
-            onComplete();
-    }, std::move(onError));
+    auto operation = begin(true, std::move(onComplete), std::move(onError));
     if (isSessionExpired())
         _isAuthenticate = false;
     if (_isAuthenticate && canReuseSession()) {
@@ -183,8 +182,7 @@ void ModelCloud::authenticate(Callback onComplete, Callback onError)
 
     _isAuthenticate = false;
     chooseIdentity();
-    auto users = modelUser();
-    _auidBeforeAuthenticate = users && users->user() ? users->user()->aid() : "";
+    _auidBeforeAuthenticate = player() ? player()->aid() : "";
     // The identity itself stays out of every log.
     log("ModelCloud :: authenticate as " + _device + " for application " + ConfigCloud::APPID());
     runStep(operation, authenticateStep(_device, _id));
@@ -192,15 +190,12 @@ void ModelCloud::authenticate(Callback onComplete, Callback onError)
 
 ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, const std::string& id)
 {
-    auto step = std::make_shared<Step>();
-    step->offlineKey = TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE;
-    step->failKey = TextKeys::NATIVE_POPUP_CLOUD_AUTH_FAIL;
-    step->send = [this, device, id](Reply answered, Reply failed) {
+    auto send = [this, device, id](Reply answered, Reply failed) {
         auto client = cloudService();
         client->connect(ConfigCloud::URL());
         client->authenticate(device, id, std::move(answered), std::move(failed));
     };
-    step->answered = [this](const OperationRef& operation, const Value& answer, const Callback& failed) {
+    auto answered = [this](const OperationRef& operation, const Value& answer, const Callback& failed) {
         const Value& auidValue = answer["auid"];
         const std::string auid = auidValue.isString() || auidValue.isNumber() ? auidValue.toText() : "";
         if (auid.empty()) {
@@ -212,45 +207,41 @@ ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, cons
         const double expire = answer["expire"].toNumber();
         _tsSessionExpire = std::isfinite(expire) ? expire - 60 : 0;
         if (auid != _auidBeforeAuthenticate)
-            TrackerManager::getInstance().trackInsightsEID(InsightEvents::SOCIAL_CONNECTION_QUORVEL,
-                                                           InsightsSocialConnectionDatasBuilder(auid).build());
-        if (auto users = modelUser(); users && users->user())
-            users->user()->setAid(auid);
+            TrackerManager::getInstance().trackInsightsEID(
+                InsightEvents::SOCIAL_CONNECTION_QUORVEL, InsightsSocialConnectionDatasBuilder(auid).build());
+        if (VOUser* user = player())
+            user->setAid(auid);
         runStep(operation, localeStep());
     };
-    return step;
+    return makeStep(TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE, TextKeys::NATIVE_POPUP_CLOUD_AUTH_FAIL,
+                    std::move(send), std::move(answered));
 }
 
 ModelCloud::StepRef ModelCloud::localeStep()
 {
-    auto step = std::make_shared<Step>();
-    step->offlineKey = TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE;
-    step->failKey = TextKeys::NATIVE_POPUP_CLOUD_AUTH_FAIL;
-    step->send = [this](Reply answered, Reply failed) {
-        auto users = modelUser();
-        const std::string locale = users && users->user() ? users->user()->locale() : "";
-        cloudService()->setLocale(locale, std::move(answered), std::move(failed));
-    };
-    step->answered = [this](const OperationRef& operation, const Value&, const Callback&) {
-        runStep(operation, configStep());
-    };
-    return step;
+    return makeStep(
+        TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE, TextKeys::NATIVE_POPUP_CLOUD_AUTH_FAIL,
+        [this](Reply answered, Reply failed) {
+            cloudService()->setLocale(player() ? player()->locale() : "", std::move(answered),
+                                      std::move(failed));
+        },
+        [this](const OperationRef& operation, const Value&, const Callback&) {
+            runStep(operation, configStep());
+        });
 }
 
 ModelCloud::StepRef ModelCloud::configStep()
 {
-    auto step = std::make_shared<Step>();
-    step->offlineKey = TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE;
-    step->failKey = TextKeys::NATIVE_POPUP_CREDITS_FAIL;
-    step->send = [this](Reply answered, Reply failed) {
-        cloudService()->getConfig(std::move(answered), std::move(failed));
-    };
-    step->answered = [this](const OperationRef& operation, const Value& answer, const Callback&) {
-        applyConfig(answer);
-        _isAuthenticate = true;
-        end(operation, End::Complete);
-    };
-    return step;
+    return makeStep(
+        TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE, TextKeys::NATIVE_POPUP_CREDITS_FAIL,
+        [this](Reply answered, Reply failed) {
+            cloudService()->getConfig(std::move(answered), std::move(failed));
+        },
+        [this](const OperationRef& operation, const Value& answer, const Callback&) {
+            applyConfig(answer);
+            _isAuthenticate = true;
+            end(operation, End::Complete);
+        });
 }
 
 void ModelCloud::applyConfig(const Value& config)
@@ -282,14 +273,10 @@ void ModelCloud::applyConfig(const Value& config)
 ModelCloud::StepRef ModelCloud::finalStep(const char* offlineKey, const char* failKey, Send send,
                                           bool passAnswer)
 {
-    auto step = std::make_shared<Step>();
-    step->offlineKey = offlineKey;
-    step->failKey = failKey;
-    step->send = std::move(send);
-    step->answered = [this, passAnswer](const OperationRef& operation, const Value& answer, const Callback&) {
-        end(operation, End::Complete, passAnswer ? answer : Value(nullptr));
-    };
-    return step;
+    return makeStep(offlineKey, failKey, std::move(send),
+                    [this, passAnswer](const OperationRef& operation, const Value& answer, const Callback&) {
+                        end(operation, End::Complete, passAnswer ? answer : Value(nullptr));
+                    });
 }
 
 void ModelCloud::sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Callback onComplete,
@@ -297,14 +284,12 @@ void ModelCloud::sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Ca
 {
     if (!share)
         return;
-    auto users = modelUser();
-    const std::string token = users && users->user() ? users->user()->fbToken() : "";
+    const std::string token = player() ? player()->fbToken() : "";
     auto send = [this, share = share->cloneShare(), token](Reply answered, Reply failed) {
-        cloudService()->sendOpenGraph(token, share->action_type().value_or(""),
-                                      share->object_id().value_or(""), share->title().value_or(""),
-                                      share->description().value_or(""), share->pictureUrl().value_or(""),
-                                      share->link().value_or(""), share->isExplicit(), std::move(answered),
-                                      std::move(failed));
+        cloudService()->sendOpenGraph(
+            token, share->action_type().value_or(""), share->object_id().value_or(""),
+            share->title().value_or(""), share->description().value_or(""), share->pictureUrl().value_or(""),
+            share->link().value_or(""), share->isExplicit(), std::move(answered), std::move(failed));
     };
     if (!share->isExplicit()) {
         // Neither its answer nor its failure is heard, and offline it is dropped without a word.
@@ -312,10 +297,7 @@ void ModelCloud::sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Ca
             send(nullptr, nullptr);
         return;
     }
-    auto operation = begin(true, [onComplete](const Value&) {
-        if (onComplete)
-            onComplete();
-    }, std::move(onError));
+    auto operation = begin(true, std::move(onComplete), std::move(onError));
     runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE, TextKeys::NATIVE_POPUP_FBSHARE_FAIL,
                                  std::move(send), false));
 }
@@ -323,21 +305,15 @@ void ModelCloud::sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Ca
 void ModelCloud::verifyInApp(const std::shared_ptr<VOTransaction>& transaction, Callback onComplete,
                              Callback onError)
 {
-    auto operation = begin(true, [onComplete](const Value&) {
-        if (onComplete)
-            onComplete();
-    }, std::move(onError));
+    auto operation = begin(true, std::move(onComplete), std::move(onError));
     const std::string receipt = transaction ? transaction->receipt() : "";
     const std::string signature = transaction ? transaction->signature() : "";
-    auto step = std::make_shared<Step>();
-    step->offlineKey = TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE;
-    step->failKey = TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL;
-    step->send = [this, receipt, signature](Reply answered, Reply failed) {
-        cloudService()->verifyInapp(SystemProperties::operatingSystem(), receipt, signature, std::move(answered),
-                                    std::move(failed));
+    auto send = [this, receipt, signature](Reply answered, Reply failed) {
+        cloudService()->verifyInapp(SystemProperties::operatingSystem(), receipt, signature,
+                                    std::move(answered), std::move(failed));
     };
     // Only an answer that says yes accepts the purchase; a refusal goes the way of a failure.
-    step->answered = [this](const OperationRef& op, const Value& answer, const Callback& failed) {
+    auto answered = [this](const OperationRef& op, const Value& answer, const Callback& failed) {
         if (isAcceptedReceipt(answer)) {
             end(op, End::Complete);
             return;
@@ -345,85 +321,104 @@ void ModelCloud::verifyInApp(const std::shared_ptr<VOTransaction>& transaction, 
         Log::w("Warning : ModelCloud :: the cloud service did not accept the receipt", this);
         failed();
     };
-    runStep(operation, step);
+    runStep(operation,
+            makeStep(TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
+                     std::move(send), std::move(answered)));
 }
 
 void ModelCloud::getFriends(AnswerCallback onComplete, Callback onError)
 {
-    auto users = modelUser();
-    const std::string token = users && users->user() ? users->user()->fbToken() : "";
+    const std::string token = player() ? player()->fbToken() : "";
     auto operation = begin(true, std::move(onComplete), std::move(onError));
-    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_NEEDINTERNET_FBFRIENDS,
-                                 TextKeys::NATIVE_POPUP_NEEDINTERNET_FBFRIENDS,
-                                 [this, token](Reply answered, Reply failed) {
-                                     cloudService()->getFriends(token, std::vector<std::string>{"auid"},
-                                                                std::move(answered), std::move(failed));
-                                 },
-                                 true));
+    runStep(operation,
+            finalStep(
+                TextKeys::NATIVE_POPUP_NEEDINTERNET_FBFRIENDS, TextKeys::NATIVE_POPUP_NEEDINTERNET_FBFRIENDS,
+                [this, token](Reply answered, Reply failed) {
+                    cloudService()->getFriends(token, std::vector<std::string>{"auid"}, std::move(answered),
+                                               std::move(failed));
+                },
+                true));
 }
 
 void ModelCloud::getInbox(AnswerCallback onComplete, Callback onError, std::optional<std::string> inboxAppid)
 {
     auto operation = begin(true, std::move(onComplete), std::move(onError));
-    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INBOX_GET_FAIL, TextKeys::NATIVE_POPUP_NEEDINTERNET_INBOX_GET,
-                                 [this, inboxAppid](Reply answered, Reply failed) {
-                                     cloudService()->getInbox(std::move(answered), std::move(failed), inboxAppid);
-                                 },
-                                 true));
+    runStep(operation,
+            finalStep(
+                TextKeys::NATIVE_POPUP_INBOX_GET_FAIL, TextKeys::NATIVE_POPUP_NEEDINTERNET_INBOX_GET,
+                [this, inboxAppid](Reply answered, Reply failed) {
+                    cloudService()->getInbox(std::move(answered), std::move(failed), inboxAppid);
+                },
+                true));
 }
 
 void ModelCloud::setInbox(const std::string& inboxAuid, const std::string& inboxData, Callback onComplete,
                           Callback onError)
 {
-    auto operation = begin(true, [onComplete](const Value&) {
-        if (onComplete)
-            onComplete();
-    }, std::move(onError));
-    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INBOX_SET_FAIL, TextKeys::NATIVE_POPUP_NEEDINTERNET_INBOX_SET,
-                                 [this, inboxAuid, inboxData](Reply answered, Reply failed) {
-                                     cloudService()->setInbox(inboxAuid, inboxData, std::move(answered),
-                                                              std::move(failed));
-                                 },
-                                 false));
+    auto operation = begin(true, std::move(onComplete), std::move(onError));
+    runStep(operation,
+            finalStep(
+                TextKeys::NATIVE_POPUP_INBOX_SET_FAIL, TextKeys::NATIVE_POPUP_NEEDINTERNET_INBOX_SET,
+                [this, inboxAuid, inboxData](Reply answered, Reply failed) {
+                    cloudService()->setInbox(inboxAuid, inboxData, std::move(answered), std::move(failed));
+                },
+                false));
 }
 
 void ModelCloud::deleteInbox(std::int32_t inboxIndex, Callback onComplete, Callback onError,
                              std::optional<std::string> inboxAppid)
 {
-    auto operation = begin(true, [onComplete](const Value&) {
-        if (onComplete)
-            onComplete();
-    }, std::move(onError));
-    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INBOX_SET_FAIL, TextKeys::NATIVE_POPUP_NEEDINTERNET_INBOX_SET,
-                                 [this, inboxIndex, inboxAppid](Reply answered, Reply failed) {
-                                     cloudService()->deleteInbox(inboxIndex, std::move(answered), std::move(failed),
-                                                                 inboxAppid);
-                                 },
-                                 false));
+    auto operation = begin(true, std::move(onComplete), std::move(onError));
+    runStep(operation,
+            finalStep(
+                TextKeys::NATIVE_POPUP_INBOX_SET_FAIL, TextKeys::NATIVE_POPUP_NEEDINTERNET_INBOX_SET,
+                [this, inboxIndex, inboxAppid](Reply answered, Reply failed) {
+                    cloudService()->deleteInbox(inboxIndex, std::move(answered), std::move(failed),
+                                                inboxAppid);
+                },
+                false));
 }
 
 void ModelCloud::getAppleRates(const std::string& currency, AnswerCallback onComplete, Callback onError)
 {
     auto operation = begin(false, std::move(onComplete), std::move(onError));
-    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
-                                 [this, currency](Reply answered, Reply failed) {
-                                     cloudService()->getAppleRates(currency, std::move(answered), std::move(failed));
-                                 },
-                                 true));
+    runStep(operation, finalStep(
+                           TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
+                           [this, currency](Reply answered, Reply failed) {
+                               cloudService()->getAppleRates(currency, std::move(answered),
+                                                             std::move(failed));
+                           },
+                           true));
 }
 
 void ModelCloud::getExchangeRate(const std::string& currency, AnswerCallback onComplete, Callback onError)
 {
     auto operation = begin(false, std::move(onComplete), std::move(onError));
-    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
-                                 [this, currency](Reply answered, Reply failed) {
-                                     cloudService()->getExchangeRate(currency, std::move(answered),
-                                                                     std::move(failed));
-                                 },
-                                 true));
+    runStep(operation, finalStep(
+                           TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
+                           [this, currency](Reply answered, Reply failed) {
+                               cloudService()->getExchangeRate(currency, std::move(answered),
+                                                               std::move(failed));
+                           },
+                           true));
 }
 
 // --- running and ending --------------------------------------------------------------------
+
+ModelCloud::StepRef ModelCloud::makeStep(const char* offlineKey, const char* failKey, Send send,
+                                         Answered answered)
+{
+    return std::make_shared<Step>(Step{offlineKey, failKey, std::move(send), std::move(answered)});
+}
+
+ModelCloud::OperationRef ModelCloud::begin(bool overlay, Callback onComplete, Callback onError)
+{
+    return begin(overlay, AnswerCallback([onComplete = std::move(onComplete)](const Value&) {
+                     if (onComplete)
+                         onComplete();
+                 }),
+                 std::move(onError));
+}
 
 ModelCloud::OperationRef ModelCloud::begin(bool overlay, AnswerCallback onComplete, Callback onError)
 {
@@ -448,7 +443,8 @@ void ModelCloud::runStep(const OperationRef& operation, const StepRef& step)
         [this, alive, operation, step](const Value& answer) {
             if (alive.expired() || operation->ended)
                 return;
-            step->answered(operation, answer, [this, operation, step] { stepFailed(operation, step, step->failKey); });
+            step->answered(operation, answer,
+                           [this, operation, step] { stepFailed(operation, step, step->failKey); });
         },
         [this, alive, operation, step](const Value&) {
             // What went wrong stays with the client's log; the caller hears only that it did.
@@ -465,8 +461,9 @@ void ModelCloud::stepFailed(const OperationRef& operation, const StepRef& step, 
         end(operation, End::Error);
         return;
     }
-    prompt(key, [this, operation, step] { runStep(operation, step); },
-           [this, operation] { end(operation, End::Cancel); });
+    prompt(
+        key, [this, operation, step] { runStep(operation, step); },
+        [this, operation] { end(operation, End::Cancel); });
 }
 
 void ModelCloud::end(const OperationRef& operation, End how, const Value& answer)
@@ -517,12 +514,12 @@ void ModelCloud::showNextPrompt()
         _promptShown = false;
         showNextPrompt();
     };
-    Dialog::getInstance().show(Translations::translate(TextKeys::NATIVE_POPUP_TITLE_WARNING),
-                               Translations::translate(next.key),
-                               Translations::translate(TextKeys::NATIVE_POPUP_BUTTON_RETRY),
-                               [answered, retry = next.retry] { answered(retry); },
-                               Translations::translate(TextKeys::NATIVE_POPUP_BUTTON_CANCEL),
-                               [answered, cancel = next.cancel] { answered(cancel); });
+    Dialog::getInstance().show(
+        Translations::translate(TextKeys::NATIVE_POPUP_TITLE_WARNING), Translations::translate(next.key),
+        Translations::translate(TextKeys::NATIVE_POPUP_BUTTON_RETRY),
+        [answered, retry = next.retry] { answered(retry); },
+        Translations::translate(TextKeys::NATIVE_POPUP_BUTTON_CANCEL),
+        [answered, cancel = next.cancel] { answered(cancel); });
 }
 
 } // namespace bramble

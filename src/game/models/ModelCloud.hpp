@@ -19,6 +19,7 @@ class ModelPacks;
 class ModelUser;
 class VOFacebookShare;
 class VOTransaction;
+class VOUser;
 
 // The game's way to its cloud service, but for the cloud save: opens and renews the session of
 // the current player (each time with the locale and the server's configuration, handed on to the
@@ -84,8 +85,15 @@ private:
     using Reply = std::function<void(const platform::Value&)>;
     // Makes a step's client call, which ends in one of the two replies at most, later.
     using Send = std::function<void(Reply answered, Reply failed)>;
+    // What a step's answer does: goes on, ends the operation, or calls failed() for an answer that
+    // does not count as one.
+    using Answered =
+        std::function<void(const OperationRef&, const platform::Value& answer, const Callback& failed)>;
 
     OperationRef begin(bool overlay, AnswerCallback onComplete, Callback onError);
+    // An operation whose completion carries no answer.
+    OperationRef begin(bool overlay, Callback onComplete, Callback onError);
+    static StepRef makeStep(const char* offlineKey, const char* failKey, Send send, Answered answered);
     // A step that ends the operation with the service's answer, or without it.
     StepRef finalStep(const char* offlineKey, const char* failKey, Send send, bool passAnswer);
     void runStep(const OperationRef& operation, const StepRef& step);
@@ -106,6 +114,8 @@ private:
 
     std::shared_ptr<ICloudService> cloudService() const;
     std::shared_ptr<ModelUser> modelUser() const;
+    // The live player record; null before it exists.
+    VOUser* player() const;
 
     bool _isAuthenticate = false;
     double _tsSessionExpire = 0;

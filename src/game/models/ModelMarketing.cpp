@@ -15,8 +15,9 @@ void ModelMarketing::setMarketing(const Value& marketing)
     auto parsed = marketing.isString() ? platform::parseJson(marketing.asString())
                                        : platform::Result<Value>::failure("not a text");
     if (!parsed || !parsed.value().isArray()) {
-        Log::w("Warning : ModelMarketing :: the server's marketing settings are not a JSON list; none are kept",
-               this);
+        Log::w(
+            "Warning : ModelMarketing :: the server's marketing settings are not a JSON list; none are kept",
+            this);
         return;
     }
     for (const Value& entry : parsed.value().items()) {

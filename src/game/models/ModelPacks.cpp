@@ -15,7 +15,8 @@ bool ModelPacks::isPackList(const Value& list, const char* what) const
     for (const Value& entry : list.items())
         records = records && entry.isObject();
     if (!records)
-        Log::w(std::string("Warning : ModelPacks :: ") + what + " is not a list of packs; the packs stay as they were",
+        Log::w(std::string("Warning : ModelPacks :: ") + what +
+                   " is not a list of packs; the packs stay as they were",
                this);
     return records;
 }

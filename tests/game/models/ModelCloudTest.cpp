@@ -60,7 +60,8 @@ public:
 // What the configuration hands on to the data-file download, without fetching anything.
 class RecordingDownload : public ModelDownload {
 public:
-    void setFolder(const std::string& minVersion, const std::string& version, const std::string& folder) override
+    void setFolder(const std::string& minVersion, const std::string& version,
+                   const std::string& folder) override
     {
         folders.push_back(minVersion + " " + version + " " + folder);
     }
@@ -95,7 +96,8 @@ protected:
         Dialog::setInGame(inGame);
         bus->addEventListener(EventUI::SHOW, [this](platform::Event& event) {
             auto* ui = dynamic_cast<EventUI*>(&event);
-            if (auto record = ui ? std::dynamic_pointer_cast<DataBuilderDialog>(ui->dataBuilder()) : nullptr) {
+            if (auto record =
+                    ui ? std::dynamic_pointer_cast<DataBuilderDialog>(ui->dataBuilder()) : nullptr) {
                 prompts.push_back(record);
                 heard.push_back("dialog " + record->message);
             }
@@ -218,7 +220,7 @@ TEST_F(ModelCloudTest, APhoneAuthenticatesAnewWhenTheIdentityChanges)
     serviceAnswers("31", static_cast<double>(getTimeStamp() + 3600));
     struct Step {
         const char* name;
-        const char* token; // the player's social token
+        const char* token;     // the player's social token
         Value::Array identity; // what the authentication sends; empty: the session is reused
     };
     const std::vector<Step> steps = {
@@ -377,12 +379,15 @@ TEST_F(ModelCloudTest, OnlyTheCloudHostOrThisMachineServesTheDataFiles)
         model->deauthentication();
         serviceAnswers("31", static_cast<double>(getTimeStamp() + 3600),
                        Value::object({{"FBCredits", Value::array({Value::object({{"credits", 5}})})},
-                                      {"minVersion", "1.0.0"}, {"version", "2"}, {"xml", c.xml}}));
+                                      {"minVersion", "1.0.0"},
+                                      {"version", "2"},
+                                      {"xml", c.xml}}));
         model->authenticate(note("complete"));
         EXPECT_EQ(heard.back(), "complete");
         EXPECT_EQ(download->folders.size(), c.taken ? 1u : 0u);
         EXPECT_EQ(injector->getInstance<ModelPacks>()->packs().size(), 1u) << "the packs apply all the same";
-        EXPECT_EQ(log->count("w:Warning : ModelCloud"), c.taken || !*c.xml ? 0u : 1u) << "none on offer: no fault";
+        EXPECT_EQ(log->count("w:Warning : ModelCloud"), c.taken || !*c.xml ? 0u : 1u)
+            << "none on offer: no fault";
         if (!c.taken && *c.xml) {
             EXPECT_FALSE(log->contains(c.xml)) << "the address stays out of the log";
         }
@@ -416,12 +421,12 @@ TEST_F(ModelCloudTest, EachOperationPromptsWithItsMessageAndCancelCallsNothing)
     const std::vector<Case> cases = {
         {"authenticate", [&] { model->authenticate(note("complete")); }, "NATIVE_POPUP_INFO_CLOUDSAVE",
          "NATIVE_POPUP_CLOUD_AUTH_FAIL", true},
-        {"sendOpenGraph", [&] { model->sendOpenGraph(share, note("complete")); }, "NATIVE_POPUP_INFO_CLOUDSAVE",
-         "NATIVE_POPUP_FBSHARE_FAIL", true},
-        {"verifyInapp", [&] { model->verifyInApp(transaction, note("complete")); }, "NATIVE_POPUP_INFO_CLOUDSAVE",
-         "NATIVE_POPUP_VERIFPAYMENT_FAIL", true},
-        {"getFriends", [&] { model->getFriends(noteAnswer("complete")); }, "NATIVE_POPUP_NEEDINTERNET_FBFRIENDS",
-         "NATIVE_POPUP_NEEDINTERNET_FBFRIENDS", true},
+        {"sendOpenGraph", [&] { model->sendOpenGraph(share, note("complete")); },
+         "NATIVE_POPUP_INFO_CLOUDSAVE", "NATIVE_POPUP_FBSHARE_FAIL", true},
+        {"verifyInapp", [&] { model->verifyInApp(transaction, note("complete")); },
+         "NATIVE_POPUP_INFO_CLOUDSAVE", "NATIVE_POPUP_VERIFPAYMENT_FAIL", true},
+        {"getFriends", [&] { model->getFriends(noteAnswer("complete")); },
+         "NATIVE_POPUP_NEEDINTERNET_FBFRIENDS", "NATIVE_POPUP_NEEDINTERNET_FBFRIENDS", true},
         {"getInbox", [&] { model->getInbox(noteAnswer("complete")); }, "NATIVE_POPUP_INBOX_GET_FAIL",
          "NATIVE_POPUP_NEEDINTERNET_INBOX_GET", true},
         {"setInbox", [&] { model->setInbox("44", "{}", note("complete")); }, "NATIVE_POPUP_INBOX_SET_FAIL",
@@ -450,7 +455,8 @@ TEST_F(ModelCloudTest, EachOperationPromptsWithItsMessageAndCancelCallsNothing)
             EXPECT_EQ(heard, expected);
             ASSERT_FALSE(prompts.empty());
             EXPECT_EQ(prompts.back()->title, "NATIVE_POPUP_TITLE_WARNING");
-            EXPECT_EQ(prompts.back()->buttons, (Lines{"NATIVE_POPUP_BUTTON_CANCEL", "NATIVE_POPUP_BUTTON_RETRY"}));
+            EXPECT_EQ(prompts.back()->buttons,
+                      (Lines{"NATIVE_POPUP_BUTTON_CANCEL", "NATIVE_POPUP_BUTTON_RETRY"}));
             press("NATIVE_POPUP_BUTTON_CANCEL");
             expected.push_back(kHide);
             EXPECT_EQ(heard, expected) << "no callback after Cancel";
@@ -471,8 +477,8 @@ TEST_F(ModelCloudTest, RetryRunsTheFailedStepAgain)
     EXPECT_TRUE(model->isSessionExpired()) << "not open before the configuration came";
     ASSERT_TRUE(cloud->answer("getConfig", Value::object()));
     EXPECT_EQ(cloud->methods(), (Lines{"authenticate", "setLocale", "setLocale", "getConfig", "getConfig"}));
-    EXPECT_EQ(heard, (Lines{kShow, "dialog NATIVE_POPUP_CLOUD_AUTH_FAIL", "dialog NATIVE_POPUP_CREDITS_FAIL", kHide,
-                            "complete"}));
+    EXPECT_EQ(heard, (Lines{kShow, "dialog NATIVE_POPUP_CLOUD_AUTH_FAIL", "dialog NATIVE_POPUP_CREDITS_FAIL",
+                            kHide, "complete"}));
     EXPECT_FALSE(model->isSessionExpired());
 }
 
@@ -495,8 +501,8 @@ TEST_F(ModelCloudTest, AnExplicitPostOfflineWaitsForTheNetworkThroughRetry)
               (Value::Array{"token", "win", "race", "Won", "A race won", "https://game.test/win.png",
                             "https://game.test/win", true}));
     ASSERT_TRUE(cloud->answer("sendOpenGraph"));
-    EXPECT_EQ(heard, (Lines{kShow, "dialog NATIVE_POPUP_INFO_CLOUDSAVE", "dialog NATIVE_POPUP_INFO_CLOUDSAVE", kHide,
-                            "complete"}));
+    EXPECT_EQ(heard, (Lines{kShow, "dialog NATIVE_POPUP_INFO_CLOUDSAVE", "dialog NATIVE_POPUP_INFO_CLOUDSAVE",
+                            kHide, "complete"}));
 }
 
 TEST_F(ModelCloudTest, AnImplicitPostNeverCallsBack)
@@ -542,8 +548,8 @@ TEST_F(ModelCloudTest, OverlappingOperationsEachGetTheirOwnAnswers)
     EXPECT_EQ(cloud->calls[0].args, Value::Array{"184"});
     EXPECT_EQ(cloud->calls[1].args, Value::Array{"180"});
     EXPECT_EQ(cloud->last("getFriends")->args, (Value::Array{"", Value::array({"auid"})}));
-    const Lines ends = {kHide, R"(friends ["f"])", kHide, R"(inbox A ["a"])", kHide, "error set", kHide,
-                        R"(inbox B ["b"])"};
+    const Lines ends = {kHide, R"(friends ["f"])", kHide, R"(inbox A ["a"])",
+                        kHide, "error set",        kHide, R"(inbox B ["b"])"};
     EXPECT_EQ(Lines(heard.begin() + 4, heard.end()), ends);
 
     // A late second answer to an ended call does nothing.
@@ -632,8 +638,8 @@ TEST_F(ModelCloudTest, AnAnswerThatNeverComesEndsInTheErrorWithTheOverlayGone)
     ASSERT_EQ(::listen(listener, 4), 0);
     socklen_t length = sizeof(address);
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    platform::storage::Settings::overrideForTest("cloud.host.prod",
-                                                 "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    platform::storage::Settings::overrideForTest(
+        "cloud.host.prod", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
     ConfigCloud::reset();
     injector->unmap<ICloudService>();
     auto client = std::make_shared<AMFCloudService>(AMFCloudService::Options{std::string(256, 's'), 5});

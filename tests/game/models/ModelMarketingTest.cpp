@@ -33,7 +33,8 @@ TEST(ModelMarketingTest, KeepsTheServersSettingsAndNothingOfAMalformedList)
     EXPECT_EQ(keysOf(marketing), (std::vector<std::string>{"pub_races=3", "rate_races=5"}));
     EXPECT_TRUE(log->lines.empty());
 
-    for (const Value& marketingValue : {Value("[{\"key\""), Value("{\"key\": \"a\"}"), Value(Value::array())}) {
+    for (const Value& marketingValue :
+         {Value("[{\"key\""), Value("{\"key\": \"a\"}"), Value(Value::array())}) {
         marketing.setMarketing(R"([{"key": "pub_races", "value": 3}])");
         marketing.setMarketing(marketingValue);
         EXPECT_TRUE(marketing.settings().empty()) << marketingValue.toText();

@@ -41,7 +41,8 @@ TEST_F(ModelPacksTest, PhonesReadTheJsonTextAndTheOtherBuildsTheList)
     packs.setPacks(R"([{"id": "3", "product_id": "pack.small"}, {"id": "4", "product_id": "pack.big"}])");
     EXPECT_EQ(ids(), (std::vector<std::string>{"3:pack.small", "4:pack.big"}));
 
-    packs.setPacksFB(Value::array({Value::object({{"id", "credits_a"}}), Value::object({{"id", "credits_b"}})}));
+    packs.setPacksFB(
+        Value::array({Value::object({{"id", "credits_a"}}), Value::object({{"id", "credits_b"}})}));
     EXPECT_EQ(ids(), (std::vector<std::string>{"0:credits_a", "1:credits_b"})) << "ids are the positions";
 
     for (const Value& none : {Value(nullptr), Value("")}) {
@@ -59,7 +60,8 @@ TEST_F(ModelPacksTest, PhonesReadTheJsonTextAndTheOtherBuildsTheList)
 TEST_F(ModelPacksTest, AMalformedListKeepsThePacksWithAWarning)
 {
     packs.setPacks(R"([{"id": "3", "product_id": "pack.small"}])");
-    for (const Value& iaps : {Value("[{\"id\": "), Value("{\"id\": 3}"), Value("[1, 2]"), Value(Value::array())}) {
+    for (const Value& iaps :
+         {Value("[{\"id\": "), Value("{\"id\": 3}"), Value("[1, 2]"), Value(Value::array())}) {
         packs.setPacks(iaps);
         EXPECT_EQ(ids(), std::vector<std::string>{"3:pack.small"}) << iaps.toText();
     }

@@ -11,7 +11,8 @@ namespace bramble {
 // id alone.
 class InsightsSocialConnectionDatasBuilder {
 public:
-    explicit InsightsSocialConnectionDatasBuilder(std::string userNetworkID) : _userNetworkID(std::move(userNetworkID))
+    explicit InsightsSocialConnectionDatasBuilder(std::string userNetworkID)
+        : _userNetworkID(std::move(userNetworkID))
     {
     }
 
