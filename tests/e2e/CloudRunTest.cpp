@@ -79,6 +79,31 @@ TEST(CloudRunTest, TheDesktopSignsInReadsTheConfigurationAndGoesOn)
     EXPECT_EQ(run.err.find(kSigning), std::string::npos);
 }
 
+// A configuration the game cannot use is told in the log, and the start goes on.
+TEST(CloudRunTest, AMalformedConfigurationIsWarnedOfAndTheStartGoesOn)
+{
+    FakeGateway gateway(kSigning);
+    const auto expire = static_cast<double>(std::time(nullptr) + 3600);
+    gateway.answer("CloudService.authenticate",
+                   {FakeGateway::Answer::Kind::Result, Value::object({{"auid", "77"}, {"expire", expire}})});
+    gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
+    gateway.answer("CloudService.getConfig", {FakeGateway::Answer::Kind::Result,
+                                              Value::object({{"FBCredits", "oops"},
+                                                             {"marketing", "{not json"},
+                                                             {"minVersion", Value::array()},
+                                                             {"version", "../../x"},
+                                                             {"xml", "http://elsewhere.test/data/"}})});
+    testing_support::TempDir storage;
+    const Outcome run = startToIntro(storage, {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
+                                               "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(countOf(lines(run.out), "UIEvent.CMD_BUILD_INTRO"), 1u) << run.out;
+    for (const char* warned : {"ModelPacks", "ModelMarketing", "data-file address"})
+        EXPECT_NE(run.err.find(warned), std::string::npos) << warned << "\n" << run.err;
+    EXPECT_EQ(run.err.find("elsewhere.test"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
 // No service on the machine: the connection is refused at once and the start goes on offline.
 TEST(CloudRunTest, WithoutAServiceTheStartStillReachesTheIntro)
 {

@@ -185,17 +185,20 @@ void ModelCloud::authenticate(Callback onComplete, Callback onError)
     _auidBeforeAuthenticate = player() ? player()->aid() : "";
     // The identity itself stays out of every log.
     log("ModelCloud :: authenticate as " + _device + " for application " + ConfigCloud::APPID());
-    runStep(operation, authenticateStep(_device, _id));
+    runStep(operation, authenticateStep(_device, _id, _auidBeforeAuthenticate));
 }
 
-ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, const std::string& id)
+ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, const std::string& id,
+                                                 const std::string& auidBefore)
 {
     auto send = [this, device, id](Reply answered, Reply failed) {
         auto client = cloudService();
         client->connect(ConfigCloud::URL());
         client->authenticate(device, id, std::move(answered), std::move(failed));
     };
-    auto answered = [this](const OperationRef& operation, const Value& answer, const Callback& failed) {
+    // Its own account before, so that an authentication started meanwhile changes nothing here.
+    auto answered = [this, auidBefore](const OperationRef& operation, const Value& answer,
+                                       const Callback& failed) {
         const Value& auidValue = answer["auid"];
         const std::string auid = auidValue.isString() || auidValue.isNumber() ? auidValue.toText() : "";
         if (auid.empty()) {
@@ -206,7 +209,7 @@ ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, cons
         // A missing or unreadable end would keep the session open for ever: it counts as over.
         const double expire = answer["expire"].toNumber();
         _tsSessionExpire = std::isfinite(expire) ? expire - 60 : 0;
-        if (auid != _auidBeforeAuthenticate)
+        if (auid != auidBefore)
             TrackerManager::getInstance().trackInsightsEID(
                 InsightEvents::SOCIAL_CONNECTION_QUORVEL, InsightsSocialConnectionDatasBuilder(auid).build());
         if (VOUser* user = player())

@@ -101,7 +101,7 @@ private:
     void end(const OperationRef& operation, End how, const platform::Value& answer = nullptr);
 
     // The three steps of an authentication.
-    StepRef authenticateStep(const std::string& device, const std::string& id);
+    StepRef authenticateStep(const std::string& device, const std::string& id, const std::string& auidBefore);
     StepRef localeStep();
     StepRef configStep();
     bool canReuseSession() const;
