@@ -34,6 +34,22 @@ Outcome startToIntro(const testing_support::TempDir& storage, std::vector<std::s
                     atIntro, launch);
 }
 
+// The gateway opens an hour's session for account 77 and takes the locale.
+void opensSessions(FakeGateway& gateway)
+{
+    const auto expire = static_cast<double>(std::time(nullptr) + 3600);
+    gateway.answer("CloudService.authenticate",
+                   {FakeGateway::Answer::Kind::Result, Value::object({{"auid", "77"}, {"expire", expire}})});
+    gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
+}
+
+// The game's cloud host and signing for a run against the test's gateway.
+std::vector<std::string> againstGateway(const FakeGateway& gateway)
+{
+    return {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
+            "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning};
+}
+
 std::size_t countOf(const std::vector<std::string>& list, const std::string& item)
 {
     return static_cast<std::size_t>(std::count(list.begin(), list.end(), item));
@@ -42,10 +58,7 @@ std::size_t countOf(const std::vector<std::string>& list, const std::string& ite
 TEST(CloudRunTest, TheDesktopSignsInReadsTheConfigurationAndGoesOn)
 {
     FakeGateway gateway(kSigning);
-    const auto expire = static_cast<double>(std::time(nullptr) + 3600);
-    gateway.answer("CloudService.authenticate",
-                   {FakeGateway::Answer::Kind::Result, Value::object({{"auid", "77"}, {"expire", expire}})});
-    gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
+    opensSessions(gateway);
     gateway.answer(
         "CloudService.getConfig",
         {FakeGateway::Answer::Kind::Result,
@@ -55,8 +68,7 @@ TEST(CloudRunTest, TheDesktopSignsInReadsTheConfigurationAndGoesOn)
                         {"minVersion", "1.0.0"},
                         {"version", "1"}})});
     testing_support::TempDir storage;
-    const Outcome run = startToIntro(storage, {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
-                                               "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning});
+    const Outcome run = startToIntro(storage, againstGateway(gateway));
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto trace = lines(run.out);
@@ -83,10 +95,7 @@ TEST(CloudRunTest, TheDesktopSignsInReadsTheConfigurationAndGoesOn)
 TEST(CloudRunTest, AMalformedConfigurationIsWarnedOfAndTheStartGoesOn)
 {
     FakeGateway gateway(kSigning);
-    const auto expire = static_cast<double>(std::time(nullptr) + 3600);
-    gateway.answer("CloudService.authenticate",
-                   {FakeGateway::Answer::Kind::Result, Value::object({{"auid", "77"}, {"expire", expire}})});
-    gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
+    opensSessions(gateway);
     gateway.answer("CloudService.getConfig", {FakeGateway::Answer::Kind::Result,
                                               Value::object({{"FBCredits", "oops"},
                                                              {"marketing", "{not json"},
@@ -94,8 +103,7 @@ TEST(CloudRunTest, AMalformedConfigurationIsWarnedOfAndTheStartGoesOn)
                                                              {"version", "../../x"},
                                                              {"xml", "http://elsewhere.test/data/"}})});
     testing_support::TempDir storage;
-    const Outcome run = startToIntro(storage, {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
-                                               "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning});
+    const Outcome run = startToIntro(storage, againstGateway(gateway));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(countOf(lines(run.out), "UIEvent.CMD_BUILD_INTRO"), 1u) << run.out;
     for (const char* warned : {"ModelPacks", "ModelMarketing", "data-file address"})

@@ -384,26 +384,28 @@ void ModelCloud::deleteInbox(std::int32_t inboxIndex, Callback onComplete, Callb
 
 void ModelCloud::getAppleRates(const std::string& currency, AnswerCallback onComplete, Callback onError)
 {
-    auto operation = begin(false, std::move(onComplete), std::move(onError));
-    runStep(operation, finalStep(
-                           TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
-                           [this, currency](Reply answered, Reply failed) {
-                               cloudService()->getAppleRates(currency, std::move(answered),
-                                                             std::move(failed));
-                           },
-                           true));
+    rate(
+        [this, currency](Reply answered, Reply failed) {
+            cloudService()->getAppleRates(currency, std::move(answered), std::move(failed));
+        },
+        std::move(onComplete), std::move(onError));
 }
 
 void ModelCloud::getExchangeRate(const std::string& currency, AnswerCallback onComplete, Callback onError)
 {
+    rate(
+        [this, currency](Reply answered, Reply failed) {
+            cloudService()->getExchangeRate(currency, std::move(answered), std::move(failed));
+        },
+        std::move(onComplete), std::move(onError));
+}
+
+void ModelCloud::rate(Send send, AnswerCallback onComplete, Callback onError)
+{
+    // No overlay of its own; its end takes down whichever is up.
     auto operation = begin(false, std::move(onComplete), std::move(onError));
-    runStep(operation, finalStep(
-                           TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
-                           [this, currency](Reply answered, Reply failed) {
-                               cloudService()->getExchangeRate(currency, std::move(answered),
-                                                               std::move(failed));
-                           },
-                           true));
+    runStep(operation, finalStep(TextKeys::NATIVE_POPUP_INFO_PAYMENTS,
+                                 TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL, std::move(send), true));
 }
 
 // --- running and ending --------------------------------------------------------------------

@@ -95,6 +95,8 @@ private:
     OperationRef begin(bool overlay, Callback onComplete, Callback onError);
     static StepRef makeStep(const char* offlineKey, const char* failKey, Send send, Answered answered);
     // A step that ends the operation with the service's answer, or without it.
+    // The two rate operations.
+    void rate(Send send, AnswerCallback onComplete, Callback onError);
     StepRef finalStep(const char* offlineKey, const char* failKey, Send send, bool passAnswer);
     void runStep(const OperationRef& operation, const StepRef& step);
     void stepFailed(const OperationRef& operation, const StepRef& step, const char* key);
