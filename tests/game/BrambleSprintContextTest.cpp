@@ -38,6 +38,7 @@
 #include "models/ModelInApp.hpp"
 #include "models/ModelLevels.hpp"
 #include "models/ModelMarketing.hpp"
+#include "models/ModelPacks.hpp"
 #include "models/ModelPlayers.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSave.hpp"
@@ -270,7 +271,7 @@ const std::vector<SingletonRow> kSingletons = {
     {"ModelCloudSave", "ModelCloudSave", single<bramble::ModelCloudSave>},
     {"ModelInApp", "ModelInApp", single<bramble::ModelInApp>},
     {"ModelFacebook", "ModelFacebook", single<bramble::ModelFacebook>},
-    {"ModelPacks", "ModelPacks", nullptr},
+    {"ModelPacks", "ModelPacks", single<bramble::ModelPacks>},
     {"ModelPlayers", "ModelPlayers", single<bramble::ModelPlayers>},
     {"ModelWorlds", "ModelWorlds", single<bramble::ModelWorlds>},
     {"ModelLevels", "ModelLevels", single<bramble::ModelLevels>},

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "fw/tools/net/services/Batch.hpp"
 #include "fw/tools/net/services/ICloudService.hpp"
 #include "platform/core/Value.hpp"
 
-#include <deque>
+#include <cstddef>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,58 +14,86 @@
 
 namespace testing_support {
 
-// A cloud client that answers nothing by itself: each call is kept, with its arguments and
-// callbacks, until the test answers it (answer / fail), or answered at once by a scripted reply.
+// A cloud client that records every call, answers at once the methods it has a reply for (for
+// good, or once when scripted), fails at once every call when told to refuse, and otherwise holds
+// each call open until the test answers it.
 class RecordingCloudService : public bramble::ICloudService {
 public:
+    using Value = platform::Value;
+
     struct Call {
-        std::string method; // the remote name ("pullData")
-        platform::Value::Array args;
+        std::string method; // the remote name: "authenticate", "getConfig", ...
+        Value::Array args;
         Callback onComplete;
         Callback onError;
+        bool open = true;
     };
 
-    // Every call in the order made, answered or not.
-    std::vector<std::string> made;
-    std::deque<Call> open;
+    // Answered at once with these, by remote name.
+    std::map<std::string, Value> replies;
+    // Every call fails at once, as with a service that refuses the connection.
+    bool refuse = false;
 
-    // Replies given at once, inside the call, to the next calls of a method: a value answers,
-    // none fails with a message.
-    void script(const std::string& method, std::optional<platform::Value> reply)
+    // The next call of that method, inside the call: a value answers, none fails.
+    void script(const std::string& method, std::optional<Value> reply)
     {
         _script.emplace_back(method, std::move(reply));
     }
 
+    std::vector<std::string> connected;
+    std::vector<Call> calls;
+
+    // The remote names called, in order.
+    std::vector<std::string> methods() const
+    {
+        std::vector<std::string> names;
+        for (const Call& call : calls)
+            names.push_back(call.method);
+        return names;
+    }
+    std::size_t count(const std::string& method) const
+    {
+        std::size_t n = 0;
+        for (const Call& call : calls)
+            n += call.method == method ? 1 : 0;
+        return n;
+    }
+    // The latest call of that name; null when there is none.
+    const Call* last(const std::string& method) const
+    {
+        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+            if (it->method == method)
+                return &*it;
+        return nullptr;
+    }
     bool hasOpen(const std::string& method) const
     {
-        for (const Call& call : open)
-            if (call.method == method)
+        for (const Call& call : calls)
+            if (call.open && call.method == method)
                 return true;
         return false;
     }
-
-    // Answers the oldest open call of that method; false when there is none.
-    bool answer(const std::string& method, const platform::Value& reply)
+    // The oldest call still open; null when none is.
+    const Call* oldestOpen() const
     {
-        std::optional<Call> call = take(method);
-        if (!call)
-            return false;
-        if (call->onComplete)
-            call->onComplete(reply);
-        return true;
+        for (const Call& call : calls)
+            if (call.open)
+                return &call;
+        return nullptr;
+    }
+    // Ends the oldest open call of that name with its onComplete; false when none is open.
+    bool answer(const std::string& method, const Value& answer = Value("ok"))
+    {
+        return end(method, true, answer);
+    }
+    // Ends the oldest open call of that name with its onError.
+    bool fail(const std::string& method,
+              const Value& failure = Value("ERROR - No data retrieved from server."))
+    {
+        return end(method, false, failure);
     }
 
-    bool fail(const std::string& method, const std::string& message = "ERROR - No answer from server in time.")
-    {
-        std::optional<Call> call = take(method);
-        if (!call)
-            return false;
-        if (call->onError)
-            call->onError(platform::Value(message));
-        return true;
-    }
-
-    void connect(const std::string&) override { made.push_back("connect"); }
+    void connect(const std::string& url) override { connected.push_back(url); }
     void authenticate(const std::string& device, const std::string& nid, Callback onComplete,
                       Callback onError) override
     {
@@ -72,7 +103,12 @@ public:
     {
         record("setLocale", {locale}, std::move(onComplete), std::move(onError));
     }
-    void batch(const std::shared_ptr<bramble::Batch>&) override { made.push_back("batch"); }
+    void batch(const std::shared_ptr<bramble::Batch>& batch) override
+    {
+        record(
+            "batch", {batch->content()}, [batch](const Value& answer) { batch->onBatchComplete(answer); },
+            [batch](const Value& message) { batch->onBatchError(message); });
+    }
     void checkSaveStatus(std::int32_t uidLocal, std::int32_t versionLocal, Callback onComplete,
                          Callback onError) override
     {
@@ -81,7 +117,7 @@ public:
     void deleteInbox(std::int32_t index, Callback onComplete, Callback onError,
                      std::optional<std::string> applicationId) override
     {
-        platform::Value::Array args{index};
+        Value::Array args{index};
         if (applicationId)
             args.emplace_back(*applicationId);
         record("deleteInbox", std::move(args), std::move(onComplete), std::move(onError));
@@ -90,14 +126,17 @@ public:
     {
         record("getConfig", {}, std::move(onComplete), std::move(onError));
     }
-    void getFriends(const std::string& accessToken, const std::optional<std::vector<std::string>>&,
+    void getFriends(const std::string& accessToken, const std::optional<std::vector<std::string>>& fields,
                     Callback onComplete, Callback onError) override
     {
-        record("getFriends", {accessToken}, std::move(onComplete), std::move(onError));
+        Value list = Value::array();
+        for (const std::string& field : fields.value_or(std::vector<std::string>{}))
+            list.push(field);
+        record("getFriends", {accessToken, list}, std::move(onComplete), std::move(onError));
     }
     void getInbox(Callback onComplete, Callback onError, std::optional<std::string> applicationId) override
     {
-        platform::Value::Array args;
+        Value::Array args;
         if (applicationId)
             args.emplace_back(*applicationId);
         record("getInbox", std::move(args), std::move(onComplete), std::move(onError));
@@ -132,7 +171,7 @@ public:
         record("sendOpenGraph", {accessToken, action, object, title, description, image, link, explicitShare},
                std::move(onComplete), std::move(onError));
     }
-    void setCRM(const platform::Value& data, Callback onComplete, Callback onError) override
+    void setCRM(const Value& data, Callback onComplete, Callback onError) override
     {
         record("setCRM", {data}, std::move(onComplete), std::move(onError));
     }
@@ -141,14 +180,15 @@ public:
     {
         record("setInbox", {auid, data}, std::move(onComplete), std::move(onError));
     }
-    void setNotificationToken(const std::string& token, Callback onComplete, Callback onError) override
+    void setNotificationToken(const std::string& notificationToken, Callback onComplete,
+                              Callback onError) override
     {
-        record("setNotificationToken", {token}, std::move(onComplete), std::move(onError));
+        record("setNotificationToken", {notificationToken}, std::move(onComplete), std::move(onError));
     }
-    void verifyInapp(const std::string& platformName, const std::string& receipt, const std::string& signature,
+    void verifyInapp(const std::string& platform, const std::string& receipt, const std::string& signature,
                      Callback onComplete, Callback onError) override
     {
-        record("verifyInapp", {platformName, receipt, signature}, std::move(onComplete), std::move(onError));
+        record("verifyInapp", {platform, receipt, signature}, std::move(onComplete), std::move(onError));
     }
     void getAppleRates(const std::string& currency, Callback onComplete, Callback onError) override
     {
@@ -158,42 +198,48 @@ public:
     {
         record("getExchangeRate", {currency}, std::move(onComplete), std::move(onError));
     }
-    void call(const std::string& method, Callback onComplete, Callback onError,
-              platform::Value::Array args) override
+    void call(const std::string& method, Callback onComplete, Callback onError, Value::Array args) override
     {
         record(method, std::move(args), std::move(onComplete), std::move(onError));
     }
 
 private:
-    void record(const std::string& method, platform::Value::Array args, Callback onComplete, Callback onError)
+    void record(const std::string& method, Value::Array args, Callback onComplete, Callback onError)
     {
-        made.push_back(method);
+        calls.push_back({method, std::move(args), std::move(onComplete), std::move(onError)});
         for (auto it = _script.begin(); it != _script.end(); ++it) {
             if (it->first != method)
                 continue;
-            std::optional<platform::Value> reply = std::move(it->second);
+            std::optional<Value> reply = std::move(it->second);
             _script.erase(it);
-            if (reply && onComplete)
-                onComplete(*reply);
-            else if (!reply && onError)
-                onError(platform::Value("ERROR - scripted failure"));
+            if (reply)
+                answer(method, *reply);
+            else
+                fail(method, Value("ERROR - scripted failure"));
             return;
         }
-        open.push_back({method, std::move(args), std::move(onComplete), std::move(onError)});
+        if (refuse)
+            fail(method);
+        else if (auto reply = replies.find(method); reply != replies.end())
+            answer(method, reply->second);
     }
 
-    std::optional<Call> take(const std::string& method)
+    bool end(const std::string& method, bool completed, const Value& value)
     {
-        for (auto it = open.begin(); it != open.end(); ++it)
-            if (it->method == method) {
-                Call call = std::move(*it);
-                open.erase(it);
-                return call;
-            }
-        return std::nullopt;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].method != method || !calls[i].open)
+                continue;
+            calls[i].open = false;
+            // The callback may make the next call, which can move the list.
+            Callback callback = completed ? calls[i].onComplete : calls[i].onError;
+            if (callback)
+                callback(value);
+            return true;
+        }
+        return false;
     }
 
-    std::vector<std::pair<std::string, std::optional<platform::Value>>> _script;
+    std::vector<std::pair<std::string, std::optional<Value>>> _script;
 };
 
 } // namespace testing_support

@@ -28,6 +28,7 @@ struct Values {
     std::string appId;
     std::vector<std::string> appIds;
     std::string key;
+    std::string host;
     std::string gatewayBase;
     std::array<std::string, kSaltCount> salts;
 };
@@ -61,6 +62,7 @@ void fill(Values& v)
         v.appId = ids.web;
         path = kOwnGatewayPath;
     }
+    v.host = host;
     v.gatewayBase = host + path;
     v.appIds = {ids.web, ids.ios, ids.android};
     v.key = ConfigSettings::read(environment == EnvironmentTypes::DEV ? "cloud.key.development"
@@ -97,6 +99,16 @@ std::string ConfigCloud::URL()
 {
     const Values& v = Filled::get();
     return v.gatewayBase + v.appId + "/";
+}
+
+std::string ConfigCloud::HOST()
+{
+    return Filled::get().host;
+}
+
+std::string ConfigCloud::DESKTOP_IDENTITY()
+{
+    return ConfigSettings::read("cloud.desktopIdentity");
 }
 
 std::optional<std::string> ConfigCloud::getHASH(int index)

@@ -21,6 +21,7 @@ namespace bramble {
 //   cloud.signing               the 256 characters that sign every call
 //   cloud.callTimeoutSeconds    how long a call waits for its answer
 //   cloud.tmpCreditsMax         the most currency a web payment may credit from one pull
+//   cloud.desktopIdentity       the shared test account the desktop build signs in as
 class ConfigCloud {
 public:
     ConfigCloud() = delete;
@@ -33,6 +34,10 @@ public:
     static std::string NAME();
     // The gateway base, APPID and "/".
     static std::string URL();
+    // Scheme and host of the environment's gateway, as the settings give them.
+    static std::string HOST();
+    // The identity of the desktop build's session without a social login: a shared test account.
+    static std::string DESKTOP_IDENTITY();
     // The salt at a position 0 to 6; none for any other index.
     static std::optional<std::string> getHASH(int index);
     // Shared with the cloud service; never logged, sent or shown.

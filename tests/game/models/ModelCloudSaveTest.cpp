@@ -93,8 +93,8 @@ protected:
     // The save object inside the envelope of the latest open push.
     Value pushedSave()
     {
-        for (const auto& call : cloud->open)
-            if (call.method == "pushData") {
+        for (const auto& call : cloud->calls)
+            if (call.open && call.method == "pushData") {
                 auto envelope = platform::parseJson(call.args.at(0).asString());
                 EXPECT_TRUE(envelope.ok() && verifyCloudData(envelope.value()));
                 return envelope.ok() ? decodeCloudData(envelope.value()).value() : Value();
@@ -221,7 +221,7 @@ TEST_F(ModelCloudSaveTest, PushSendsTheCommittedSaveAndTakesTheAnswer)
 
     model->pushData();
     ASSERT_TRUE(cloud->hasOpen("pushData"));
-    EXPECT_EQ(cloud->open.front().args.at(1).asInt(), committedV);
+    EXPECT_EQ(cloud->oldestOpen()->args.at(1).asInt(), committedV);
     EXPECT_EQ(pushedSave().get("users").at(0).get("softMoney").toInt(), 500);
 
     ASSERT_TRUE(cloud->answer("pushData", Value::object({{"UI", 4}, {"V", 9}})));
@@ -264,7 +264,7 @@ TEST_F(ModelCloudSaveTest, NothingCommittedIsNothingToPush)
     auto save = std::make_shared<ModelSave>();
     model->setCollaborators(cloud, save, user());
     model->pushData();
-    EXPECT_EQ(cloud->made, Heard{});
+    EXPECT_EQ(cloud->methods(), Heard{});
     EXPECT_EQ(heard, (Heard{"EventCloudSave.CMD_ERROR"}));
     EXPECT_FALSE(model->busy());
 }
@@ -288,7 +288,7 @@ TEST_F(ModelCloudSaveTest, EveryCallIsTriedFourTimesThenTheErrorNotice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         heard.clear();
-        cloud->made.clear();
+        cloud->calls.clear();
         const std::int64_t v = state->save->v, vServer = state->save->vServer;
         c.start();
         for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -298,7 +298,7 @@ TEST_F(ModelCloudSaveTest, EveryCallIsTriedFourTimesThenTheErrorNotice)
             }
         }
         EXPECT_FALSE(cloud->hasOpen(c.method));
-        EXPECT_EQ(std::count(cloud->made.begin(), cloud->made.end(), c.method), 4);
+        EXPECT_EQ(cloud->count(c.method), 4);
         EXPECT_EQ(heard.back(), "EventCloudSave.CMD_ERROR");
         EXPECT_EQ(std::count(heard.begin(), heard.end(), "EventCloudSave.CMD_ERROR"), 1);
         EXPECT_FALSE(model->busy());
@@ -410,7 +410,7 @@ TEST_F(ModelCloudSaveTest, WebPaymentCreditsAreTakenOnceAndOnlyWhenSound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         heard.clear();
-        cloud->open.clear();
+        cloud->calls.clear();
         logger->lines.clear();
         state->save->saveType = SaveTypes::REMOTE;
         Value envelope = remoteEnvelope(1000, c.credits);
@@ -426,7 +426,7 @@ TEST_F(ModelCloudSaveTest, WebPaymentCreditsAreTakenOnceAndOnlyWhenSound)
         if (credited) {
             // The counted save pushes the credited game, whose envelope holds no credits.
             ASSERT_TRUE(cloud->hasOpen("pushData"));
-            auto pushed = platform::parseJson(cloud->open.front().args.at(0).asString());
+            auto pushed = platform::parseJson(cloud->oldestOpen()->args.at(0).asString());
             ASSERT_TRUE(pushed.ok());
             EXPECT_TRUE(pushed.value().get("tmp_credits").isNull());
             EXPECT_EQ(pushedSave().get("users").at(0).get("softMoney").toInt(), 1000 + c.soft);
@@ -525,14 +525,14 @@ TEST_F(ModelCloudSaveTest, RequestsDuringAnExchangeAreDropped)
     model->pushData();
     model->pullData();
     model->resolvingConflictKeepingLocalData();
-    EXPECT_EQ(cloud->made, (Heard{"pullData"}));
+    EXPECT_EQ(cloud->methods(), (Heard{"pullData"}));
 }
 
 TEST_F(ModelCloudSaveTest, InitializeDuringAnExchangeIsAnsweredWhenItEnds)
 {
     model->pullData();
     initialize();
-    EXPECT_EQ(cloud->made, (Heard{"pullData"}));
+    EXPECT_EQ(cloud->methods(), (Heard{"pullData"}));
     ASSERT_TRUE(cloud->answer("pullData", pulled(remoteEnvelope(3), 1, 2)));
     EXPECT_EQ(heard, (Heard{"CMD_SAVE false", "HIDE", "done", "EventCloudSave.CMD_DATA_INITILIZED"}));
 
