@@ -1,7 +1,9 @@
-// The real game's start against a cloud gateway: one that answers, and none at all.
+// The real game's start against a cloud gateway: the local cloud service, one that answers as the
+// test says, and none at all.
 #include "platform/core/Value.hpp"
 
 #include "e2e/BrambleRun.hpp"
+#include "e2e/CloudServiceProcess.hpp"
 #include "support/FakeGateway.hpp"
 #include "support/TestPaths.hpp"
 
@@ -89,6 +91,46 @@ TEST(CloudRunTest, TheDesktopSignsInReadsTheConfigurationAndGoesOn)
     EXPECT_EQ(run.err.find("ModelCloud"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("ModelPacks"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(kSigning), std::string::npos);
+}
+
+// A first start on the local cloud service: the shared test account signs in, the locale and the
+// configuration follow, and a second start comes back to the same account.
+TEST(CloudRunTest, TheDesktopSignsInOnTheLocalCloudService)
+{
+    e2e::CloudServiceProcess service;
+    ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
+    const std::vector<std::string> env = {
+        "BRAMBLE_SETTING_CLOUD_HOST_PROD=http://127.0.0.1:" + std::to_string(service.port()),
+        "BRAMBLE_SETTING_CLOUD_SIGNING=" + e2e::kTestCloudSigning};
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        testing_support::TempDir storage;
+        const Outcome run = startToIntro(storage, env);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(countOf(lines(run.out), "UIEvent.CMD_BUILD_INTRO"), 1u) << run.out;
+        EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("ModelCloud"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("ModelPacks"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("ModelMarketing"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("ModelDownload"), std::string::npos) << run.err;
+    }
+    const Outcome stopped = service.stop();
+    EXPECT_EQ(stopped.exitCode, 0) << stopped.err;
+    // One line per call, each taken for account 1, and nothing refused.
+    std::vector<std::string> calls;
+    for (const std::string& line : service.lines()) {
+        if (line.find(" CloudService.") == std::string::npos)
+            continue;
+        calls.push_back(line);
+        EXPECT_NE(line.find(" 1 ok "), std::string::npos) << line;
+    }
+    ASSERT_EQ(calls.size(), 6u) << ::testing::PrintToString(service.lines());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const char* method = i % 3 == 0 ? " CloudService.authenticate " : i % 3 == 1 ? " CloudService.setLocale "
+                                                                                   : " CloudService.getConfig ";
+        EXPECT_NE(calls[i].find(method), std::string::npos) << calls[i];
+        EXPECT_EQ(calls[i].find(e2e::kTestCloudSigning), std::string::npos);
+    }
 }
 
 // A configuration the game cannot use is told in the log, and the start goes on.
