@@ -47,7 +47,8 @@ struct Launch {
     // full disk. It is lifted once a line of output holds `liftCapOn`.
     rlim_t fileSizeCap = 0;
     std::string liftCapOn;
-    // "NAME=value" entries added to the environment, after the loopback settings.
+    // "NAME=value" entries added to the environment; one that names a loopback setting takes its
+    // place (a test's own service).
     std::vector<std::string> env;
     // SIGKILL this long after the start, or after the first line holding `killOn` when that is
     // set: a crash or a pulled plug at a chosen moment. Negative: never.
@@ -69,8 +70,12 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         env.emplace_back(*e);
-    for (const auto& [name, value] : kLoopbackSettings)
-        env.emplace_back(std::string(name) + "=" + value);
+    for (const auto& [name, value] : kLoopbackSettings) {
+        const std::string prefix = std::string(name) + "=";
+        if (std::none_of(launch.env.begin(), launch.env.end(),
+                         [&](const std::string& own) { return own.starts_with(prefix); }))
+            env.emplace_back(prefix + value);
+    }
     env.emplace_back("SDL_AUDIODRIVER=dummy");
     env.insert(env.end(), launch.env.begin(), launch.env.end());
     testing_support::CArgs envp(std::move(env));
@@ -234,6 +239,17 @@ inline std::vector<std::string> lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         list.push_back(line);
     return list;
+}
+
+// The error lines of a run but the cloud client's own, which reports each call that found no
+// service behind the runs' closed loopback port: the game plays on offline then.
+inline std::string errorsBesideTheCloud(const std::string& err)
+{
+    std::string found;
+    for (const std::string& line : lines(err))
+        if (line.starts_with("[error]") && !line.starts_with(R"([error] {"msg":"ERROR","detail":)"))
+            found += line + "\n";
+    return found;
 }
 
 } // namespace e2e

@@ -6,11 +6,13 @@
 #include "views/components/ViewMaps.hpp"
 #include "views/components/ViewRace.hpp"
 #include "views/components/ViewRaceResult.hpp"
+#include "views/components/ViewWarning.hpp"
 #include "views/components/uis/UIButton.hpp"
 #include "views/mediators/StageMediator.hpp"
 #include "vantel/ui/BasicUI.hpp"
 #include "vantel/view/ViewClass.hpp"
 #include "platform/display/PngDecoder.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 
@@ -118,6 +120,24 @@ inline platform::display::Point pressShown(InProcessGame& game, Findings& found,
     found.require(centre.has_value(), "no shown screen hands out the button \"" + id + "\"");
     game.tap(centre->x, centre->y);
     return *centre;
+}
+
+// The text of a pop-up's field by its layout name; "" when there is none.
+inline std::string fieldText(const bramble::PopupView& popup, const char* name)
+{
+    auto field = std::dynamic_pointer_cast<platform::display::TextField>(popup.resolveUI(name));
+    return field ? field->text() : "";
+}
+
+// The notice pop-up that comes up, its message checked, closed by its button as a player would.
+inline void dismissWarning(InProcessGame& game, Findings& found, const std::string& message)
+{
+    found.require(game.runUntil([] { return popupOf<bramble::ViewWarning>() != nullptr; }), "no notice showed");
+    auto popup = popupOf<bramble::ViewWarning>();
+    game.frames(45); // its slide in, and touch back
+    found.expectEq(fieldText(*popup, "text"), message, "the notice's message");
+    tapMiddle(game, found, popup->button().get(), "notice's button");
+    found.require(game.runUntil([] { return popupOf<bramble::ViewWarning>() == nullptr; }), "the notice stayed up");
 }
 
 // From a screen whose footer has the race button: the map, its first tier's ranked race launched,

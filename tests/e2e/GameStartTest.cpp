@@ -97,7 +97,7 @@ TEST_F(GameStartTest, ASecondStartKeepsWhatThePlayerHasAndReadsIt)
     EXPECT_EQ(count(trace, "StartUpEvent.CMD_LOAD_DATAS"), 1u) << again.out;
     EXPECT_EQ(count(trace, "UIEvent.CMD_BUILD_INTRO"), 1u) << again.out;
     EXPECT_EQ(again.err.find("CmdPrepareDatas"), std::string::npos) << again.err;
-    EXPECT_EQ(again.err.find("[error]"), std::string::npos) << again.err;
+    EXPECT_EQ(e2e::errorsBesideTheCloud(again.err), "") << again.err;
 }
 
 TEST_F(GameStartTest, AStoredMusicSwitchOfZeroIsTakenAndKept)

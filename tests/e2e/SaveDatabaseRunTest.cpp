@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         const auto trace = lines(run.out);
         EXPECT_EQ(std::count(trace.begin(), trace.end(), "UIEvent.CMD_BUILD_INTRO"), 1) << run.out;
-        EXPECT_TRUE(!diskTakesWrites || run.err.find("[error]") == std::string::npos) << run.err;
+        EXPECT_TRUE(!diskTakesWrites || e2e::errorsBesideTheCloud(run.err).empty()) << run.err;
         return run;
     }
 

@@ -1,3 +1,4 @@
+#include "e2e/LoopbackSettings.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,11 @@ Outcome bramble(const std::string& args)
 {
     testing_support::TempDir logs;
     const auto err = logs.path() / "err";
-    const std::string cmd = (testing_support::binDir() / "bramble").string() + " " + args +
-                            " </dev/null >/dev/null 2>" + err.string();
+    // Every service address on the closed loopback port, as the other runs have them.
+    std::string cmd;
+    for (const auto& [name, value] : e2e::kLoopbackSettings)
+        cmd += std::string(name) + "=" + value + " ";
+    cmd += (testing_support::binDir() / "bramble").string() + " " + args + " </dev/null >/dev/null 2>" + err.string();
     const int status = std::system(cmd.c_str());
     Outcome run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -38,6 +38,7 @@
 #include "models/ModelInApp.hpp"
 #include "models/ModelLevels.hpp"
 #include "models/ModelMarketing.hpp"
+#include "models/ModelPacks.hpp"
 #include "models/ModelPlayers.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSave.hpp"
@@ -133,7 +134,7 @@ const std::vector<CommandRow> kCommands = {
     {"UIEvent.CMD_BUILD_CONFIRM_CUSTO", "CmdBuildViewConfirmCusto", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_ASK_TICKETS", "CmdBuildViewAskTickets", "EventUI", Always, Missing},
     {"UIEvent.CMD_BUILD_LEVEL_UP", "CmdBuildViewLevelUp", "EventUI", Always, Missing},
-    {"UIEvent.CMD_BUILD_CONFLICT", "CmdBuildViewConflict", "EventUI", Always, Missing},
+    {"UIEvent.CMD_BUILD_CONFLICT", "CmdBuildViewConflict", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_WARNING", "CmdBuildViewError", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_START_DELIVERY", "CmdBuildViewStartDelivery", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_END_DELIVERY_ANIMAL", "CmdBuildViewEndDeliveryAnimal", "EventUI", Always, Wired},
@@ -179,15 +180,15 @@ const std::vector<CommandRow> kCommands = {
     {"EventFTU.CMD_FAKE_RACE", "CmdFakeRace", "EventFTU", Always, Missing},
     {"EventFTU.CMD_REDIRECT", "CmdRedirectFTU", "EventFTU", Always, Missing},
     {"EventFTU.CMD_SAVE", "CmdSaveFTU", "EventFTU", Always, Missing},
-    {"EventCloudSave.CMD_DATA_INITILIZED", "CmdCloudSaveDataInitialized", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_DATA_SENT", "CmdCloudSaveDataSent", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_DATA_UPDATED", "CmdCloudSaveDataUpdated", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_DATA_SYNCHRONISED", "CmdCloudSaveDataSynchronized", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_CONFLICT", "CmdCloudSaveConflit", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_CONFLICT_RESOLVED", "CmdCloudSaveConflitResolved", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_RESOLVE_CONFLICT_LOCAL", "CmdCloudResolveConflictLocal", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_RESOLVE_CONFLICT_REMOTE", "CmdCloudResolveConflictRemote", "EventCloudSave", Always, Missing},
-    {"EventCloudSave.CMD_ERROR", "CmdCloudSaveError", "EventCloudSave", Always, Missing},
+    {"EventCloudSave.CMD_DATA_INITILIZED", "CmdCloudSaveDataInitialized", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_DATA_SENT", "CmdCloudSaveDataSent", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_DATA_UPDATED", "CmdCloudSaveDataUpdated", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_DATA_SYNCHRONISED", "CmdCloudSaveDataSynchronized", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_CONFLICT", "CmdCloudSaveConflit", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_CONFLICT_RESOLVED", "CmdCloudSaveConflitResolved", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_RESOLVE_CONFLICT_LOCAL", "CmdCloudResolveConflictLocal", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_RESOLVE_CONFLICT_REMOTE", "CmdCloudResolveConflictRemote", "EventCloudSave", Always, Wired},
+    {"EventCloudSave.CMD_ERROR", "CmdCloudSaveError", "EventCloudSave", Always, Wired},
 };
 
 struct ViewRow {
@@ -217,7 +218,7 @@ const std::vector<ViewRow> kViews = {
     {"ViewLevelUp", "MediatorLevelUp", Missing},
     {"ViewWarning", "MediatorWarning", Wired},
     {"ViewDialog", "MediatorDialog", Wired},
-    {"ViewConflict", "MediatorConflict", Missing},
+    {"ViewConflict", "MediatorConflict", Wired},
     {"ViewSettings", "MediatorSettings", Wired},
     {"ViewCredits", "MediatorCredits", Missing},
     {"ViewStartDelivery", "MediatorStartDelivery", Wired},
@@ -270,7 +271,7 @@ const std::vector<SingletonRow> kSingletons = {
     {"ModelCloudSave", "ModelCloudSave", single<bramble::ModelCloudSave>},
     {"ModelInApp", "ModelInApp", single<bramble::ModelInApp>},
     {"ModelFacebook", "ModelFacebook", single<bramble::ModelFacebook>},
-    {"ModelPacks", "ModelPacks", nullptr},
+    {"ModelPacks", "ModelPacks", single<bramble::ModelPacks>},
     {"ModelPlayers", "ModelPlayers", single<bramble::ModelPlayers>},
     {"ModelWorlds", "ModelWorlds", single<bramble::ModelWorlds>},
     {"ModelLevels", "ModelLevels", single<bramble::ModelLevels>},

@@ -7,6 +7,7 @@
 #include "fw/tools/system/SystemProperties.hpp"
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
 namespace bramble {
@@ -27,6 +28,7 @@ struct Values {
     std::string appId;
     std::vector<std::string> appIds;
     std::string key;
+    std::string host;
     std::string gatewayBase;
     std::array<std::string, kSaltCount> salts;
 };
@@ -60,6 +62,7 @@ void fill(Values& v)
         v.appId = ids.web;
         path = kOwnGatewayPath;
     }
+    v.host = host;
     v.gatewayBase = host + path;
     v.appIds = {ids.web, ids.ios, ids.android};
     v.key = ConfigSettings::read(environment == EnvironmentTypes::DEV ? "cloud.key.development"
@@ -98,6 +101,16 @@ std::string ConfigCloud::URL()
     return v.gatewayBase + v.appId + "/";
 }
 
+std::string ConfigCloud::HOST()
+{
+    return Filled::get().host;
+}
+
+std::string ConfigCloud::DESKTOP_IDENTITY()
+{
+    return ConfigSettings::read("cloud.desktopIdentity");
+}
+
 std::optional<std::string> ConfigCloud::getHASH(int index)
 {
     const Values& v = Filled::get();
@@ -120,6 +133,18 @@ double ConfigCloud::CALL_TIMEOUT()
     if (text.empty() || end != text.c_str() + text.size() || !(seconds > 0) || seconds > 86400)
         return kDefault;
     return seconds;
+}
+
+std::int64_t ConfigCloud::TMP_CREDITS_MAX()
+{
+    constexpr std::int64_t kDefault = 1'000'000;
+    const std::string text = ConfigSettings::read("cloud.tmpCreditsMax");
+    char* end = nullptr;
+    errno = 0;
+    const long long bound = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || bound < 0)
+        return kDefault;
+    return bound;
 }
 
 void ConfigCloud::reset()

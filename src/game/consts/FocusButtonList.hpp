@@ -50,15 +50,17 @@
     X(ACTIVE_DISABLED, "active_disabled")                                                                    \
     X(FRIEND_FARMER, "friend_farmer")                                                                        \
     X(DIALOG_BUTTON_1, "dialog_button_1")                                                                    \
-    X(DIALOG_BUTTON_2, "dialog_button_2")
+    X(DIALOG_BUTTON_2, "dialog_button_2")                                                                    \
+    X(CONFLICT_LOCAL, "conflict_local")                                                                      \
+    X(CONFLICT_REMOTE, "conflict_remote")
 
 namespace bramble {
 
 // The ids of the buttons a tutorial focus action (or a --press) can point at. Home hands out
 // "adopt"; the garage its buy panel and item boxes; the header and the footer their rows; the map
 // its race buttons; the sponsor screens "active", "active_disabled" and "friend_farmer"; the
-// in-game dialog its buttons as shown, "dialog_button_1" and "dialog_button_2". A screen answers
-// none for an id that is not its own.
+// in-game dialog its buttons as shown, "dialog_button_1" and "dialog_button_2"; the save conflict
+// "conflict_local" and "conflict_remote". A screen answers none for an id that is not its own.
 class FocusButtonList {
 public:
     BRAMBLE_FOCUS_BUTTON_LIST(BRAMBLE_NAMED_CONST)

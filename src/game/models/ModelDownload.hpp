@@ -36,7 +36,8 @@ public:
 
     // Returns at once. A call while a sequence runs replaces it: the request in flight is dropped
     // unanswered, and each file is written whole or not at all, so the two never mix.
-    void setFolder(const std::string& minVersion, const std::string& version, const std::string& folder);
+    // Virtual so that tests can see what the cloud hands on without fetching anything.
+    virtual void setFolder(const std::string& minVersion, const std::string& version, const std::string& folder);
 
     const std::string& minVersion() const { return _minVersion; }
     const std::string& version() const { return _version; }

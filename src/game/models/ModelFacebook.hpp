@@ -26,6 +26,12 @@ public:
     bool isLogged() const { return _logged; }
 
     // Virtual so that tests can answer a login as the SDK would.
+    //
+    // With the SDK, a login that has authenticated with the cloud and merged the cloud friends
+    // ends by starting the cloud save: ModelCloudSave::initialize. Its needReboot (a conflict
+    // settled on the cloud copy), or a login into another account, ends in
+    // "EventApplication.CMD_REBOOT"; the save's own account completes with true. initialize always
+    // answers, also when a cloud-save exchange is already running.
     virtual void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
     // Unlinks the save: the player's social id and token go, the save type turns "local" and a
     // counted save is asked for; then onComplete.

@@ -144,6 +144,7 @@ void ModelSave::pullDB()
             model->pullDB();
     ProcessTime::stop("Models :: pullDB");
     startTicketTimer();
+    keepCommitted();
 }
 
 platform::Status ModelSave::saveDB(bool updateV)
@@ -184,8 +185,10 @@ platform::Status ModelSave::writeAll()
     }
     if (status) {
         status = storage->commit();
-        if (status)
+        if (status) {
+            keepCommitted();
             return status;
+        }
         status = platform::Status::failure("the commit failed: " + status.error());
     }
     storage->rollback();
@@ -247,6 +250,18 @@ void ModelSave::startTicketTimer()
 {
     if (_user)
         _user->startTicketTimer();
+}
+
+void ModelSave::keepCommitted()
+{
+    _committed = getCloudObject();
+}
+
+std::optional<ModelSave::CommittedSave> ModelSave::getCommittedCloudData() const
+{
+    if (!_committed)
+        return std::nullopt;
+    return CommittedSave{encodeCloudData(*_committed), _committed->get("save").get("v").asInt()};
 }
 
 Value ModelSave::getCloudData() const

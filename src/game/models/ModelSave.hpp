@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace bramble {
@@ -69,6 +70,13 @@ public:
     // The cloud-data envelope of a fresh cloud-save object.
     platform::Value getCloudData() const;
     SaveModel getSaveModel() const;
+    // The cloud-data envelope of the game as the database last committed it, with that save's
+    // version: what a push may send. None before the first read or commit of the run.
+    struct CommittedSave {
+        platform::Value envelope;
+        std::int64_t v = 0;
+    };
+    std::optional<CommittedSave> getCommittedCloudData() const;
     // Applies an envelope to the whole game. None resets the game; an envelope that fails its
     // check changes nothing and answers false.
     bool setCloudData(const platform::Value& envelope);
@@ -85,10 +93,13 @@ private:
     void resetRow();
     platform::Status writeAll();
     void startTicketTimer();
+    void keepCommitted();
 
     std::unique_ptr<SaveTable> _table;
     Models _models;
     std::shared_ptr<ModelUser> _user;
+    // The cloud-save object of the last commit (or of the last read from disk).
+    std::optional<platform::Value> _committed;
 };
 
 } // namespace bramble

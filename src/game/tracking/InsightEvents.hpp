@@ -13,6 +13,8 @@ public:
     static constexpr int NEW_USER = 20000;
     static constexpr int LOADING_START = 20015;
     static constexpr int LOADING_FINISH = 20020;
+    // The cloud service answered another account id than the player had.
+    static constexpr int SOCIAL_CONNECTION_QUORVEL = 40000;
     // A race's own ids add its track id to these bases.
     static constexpr int RACE_LAUNCH = 45000;
     static constexpr int RACE_LOSE = 50000;

@@ -144,3 +144,22 @@ TEST_F(ConfigCloudTest, CallTimeOutFallsBackToThirtySecondsOnABadSetting)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConfigCloudTest, WebPaymentBoundFallsBackToAMillionOnABadSetting)
+{
+    struct Case {
+        const char* text;
+        std::int64_t bound;
+    };
+    const Case cases[] = {{"50", 50},           {"0", 0},           {"1000000", 1'000'000}, {"", 1'000'000},
+                          {"-1", 1'000'000},    {"2.5", 1'000'000}, {"lots", 1'000'000},
+                          {"99999999999999999999", 1'000'000}};
+    for (const Case& c : cases) {
+        platform::storage::Settings::overrideForTest("cloud.tmpCreditsMax", c.text);
+        EXPECT_EQ(ConfigCloud::TMP_CREDITS_MAX(), c.bound) << '"' << c.text << '"';
+    }
+}
+
+} // namespace

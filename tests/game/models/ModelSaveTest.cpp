@@ -3,6 +3,7 @@
 #include "models/SQLConsts.hpp"
 #include "models/SaveTypes.hpp"
 #include "models/vos/VOBase.hpp"
+#include "utils/cloud/decodeCloudData.hpp"
 #include "utils/cloud/verifyCloudData.hpp"
 
 #include "support/models/ModelFixture.hpp"
@@ -427,6 +428,43 @@ TEST_F(ModelSaveTest, AnApplyWhoseSaveFailsIsWrittenWholeByTheNextSave)
     restart();
     save->pullDB();
     EXPECT_EQ(models[2]->names(), std::vector<std::string>{"Cloud lamb"});
+}
+
+// What a cloud push may send: the game as the last commit (or the last read) left the disk.
+TEST_F(ModelSaveTest, TheCommittedSaveIsTheLastOneThatReachedTheDisk)
+{
+    auto committed = [this](const char* table) {
+        auto kept = save->getCommittedCloudData();
+        if (!kept)
+            return std::string("none");
+        EXPECT_TRUE(bramble::verifyCloudData(kept->envelope));
+        auto object = bramble::decodeCloudData(kept->envelope);
+        EXPECT_EQ(object.value().get("save").get("v").asInt(), kept->v);
+        return std::to_string(kept->v) + " " + platform::toJson(object.value().get(table));
+    };
+    save->buildDB();
+    EXPECT_EQ(committed("animals"), "none");
+    models[2]->add(1, "Lamb");
+    ASSERT_TRUE(save->saveDB().ok());
+    const std::string first = committed("animals");
+    EXPECT_EQ(first, "1 " + stored("animals"));
+
+    models[2]->add(2, "Ewe");
+    breakable->commitMode = BreakableStorage::Commit::FailsRolledBack;
+    EXPECT_FALSE(save->saveDB().ok());
+    EXPECT_EQ(committed("animals"), first);
+    const Value cloud =
+        Value::object({{"animals", Value::array({Value::object({{"id", 3}, {"name", "Cloud lamb"}})})}});
+    save->applyCloudObject(&cloud);
+    EXPECT_FALSE(save->saveDB(false).ok());
+    EXPECT_EQ(committed("animals"), first) << "an apply that is not on disk is not pushed";
+
+    breakable->heal();
+    ASSERT_TRUE(save->saveDB(false).ok());
+    EXPECT_NE(committed("animals").find("Cloud lamb"), std::string::npos);
+    restart();
+    save->pullDB();
+    EXPECT_NE(committed("animals").find("Cloud lamb"), std::string::npos);
 }
 
 // The push back end is told the row's stamp after every save, in full: past 2038 too.

@@ -49,6 +49,11 @@ bool Dialog::isInitialized()
     return getInstance()._isInitialized;
 }
 
+bool Dialog::canShow()
+{
+    return getInstance().service() != nullptr;
+}
+
 void Dialog::setInGame(std::shared_ptr<NativeDialogExtension> inGame)
 {
     inGameService() = std::move(inGame);

@@ -35,6 +35,8 @@ public:
     static bool isSupported();
     // True once the instance was made on a platform with native dialogs.
     static bool isInitialized();
+    // Whether a dialog shown now would be seen: a native one, or the in-game stand-in.
+    static bool canShow();
     // The in-game stand-in used where native dialogs are missing (null: none).
     static void setInGame(std::shared_ptr<platform::device::NativeDialogExtension> inGame);
 

@@ -11,12 +11,14 @@
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
 #include "vantel/view/ViewClass.hpp"
+#include "views/components/PopupView.hpp"
 #include "views/components/ViewIntro.hpp"
 #include "views/components/ViewSplash.hpp"
 #include "views/components/ViewWaiting.hpp"
 #include "views/mediators/MediatorIntro.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TouchProcessor.hpp"
 #include "platform/text/Translations.hpp"
@@ -104,6 +106,13 @@ protected:
     template <class View> std::shared_ptr<View> live() const
     {
         return std::dynamic_pointer_cast<View>(stack()->findView(View::viewClass(), false));
+    }
+
+    // The text of a field of the pop-up's own layout; "?" when it has none.
+    static std::string text(const bramble::PopupView& view, const char* name)
+    {
+        auto field = std::dynamic_pointer_cast<platform::display::TextField>(view.resolveUI(name));
+        return field ? field->text() : "?";
     }
 
     // Each touch step runs one frame.

@@ -3,12 +3,17 @@
 #include "fw/tools/storage/sql/SQLStorageFake.hpp"
 #include "models/ModelCloud.hpp"
 #include "models/ModelCloudSave.hpp"
+#include "models/ModelDownload.hpp"
 #include "models/ModelFTU.hpp"
+#include "models/ModelMarketing.hpp"
+#include "models/ModelPacks.hpp"
 #include "models/ModelSave.hpp"
 #include "models/ModelUser.hpp"
 #include "models/SaveTypes.hpp"
 
 #include "ApplicationFixture.hpp"
+#include "support/RecordingCloudService.hpp"
+#include "utils/getTimeStamp.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,12 @@ protected:
         injector->mapValue<ModelSave>(modelSave);
         injector->mapValue<ModelUser>(user);
         injector->mapValue<ModelFTU>(ftu);
+        // A service that refuses the connection, as with none running, unless a test answers.
+        cloud->refuse = true;
+        injector->mapValue<ICloudService>(cloud);
+        injector->mapSingleton<ModelPacks>();
+        injector->mapSingleton<ModelMarketing>();
+        injector->mapSingleton<ModelDownload>();
         injector->mapSingleton<ModelCloud>();
         injector->mapValue<ModelCloudSave>(std::make_shared<RecordingCloudSave>(heard));
         commands->mapEvent<CmdSave, EventApplication>(EventApplication::CMD_SAVE);
@@ -78,6 +89,8 @@ protected:
     std::shared_ptr<ModelUser> user = std::make_shared<ModelUser>();
     std::shared_ptr<ModelFTU> ftu = std::make_shared<ModelFTU>();
     std::shared_ptr<ModelSave> modelSave = std::make_shared<ModelSave>();
+    std::shared_ptr<testing_support::RecordingCloudService> cloud =
+        std::make_shared<testing_support::RecordingCloudService>();
 };
 
 TEST_F(CmdSaveTest, CountsWritesAndPushesAsTheRequestAndTheTutorialSay)
@@ -142,6 +155,33 @@ TEST_F(CmdSaveTest, ASaveThatFailsIsNotPushed)
     storage->commitFails = false;
     send(EventApplication::CMD_SAVE, true);
     EXPECT_EQ(modelSave->v, 6);
+    EXPECT_EQ(heard.back(), "saveCloud");
+}
+
+// A session that is still open is pushed to at once; one that failed is tried again next time.
+TEST_F(CmdSaveTest, AnOpenSessionPushesWithoutAuthenticatingAgain)
+{
+    modelSave->saveType = SaveTypes::REMOTE;
+    user->user()->setFtu(1);
+    cloud->refuse = false;
+    cloud->replies = {
+        {"authenticate", platform::Value::object({{"auid", "12"}, {"expire", getTimeStamp() + 3600}})},
+        {"setLocale", true},
+        {"getConfig", platform::Value::object()},
+    };
+
+    send(EventApplication::CMD_SAVE, true);
+    send(EventApplication::CMD_SAVE, true);
+    EXPECT_EQ(cloud->count("authenticate"), 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft",
+                                               "UIEvent.HIDE ViewWaiting high RightToLeft", "saveCloud",
+                                               "saveCloud"}));
+
+    injector->getInstance<ModelCloud>()->deauthentication();
+    cloud->refuse = true;
+    send(EventApplication::CMD_SAVE, true);
+    send(EventApplication::CMD_SAVE, true);
+    EXPECT_EQ(cloud->count("authenticate"), 3u);
     EXPECT_EQ(heard.back(), "saveCloud");
 }
 

@@ -91,11 +91,6 @@ protected:
         return std::dynamic_pointer_cast<ViewConfirmCusto>(
             stack()->findView(ViewConfirmCusto::viewClass(), true));
     }
-    static std::string text(const PopupView& view, const char* name)
-    {
-        auto field = std::dynamic_pointer_cast<platform::display::TextField>(view.resolveUI(name));
-        return field ? field->text() : "?";
-    }
     void press(const UIButton& button)
     {
         const auto bounds = button.content()->getBounds(stage.get());

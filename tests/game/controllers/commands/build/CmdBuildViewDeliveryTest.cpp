@@ -133,12 +133,6 @@ protected:
         tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
 
-    static std::string text(const PopupView& view, const char* name)
-    {
-        auto field = std::dynamic_pointer_cast<platform::display::TextField>(view.resolveUI(name));
-        return field ? field->text() : "?";
-    }
-
     std::shared_ptr<ModelAnimals> animals = std::make_shared<ModelAnimals>();
     Names heard;
     std::shared_ptr<VOAnimal> boughtAnimal;

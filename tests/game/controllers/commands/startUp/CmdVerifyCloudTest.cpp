@@ -3,6 +3,11 @@
 #include "controllers/commands/startUp/CmdPrepareIntro.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "models/ModelCloud.hpp"
+#include "models/ModelDownload.hpp"
+#include "models/ModelMarketing.hpp"
+#include "models/ModelPacks.hpp"
+#include "models/ModelUser.hpp"
+#include "support/RecordingCloudService.hpp"
 #include "tracking/InsightEvents.hpp"
 
 #include <gtest/gtest.h>
@@ -10,11 +15,26 @@
 namespace bramble::test {
 namespace {
 
-using CmdVerifyCloudTest = StartUpFixture;
+class CmdVerifyCloudTest : public StartUpFixture {
+protected:
+    void SetUp() override
+    {
+        StartUpFixture::SetUp();
+        injector->mapValue<ICloudService>(cloud);
+        injector->mapSingleton<ModelUser>();
+        injector->mapSingleton<ModelPacks>();
+        injector->mapSingleton<ModelMarketing>();
+        injector->mapSingleton<ModelDownload>();
+        injector->mapSingleton<ModelCloud>();
+    }
+    std::shared_ptr<testing_support::RecordingCloudService> cloud =
+        std::make_shared<testing_support::RecordingCloudService>();
+};
 
+// No service on the machine: the connection is refused at once.
 TEST_F(CmdVerifyCloudTest, AFailedAuthenticationStillHandsOnOnceWithTheOverlayGone)
 {
-    injector->mapSingleton<ModelCloud>();
+    cloud->refuse = true;
     ProcessTime::start("CMD_VERIFY_CLOUD");
     run<CmdVerifyCloud>(EventStartUp::CMD_VERIFY_CLOUD);
     EXPECT_EQ(heard,
@@ -23,6 +43,17 @@ TEST_F(CmdVerifyCloudTest, AFailedAuthenticationStillHandsOnOnceWithTheOverlayGo
     expectMarks("CMD_VERIFY_CLOUD", "CMD_LOAD_DATAS");
     send(EventStartUp::CMD_VERIFY_CLOUD);
     EXPECT_EQ(count(EventStartUp::CMD_LOAD_DATAS), 1u);
+}
+
+TEST_F(CmdVerifyCloudTest, ASessionOpenedHandsOnOnceTheConfigurationIsRead)
+{
+    run<CmdVerifyCloud>(EventStartUp::CMD_VERIFY_CLOUD);
+    ASSERT_TRUE(cloud->answer("authenticate", platform::Value::object({{"auid", "31"}, {"expire", kNow + 600}})));
+    ASSERT_TRUE(cloud->answer("setLocale"));
+    EXPECT_EQ(count(EventStartUp::CMD_LOAD_DATAS), 0u) << "the configuration is still to come";
+    ASSERT_TRUE(cloud->answer("getConfig", platform::Value::object()));
+    EXPECT_EQ(count(EventStartUp::CMD_LOAD_DATAS), 1u);
+    EXPECT_FALSE(injector->getInstance<ModelCloud>()->isSessionExpired());
 }
 
 using CmdPrepareIntroTest = StartUpFixture;

@@ -23,6 +23,7 @@
 
 #include "game/controllers/commands/startUp/StartUpBus.hpp"
 #include "game/vantel/VantelFixture.hpp"
+#include "support/RecordingTracker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,26 +34,7 @@
 
 namespace bramble::test {
 
-// The analytics events handed to the facade.
-class RecordingTracker : public ITrackerSink {
-public:
-    struct Tracked {
-        int eid;
-        platform::Value payload;
-    };
-    void track(int eid, const platform::Value& payload, std::int64_t) override
-    {
-        events.push_back({eid, payload});
-    }
-    std::vector<int> ids() const
-    {
-        std::vector<int> found;
-        for (const auto& event : events)
-            found.push_back(event.eid);
-        return found;
-    }
-    std::vector<Tracked> events;
-};
+using testing_support::RecordingTracker;
 
 // Everything the start-up chain leaves behind in the process, back to its first state.
 inline void resetStartUpWorld()

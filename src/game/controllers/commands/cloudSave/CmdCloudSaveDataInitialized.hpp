@@ -1,0 +1,15 @@
+#pragma once
+
+#include "controllers/commands/CmdVantelBase.hpp"
+#include "fw/tools/log/IPackaged.hpp"
+
+namespace bramble {
+
+// The first cloud exchange of the run is over; the player needs to see nothing.
+class CmdCloudSaveDataInitialized : public CmdVantelBase, public IPackaged {
+public:
+    void execute() override;
+    std::string_view packageName() const override { return "controllers.commands.cloudSave"; }
+};
+
+} // namespace bramble
