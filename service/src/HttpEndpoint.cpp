@@ -40,6 +40,8 @@ HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert,
         _server = std::make_unique<httplib::Server>();
     }
     _server->set_payload_max_length(kMaxBodyBytes);
+    // An answer goes out as headers and body: without this each call waits out delayed ACKs.
+    _server->set_tcp_nodelay(true);
     // An idle kept-alive connection holds a worker until this runs out, and a stop waits for it.
     _server->set_keep_alive_timeout(1);
     _server->set_read_timeout(10, 0);
