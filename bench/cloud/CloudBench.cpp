@@ -4,10 +4,7 @@
 // cores, each thread with its own account and connection.
 
 #include "PgStore.hpp"
-#if __has_include("SqliteStore.hpp")
 #include "SqliteStore.hpp"
-#define CLOUD_BENCH_HAS_SQLITE 1
-#endif
 
 #include "config/applicationIdentity.hpp"
 #include "fw/tools/crypt/SHA1.hpp"
@@ -162,12 +159,10 @@ void BM_StoreSaveRoundTrip_PostgreSQL(benchmark::State& state)
     });
 }
 
-#ifdef CLOUD_BENCH_HAS_SQLITE
 void BM_StoreSaveRoundTrip_SQLite(benchmark::State& state)
 {
     storeRoundTrips(state, [] { return cloudsvc::SqliteStore::make(benchFolder() / "store.sqlite"); });
 }
-#endif
 
 // ---- The running service over HTTP ----
 
@@ -436,14 +431,9 @@ void registerAll()
         benchmark::RegisterBenchmark("BM_StoreSaveRoundTrip_PostgreSQL", BM_StoreSaveRoundTrip_PostgreSQL)
             ->Threads(threads)
             ->UseRealTime();
-#ifdef CLOUD_BENCH_HAS_SQLITE
         benchmark::RegisterBenchmark("BM_StoreSaveRoundTrip_SQLite", BM_StoreSaveRoundTrip_SQLite)
             ->Threads(threads)
             ->UseRealTime();
-#else
-        // SQLite: the service's default engine comes with its own slice (SqliteStore.hpp); its
-        // store benchmark joins here once that header is in the tree.
-#endif
     }
     for (int engine : {SQLite, PostgreSQL}) {
         const std::string name =

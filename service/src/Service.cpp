@@ -141,6 +141,8 @@ struct Service::Call {
     Value::Array args;
     std::int64_t now = 0;
     std::int64_t auid = 0; // set by sessionOf
+    // The client's row as sessionOf read it, just before the handler runs: read once a call.
+    ClientRow client;
 
     const Value& arg(std::size_t i) const
     {
@@ -210,7 +212,7 @@ Reply Service::handle(const Request& request, const AmfPacket& packet)
         cookie = randomHex(kCookieBytes);
         reply.newCookie = cookie;
     }
-    Call call{request, sha256Hex(cookie), {}, _clock(), 0};
+    Call call{request, sha256Hex(cookie), {}, _clock(), 0, {}};
 
     // One refusal for the whole request: nothing is changed.
     auto refuseAll = [&](const std::string& code, const std::string& description) {
@@ -266,6 +268,7 @@ Service::Outcome Service::dispatch(const std::string& method, const Value& args,
         return refused("Arguments.Invalid", "wrong arguments");
     call.args = args.isArray() ? args.items() : Value::Array{};
     call.auid = 0;
+    call.client = ClientRow{};
     if (handler->second != &Service::authenticate) {
         Outcome session = sessionOf(call);
         if (!session.ok)
@@ -282,6 +285,7 @@ Service::Outcome Service::sessionOf(Call& call)
     if (!client.value() || client.value()->auid == 0)
         return refused("Session.Missing", "not authenticated");
     call.auid = client.value()->auid;
+    call.client = *client.value();
     if (client.value()->expire <= call.now)
         return refused("Session.Expired", "session expired");
     return {};
@@ -343,7 +347,7 @@ Service::Outcome Service::batch(Call& call)
     for (const Value& entry : parsed.value().items()) {
         const auto started = std::chrono::steady_clock::now();
         const std::string method = entry["method"].asString();
-        Call inner{call.request, call.clientKey, {}, call.now, 0};
+        Call inner{call.request, call.clientKey, {}, call.now, 0, {}};
         Outcome out = entry.isObject() ? dispatch(method, entry["params"], inner, true)
                                        : Outcome{Value(), false, "refused: not a call"};
         logCall(
@@ -379,11 +383,10 @@ Service::Outcome Service::pushData(Call& call)
     std::int32_t v = 0;
     if (!readJsonObject(call.arg(0), envelope) || !readInt32(call.arg(1), v))
         return refused("Data.Invalid", "the save is not a JSON object with a version");
-    auto client = _store.client(call.clientKey);
     auto stored = _store.save(call.auid);
-    if (!client || !stored || !client.value())
+    if (!stored)
         return storeFailed();
-    const SaveGrant grant = SaveGrant::parse(client.value()->grant);
+    const SaveGrant grant = SaveGrant::parse(call.client.grant);
     const SaveRow* current = stored.value() ? &*stored.value() : nullptr;
     if (current && !grant.allowsPush())
         return refused("Save.NotGranted", "the save may not be written now: ask for its status first");
@@ -406,9 +409,8 @@ Service::Outcome Service::pushData(Call& call)
 
 Service::Outcome Service::pullData(Call& call)
 {
-    auto client = _store.client(call.clientKey);
     auto stored = _store.save(call.auid);
-    if (!client || !stored || !client.value())
+    if (!stored)
         return storeFailed();
     if (!stored.value())
         return refused("Save.None", "no save is stored");
@@ -418,7 +420,7 @@ Service::Outcome Service::pullData(Call& call)
         return Outcome{errorStatus("Save.Damaged", "the stored save cannot be read"), false,
                        "error: stored save"};
     // A conflict's copy is only shown to the player: the conflict stands until it is resolved.
-    if (SaveGrant::parse(client.value()->grant).word != SaveGrant::CONFLICT)
+    if (SaveGrant::parse(call.client.grant).word != SaveGrant::CONFLICT)
         if (!_store.setGrant(call.clientKey, SaveGrant{SaveGrant::SYNC, true, row.ui, row.v}.text()))
             return storeFailed();
     return {Value::object({{"data", std::move(data).value()}, {"UI", row.ui}, {"V", row.v}})};

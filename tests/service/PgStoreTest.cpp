@@ -1,4 +1,5 @@
 #include "PgStore.hpp"
+#include "StoreConformance.hpp"
 
 #include "support/PgCluster.hpp"
 
@@ -293,9 +294,7 @@ TEST_F(PgStoreTest, aUrlThatCannotBeUsedFailsWithoutThePassword)
 
 } // namespace
 
-// The store conformance suite on PostgreSQL, once the suite is in the tree.
-#if __has_include("StoreConformance.hpp")
-#include "StoreConformance.hpp"
+// The store conformance suite on PostgreSQL.
 
 namespace {
 
@@ -334,4 +333,3 @@ INSTANTIATE_TEST_SUITE_P(PostgreSQL, StoreConformance,
                          testing::Values(service_tests::StoreFactory{"PostgreSQL", makeConformingPgStore}),
                          service_tests::storeName);
 } // namespace service_tests
-#endif
