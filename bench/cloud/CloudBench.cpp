@@ -8,6 +8,7 @@
 
 #include "config/applicationIdentity.hpp"
 #include "fw/tools/crypt/SHA1.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/net/AmfEnvelope.hpp"
 #include "platform/storage/Settings.hpp"
 #include "support/CArgs.hpp"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -398,16 +400,22 @@ void BM_ServiceSaveRoundTrip(benchmark::State& state)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         return answer;
     };
+    // The first failure's reason, told beside the figures, so a failing run says why.
+    std::string firstFailure;
+    auto failed = [&](const std::string& why) {
+        if (failures++ == 0)
+            firstFailure = why;
+    };
     for (auto _ : state) {
         // The local save is one version ahead: the service answers PUSH and takes it.
         auto status = timed("checkSaveStatus", {Value(ui), Value(v + 1)});
         if (!status || status.value().asString() != "PUSH") {
-            ++failures;
+            failed("checkSaveStatus: " + (status ? platform::toJson(status.value()) : status.error()));
             continue;
         }
         auto pushed = timed("pushData", {Value(envelope()), Value(v + 1)});
         if (!pushed) {
-            ++failures;
+            failed("pushData: " + pushed.error());
             continue;
         }
         ui = pushed.value().get("UI").toInt();
@@ -417,6 +425,8 @@ void BM_ServiceSaveRoundTrip(benchmark::State& state)
     state.counters["calls"] =
         benchmark::Counter(static_cast<double>(latencies.size()), benchmark::Counter::kIsRate);
     state.counters["failures"] = benchmark::Counter(static_cast<double>(failures));
+    if (failures > 0)
+        std::cerr << "first failure: " << firstFailure << '\n';
     // Each thread's own median and 99th percentile, averaged over the threads.
     state.counters["p50_ms"] =
         benchmark::Counter(percentile(latencies, 0.5), benchmark::Counter::kAvgThreads);
