@@ -50,15 +50,23 @@ int main(int argc, char** argv)
                     (ec ? ": " + ec.message() : ""));
 
     const std::filesystem::path installed = cloudsvc::installDir();
-    auto signing = cloudsvc::resolveSigning(o, installed);
-    if (!signing)
-        return fail(signing.error());
-
     auto store = cloudsvc::openStore((o.data / "cloud.sqlite").string(), o.database);
     if (!store)
         return fail(store.error());
     if (auto opened = store.value()->open(); !opened)
         return fail("the database cannot be prepared: " + opened.error());
+
+    if (o.grantCredits) {
+        if (auto added = store.value()->addCredits(o.grantAuid, {o.grantSoft, o.grantHard}); !added)
+            return fail("the credits cannot be added: " + added.error());
+        std::cerr << "bramble-cloud: account " << o.grantAuid << " has " << o.grantSoft << " soft and "
+                  << o.grantHard << " hard credits more waiting for its next pull" << std::endl;
+        return 0;
+    }
+
+    auto signing = cloudsvc::resolveSigning(o, installed);
+    if (!signing)
+        return fail(signing.error());
 
     const std::filesystem::path configFile = cloudsvc::configPath(o, installed);
     auto config = cloudsvc::loadConfig(configFile);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 
 namespace cloudsvc {
@@ -25,6 +26,7 @@ std::string usage()
     return "usage: bramble-cloud --port N --data DIR [--database URL] [--host H] [--config FILE]\n"
            "                     [--cert FILE --key FILE] [--session-seconds S] [--service-name NAME]\n"
            "                     [--signing-file FILE] [--help]\n"
+           "       bramble-cloud --data DIR [--database URL] --grant-credits AUID SOFT HARD\n"
            "\n"
            "The local cloud service of the game: answers its signed remoting calls over HTTP.\n"
            "  --port N             port to listen on; 0 picks a free one\n"
@@ -37,7 +39,10 @@ std::string usage()
            "  --session-seconds S  length of a session (default 3600)\n"
            "  --service-name NAME  the remote service's name (default CloudService)\n"
            "  --signing-file FILE  file holding the signing string (else BRAMBLE_CLOUD_SIGNING, else\n"
-           "                       the installed settings.json)\n";
+           "                       the installed settings.json)\n"
+           "  --grant-credits AUID SOFT HARD\n"
+           "                       add pending credits to the account AUID, given to the game with its\n"
+           "                       next pull, and exit\n";
 }
 
 platform::Result<Options> parseOptions(const std::vector<std::string>& args)
@@ -48,6 +53,16 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {
             o.help = true;
+            continue;
+        }
+        if (name == "--grant-credits") {
+            constexpr std::int64_t kMost = 1'000'000'000;
+            if (i + 3 >= args.size() || !readInt(args[i + 1], 1, INT64_MAX, o.grantAuid) ||
+                !readInt(args[i + 2], 0, kMost, o.grantSoft) || !readInt(args[i + 3], 0, kMost, o.grantHard))
+                return R::failure("--grant-credits takes an account id and two numbers of credits from 0 to " +
+                                  std::to_string(kMost));
+            o.grantCredits = true;
+            i += 3;
             continue;
         }
         static const char* const withValue[] = {
@@ -89,6 +104,11 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
     }
     if (o.help)
         return o;
+    if (o.grantCredits) {
+        if (o.data.empty())
+            return R::failure("--data is missing");
+        return o;
+    }
     if (o.port < 0)
         return R::failure("--port is missing");
     if (o.data.empty())

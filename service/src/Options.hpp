@@ -22,6 +22,11 @@ struct Options {
     std::int64_t sessionSeconds = 3600;
     std::string serviceName = "CloudService";
     bool help = false;
+    // --grant-credits AUID SOFT HARD: adds pending credits to an account and exits, without serving.
+    bool grantCredits = false;
+    std::int64_t grantAuid = 0;
+    std::int64_t grantSoft = 0;
+    std::int64_t grantHard = 0;
 };
 
 platform::Result<Options> parseOptions(const std::vector<std::string>& args);

@@ -47,6 +47,8 @@ constexpr std::array kSchema = {
     "NULL, "
     "sender TEXT NOT NULL, message TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS inbox_by_recipient ON inbox (recipient, appid, id)",
+    "CREATE TABLE IF NOT EXISTS credits (auid BIGINT PRIMARY KEY, soft BIGINT NOT NULL, hard BIGINT NOT "
+    "NULL)",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)",
 };
 
@@ -62,6 +64,8 @@ enum Query : std::size_t {
     SaveGet,
     SaveInsert,
     SaveUpdate,
+    CreditsAdd,
+    CreditsTake,
     InboxAdd,
     InboxList,
     InboxDelete,
@@ -114,6 +118,13 @@ const std::array<Statement, QueryCount> kStatements = {{
      "ON CONFLICT (auid) DO NOTHING",
      5, true},
     {"UPDATE saves SET envelope = $2, ui = $3, v = $4, updated = $5 WHERE auid = $1 AND v = $6", 6, true},
+    // Sent twice, one payment would be credited twice.
+    {"INSERT INTO credits (auid, soft, hard) VALUES ($1, $2, $3) ON CONFLICT (auid) "
+     "DO UPDATE SET soft = credits.soft + EXCLUDED.soft, hard = credits.hard + EXCLUDED.hard",
+     3, false},
+    // One statement: the row is read and removed at once, so two takers never both get it. Sent
+    // twice, the first answer's credits would be lost.
+    {"DELETE FROM credits WHERE auid = $1 RETURNING soft::text, hard::text", 1, false},
     // Sent twice, one message would arrive twice.
     {"INSERT INTO inbox (recipient, appid, sender, message) VALUES ($1, $2, $3, $4)", 4, false},
     {"SELECT id, sender, message FROM inbox WHERE recipient = $1 AND appid = $2 ORDER BY id", 2, true},
@@ -442,6 +453,27 @@ public:
         if (!written)
             return written.as<bool>();
         return changedRows(written.value().get()) == 1;
+    }
+
+    Status addCredits(std::int64_t auid, const PendingCredits& credits) override
+    {
+        if (credits.soft < 0 || credits.hard < 0)
+            return Status::failure("credits cannot be negative");
+        return status(borrow()->run(CreditsAdd, {number(auid), number(credits.soft), number(credits.hard)}));
+    }
+
+    Result<PendingCredits> takeCredits(std::int64_t auid) override
+    {
+        auto taken = firstRow<PendingCredits>(CreditsTake, {number(auid)},
+                                              [](const PGresult* rows) -> std::optional<PendingCredits> {
+                                                  auto numbers = integerCells<2>(rows, 0);
+                                                  if (!numbers)
+                                                      return std::nullopt;
+                                                  return PendingCredits{(*numbers)[0], (*numbers)[1]};
+                                              });
+        if (!taken)
+            return taken.as<PendingCredits>();
+        return taken.value().value_or(PendingCredits{});
     }
 
     Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override

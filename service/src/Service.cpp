@@ -419,11 +419,24 @@ Service::Outcome Service::pullData(Call& call)
     if (!data)
         return Outcome{errorStatus("Save.Damaged", "the stored save cannot be read"), false,
                        "error: stored save"};
-    // A conflict's copy is only shown to the player: the conflict stands until it is resolved.
-    if (SaveGrant::parse(call.client.grant).word != SaveGrant::CONFLICT)
+    Value envelope = std::move(data).value();
+    // A conflict's copy is only shown to the player: the conflict stands until it is resolved, and
+    // pending credits wait for a pull that the game applies.
+    if (SaveGrant::parse(call.client.grant).word != SaveGrant::CONFLICT) {
         if (!_store.setGrant(call.clientKey, SaveGrant{SaveGrant::SYNC, true, row.ui, row.v}.text()))
             return storeFailed();
-    return {Value::object({{"data", std::move(data).value()}, {"UI", row.ui}, {"V", row.v}})};
+        // Taken last, once nothing else can fail, so a failed pull never loses them. The stored
+        // envelope keeps its own value.
+        if (envelope.isObject()) {
+            auto credits = _store.takeCredits(call.auid);
+            if (!credits)
+                return storeFailed();
+            if (!credits.value().empty())
+                envelope.set("tmp_credits", Value::object({{"credits_1", credits.value().soft},
+                                                           {"credits_2", credits.value().hard}}));
+        }
+    }
+    return {Value::object({{"data", std::move(envelope)}, {"UI", row.ui}, {"V", row.v}})};
 }
 
 Service::Outcome Service::resolveConflict(Call& call)

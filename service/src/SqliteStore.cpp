@@ -132,6 +132,8 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS inbox (id INTEGER PRIMARY KEY AUTOINCREMENT, recipient INTEGER NOT NULL, "
     "appid TEXT NOT NULL, sender TEXT NOT NULL, message TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS inbox_by_recipient ON inbox (recipient, appid, id)",
+    "CREATE TABLE IF NOT EXISTS credits (auid INTEGER PRIMARY KEY, soft INTEGER NOT NULL, hard INTEGER NOT "
+    "NULL)",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)",
 };
 
@@ -348,6 +350,48 @@ Result<bool> SqliteStore::putSave(std::int64_t auid, const SaveRow& row,
     if (Status s = q.run(); !s)
         return fail<bool>(s.error());
     return q.changes() == 1;
+}
+
+Status SqliteStore::addCredits(std::int64_t auid, const PendingCredits& credits)
+{
+    if (credits.soft < 0 || credits.hard < 0)
+        return Status::failure("credits cannot be negative");
+    std::lock_guard lock(_mutex);
+    Transaction tx(_db);
+    if (!tx.begun())
+        return tx.begun();
+    if (Status s = Statement(_db, "INSERT OR IGNORE INTO credits (auid, soft, hard) VALUES (?, 0, 0)", {auid})
+                       .run();
+        !s)
+        return s;
+    if (Status s = Statement(_db, "UPDATE credits SET soft = soft + ?, hard = hard + ? WHERE auid = ?",
+                             {credits.soft, credits.hard, auid})
+                       .run();
+        !s)
+        return s;
+    return tx.commit();
+}
+
+Result<PendingCredits> SqliteStore::takeCredits(std::int64_t auid)
+{
+    std::lock_guard lock(_mutex);
+    // BEGIN IMMEDIATE: no other process reads them between this read and the delete.
+    Transaction tx(_db);
+    if (!tx.begun())
+        return fail<PendingCredits>(tx.begun().error());
+    PendingCredits taken;
+    {
+        Statement q(_db, "SELECT soft, hard FROM credits WHERE auid = ?", {auid});
+        if (q.step())
+            taken = PendingCredits{q.integer(0), q.integer(1)};
+        else if (q.failed())
+            return fail<PendingCredits>(q.error());
+    }
+    if (Status s = Statement(_db, "DELETE FROM credits WHERE auid = ?", {auid}).run(); !s)
+        return fail<PendingCredits>(s.error());
+    if (Status s = tx.commit(); !s)
+        return fail<PendingCredits>(s.error());
+    return taken;
 }
 
 Status SqliteStore::addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row)

@@ -36,6 +36,8 @@ public:
     platform::Result<std::optional<SaveRow>> save(std::int64_t auid) override;
     platform::Result<bool> putSave(std::int64_t auid, const SaveRow& row,
                                    std::optional<std::int32_t> expectedV) override;
+    platform::Status addCredits(std::int64_t auid, const PendingCredits& credits) override;
+    platform::Result<PendingCredits> takeCredits(std::int64_t auid) override;
     platform::Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override;
     platform::Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override;
     platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid,

@@ -31,6 +31,14 @@ struct SaveRow {
     std::int64_t updated = 0; // Unix seconds
 };
 
+// Credits paid for on the web and not yet given to the game: soft ("credits_1") and hard
+// ("credits_2"), whole numbers >= 0.
+struct PendingCredits {
+    std::int64_t soft = 0;
+    std::int64_t hard = 0;
+    bool empty() const { return soft == 0 && hard == 0; }
+};
+
 struct InboxRow {
     std::int64_t id = 0; // stable order: rows are listed by id
     std::string from;    // the sender's account id, from its session
@@ -74,6 +82,13 @@ public:
     // stored). Answers false, writing nothing, when another write came first.
     virtual platform::Result<bool> putSave(std::int64_t auid, const SaveRow& row,
                                            std::optional<std::int32_t> expectedV) = 0;
+
+    // Adds to the account's pending credits (what a confirmed payment calls). Negative amounts are
+    // refused.
+    virtual platform::Status addCredits(std::int64_t auid, const PendingCredits& credits) = 0;
+    // Answers the account's pending credits and clears them, in one transaction: two takers never
+    // both get them. None pending: both zero.
+    virtual platform::Result<PendingCredits> takeCredits(std::int64_t auid) = 0;
 
     virtual platform::Status addInbox(std::int64_t recipient, const std::string& appid,
                                       const InboxRow& row) = 0;

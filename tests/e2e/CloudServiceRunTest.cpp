@@ -239,6 +239,26 @@ TEST_F(CloudServiceRunTest, TwoProcessesOverOneDataFolderServeOneSession)
               "two");
 }
 
+TEST_F(CloudServiceRunTest, CreditsGrantedFromTheCommandLineRideTheNextPullOnce)
+{
+    auto game = client();
+    const std::string auid = authenticate(*game)["auid"].asString();
+    answer(*game, [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
+
+    // Granted by a second process over the running one's data folder.
+    const auto program = testing_support::binDir() / "bramble-cloud";
+    const std::string data = (service->folder() / "data").string();
+    const e2e::Outcome granted = e2e::run(program, {"--data", data, "--grant-credits", auid, "40", "2"});
+    ASSERT_EQ(granted.exitCode, 0) << granted.err;
+    EXPECT_EQ(e2e::run(program, {"--data", data, "--grant-credits", auid, "-1", "0"}).exitCode, 2);
+
+    const Value pulled = answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); });
+    EXPECT_EQ(pulled["data"]["tmp_credits"], Value::object({{"credits_1", 40}, {"credits_2", 2}}));
+    EXPECT_EQ(pulled["data"]["save"].asString(), "one");
+    const Value again = answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); });
+    EXPECT_TRUE(again["data"]["tmp_credits"].isNull());
+}
+
 TEST_F(CloudServiceRunTest, ABatchAnswersEachPackedCallOnce)
 {
     auto game = client();

@@ -24,6 +24,16 @@ TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
     EXPECT_EQ(defaults.value().serviceName, "CloudService");
     EXPECT_TRUE(cloudsvc::parseOptions({"--help"}).value().help);
 
+    auto grant = cloudsvc::parseOptions({"--data", "d", "--grant-credits", "3", "100", "0"});
+    ASSERT_TRUE(grant) << grant.error();
+    EXPECT_TRUE(grant.value().grantCredits);
+    EXPECT_EQ(grant.value().grantAuid, 3);
+    EXPECT_EQ(grant.value().grantSoft, 100);
+    EXPECT_EQ(grant.value().grantHard, 0);
+    EXPECT_FALSE(defaults.value().grantCredits);
+
+    const char* const grantReason =
+        "--grant-credits takes an account id and two numbers of credits from 0 to 1000000000";
     struct Case {
         std::vector<std::string> args;
         const char* reason;
@@ -38,6 +48,12 @@ TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
         {{"--port", "1", "--data", "d", "--cert", "c.pem"}, "--cert and --key go together"},
         {{"--port", "1", "--data", "d", "--verbose"}, "unknown option --verbose"},
         {{"--port", "1", "--data"}, "--data needs a value"},
+        {{"--grant-credits", "3", "1", "1"}, "--data is missing"},
+        {{"--data", "d", "--grant-credits", "3", "1"}, grantReason},
+        {{"--data", "d", "--grant-credits", "0", "1", "1"}, grantReason},
+        {{"--data", "d", "--grant-credits", "3", "-1", "1"}, grantReason},
+        {{"--data", "d", "--grant-credits", "3", "1", "1.5"}, grantReason},
+        {{"--data", "d", "--grant-credits", "3", "1000000001", "0"}, grantReason},
     };
     for (const Case& c : bad) {
         auto parsed = cloudsvc::parseOptions(c.args);

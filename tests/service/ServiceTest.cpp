@@ -345,6 +345,51 @@ TEST_F(ServiceTest, TheEnvelopeIsStoredAndPulledUnchanged)
     EXPECT_TRUE(pulled.value["data"].has("tmp_credits"));
 }
 
+TEST_F(ServiceTest, PendingCreditsRideOnePullAndNeverTheStoredSave)
+{
+    Client client = authenticated();
+    const std::string envelope = R"({"save":"S","tmp_credits":null})";
+    ASSERT_TRUE(call(client, "pushData", {envelope, 1}).ok);
+    ASSERT_TRUE(store->addCredits(1, {120, 4}));
+
+    Answer first = call(client, "pullData");
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.value["data"]["tmp_credits"], Value::object({{"credits_1", 120}, {"credits_2", 4}}));
+    EXPECT_EQ(first.value["data"]["save"].asString(), "S");
+    EXPECT_EQ(store->save(1).value()->envelope, envelope);
+
+    Answer again = call(client, "pullData");
+    ASSERT_TRUE(again.ok);
+    EXPECT_TRUE(again.value["data"]["tmp_credits"].isNull()) << "given once";
+    EXPECT_TRUE(again.value["data"].has("tmp_credits"));
+
+    // A conflicting pull only shows the cloud copy: the credits wait for a pull the game applies.
+    ASSERT_TRUE(store->addCredits(1, {7, 0}));
+    Client fresh = authenticated();
+    EXPECT_EQ(call(fresh, "checkSaveStatus", {0, 1}).value.asString(), "CONFLICT");
+    EXPECT_TRUE(call(fresh, "pullData").value["data"]["tmp_credits"].isNull());
+    EXPECT_TRUE(call(fresh, "resolveConflict").ok);
+    EXPECT_EQ(call(fresh, "pullData").value["data"]["tmp_credits"]["credits_1"].asInt(), 7);
+}
+
+TEST_F(ServiceTest, APullThatFailsKeepsThePendingCredits)
+{
+    Client client = authenticated();
+    ASSERT_TRUE(store->putSave(1, cloudsvc::SaveRow{"{not json", 5, 1, now}, std::nullopt).value());
+    ASSERT_TRUE(store->addCredits(1, {30, 2}));
+    Answer damaged = call(client, "pullData");
+    EXPECT_FALSE(damaged.ok);
+    EXPECT_EQ(damaged.code(), "Save.Damaged");
+    // Nor an envelope that is not an object: nowhere to put them.
+    ASSERT_TRUE(store->putSave(1, cloudsvc::SaveRow{"[1,2]", 5, 2, now}, 1).value());
+    EXPECT_TRUE(call(client, "pullData").ok);
+
+    auto kept = store->takeCredits(1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.value().soft, 30);
+    EXPECT_EQ(kept.value().hard, 2);
+}
+
 TEST_F(ServiceTest, AnInboxMessageIsFromTheSendersSessionWhateverItSays)
 {
     Client sender = authenticated("sender");

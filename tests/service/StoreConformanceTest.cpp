@@ -71,6 +71,47 @@ TEST_P(StoreConformance, TwoHandlesNeverBothTakeOneTimeStamp)
     }
 }
 
+TEST_P(StoreConformance, PendingCreditsAddUpAndAreTakenOnce)
+{
+    using cloudsvc::PendingCredits;
+    auto none = store->takeCredits(1);
+    ASSERT_TRUE(none) << none.error();
+    EXPECT_TRUE(none.value().empty());
+
+    ASSERT_TRUE(store->addCredits(1, {50, 0}));
+    ASSERT_TRUE(store->addCredits(1, {25, 3}));
+    ASSERT_TRUE(store->addCredits(2, {0, 9}));
+    EXPECT_FALSE(store->addCredits(1, {-1, 0})) << "a negative amount is refused";
+    EXPECT_FALSE(store->addCredits(1, {0, -5}));
+
+    // Another process sees them, and the first take clears them for both.
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    auto taken = second->takeCredits(1);
+    ASSERT_TRUE(taken) << taken.error();
+    EXPECT_EQ(taken.value().soft, 75);
+    EXPECT_EQ(taken.value().hard, 3);
+    EXPECT_TRUE(store->takeCredits(1).value().empty());
+    EXPECT_EQ(store->takeCredits(2).value().hard, 9) << "each account keeps its own";
+}
+
+TEST_P(StoreConformance, TwoHandlesNeverBothTakeTheSameCredits)
+{
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    for (std::int64_t round = 1; round <= 20; ++round) {
+        ASSERT_TRUE(store->addCredits(5, {round, 1}));
+        cloudsvc::PendingCredits a, b;
+        std::thread ta([&] { a = store->takeCredits(5).value(); });
+        std::thread tb([&] { b = second->takeCredits(5).value(); });
+        ta.join();
+        tb.join();
+        EXPECT_EQ(a.soft + b.soft, round) << round;
+        EXPECT_EQ(a.hard + b.hard, 1) << round;
+        EXPECT_TRUE(a.empty() || b.empty()) << round;
+    }
+}
+
 TEST_P(StoreConformance, AClientKeepsItsSessionAndGrant)
 {
     ASSERT_TRUE(store->takeTimestamp("c", 10, 1000).value());
