@@ -1,0 +1,222 @@
+// Two devices of one account against one local cloud service: what one pushes the other pulls,
+// both playing offline meet in a conflict that the player settles, and after their next sync
+// both hold the chosen save.
+#include "controllers/events/EventApplication.hpp"
+#include "controllers/events/EventCloudSave.hpp"
+#include "models/ModelCloudSave.hpp"
+#include "models/ModelSave.hpp"
+#include "models/ModelUser.hpp"
+#include "models/SaveTypes.hpp"
+#include "views/components/ViewConflict.hpp"
+
+#include "e2e/CloudServiceProcess.hpp"
+#include "e2e/Findings.hpp"
+#include "e2e/GameScreens.hpp"
+#include "e2e/InProcessGame.hpp"
+#include "e2e/LoopSave.hpp"
+#include "support/GameState.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using bramble::EventCloudSave;
+using e2e::Findings;
+using e2e::InProcessGame;
+
+// Enough game time for a renewal of the session and four attempts that each wait out the
+// call's time-out.
+constexpr int kFramesForEveryTimeOut = 9000;
+const std::string kCloudError = "Something went wrong with your online save. Your game on this device is safe.";
+
+// Where a device's gateway points: the test's service, or a closed port when offline.
+std::map<std::string, std::string> cloudAt(int port)
+{
+    return {{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:" + std::to_string(port)},
+            {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning}};
+}
+
+// A closed loopback port: the device is offline.
+constexpr int kOffline = 9;
+
+using Step = std::function<void(InProcessGame&, Findings&)>;
+
+// One start of a device on its storage folder, its save linked to the cloud, running `step`.
+[[noreturn]] void onDevice(const std::filesystem::path& storage, int port, const Step& step)
+{
+    InProcessGame::Options options;
+    options.storageDir = storage;
+    options.language = "en";
+    options.settings = cloudAt(port);
+    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventCloudSave::CMD_ERROR,
+                                 EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT});
+    Findings found(game);
+    e2e::openHome(game, found);
+    game.context()->injector().getInstance<bramble::ModelSave>()->saveType = bramble::SaveTypes::REMOTE;
+    step(game, found);
+    found.done();
+}
+
+void runOnDevice(const std::filesystem::path& storage, int port, const Step& step)
+{
+    EXPECT_EXIT(onDevice(storage, port, step), ::testing::ExitedWithCode(0), "");
+}
+
+// The synchroniser's start, as the social login will call it; the pop-up is answered by `choose`.
+void sync(InProcessGame& game, Findings& found, const std::string& choose = "")
+{
+    auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
+    bool answered = false;
+    bool failed = false;
+    cloudSave->initialize([&](bool) { answered = true; }, [&] { answered = failed = true; });
+    if (!choose.empty()) {
+        found.require(game.runUntil([] { return e2e::popupOf<bramble::ViewConflict>() != nullptr; },
+                                    InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
+                      "no conflict pop-up");
+        game.frames(45);
+        auto popup = e2e::popupOf<bramble::ViewConflict>();
+        found.expect(e2e::fieldText(*popup, "txtSave1").find("Level") != std::string::npos, "the local summary");
+        found.expect(e2e::fieldText(*popup, "txtSave2").find("Level") != std::string::npos, "the cloud summary");
+        e2e::pressShown(game, found, choose);
+    }
+    found.require(game.runUntil([&] { return answered; }, InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
+                  "the sync never answered");
+    found.expect(!failed, "the sync failed");
+    found.expect(!cloudSave->busy(), "the cloud save stayed busy");
+    if (!choose.empty())
+        e2e::dismissWarning(game, found, "All set! Your game is saved.");
+}
+
+// A change the player makes, then the counted save that pushes it; offline the push gives up
+// with its notice.
+void earnAndSave(InProcessGame& game, Findings& found, int softMoney, bool online)
+{
+    auto modelUser = game.context()->injector().getInstance<bramble::ModelUser>();
+    auto user = modelUser->getClonedUser();
+    user->setSoftMoney(softMoney);
+    modelUser->update(user);
+    const std::size_t sent = game.count(EventCloudSave::CMD_DATA_SENT);
+    const std::size_t errors = game.count(EventCloudSave::CMD_ERROR);
+    bramble::EventApplication request(bramble::EventApplication::CMD_SAVE, nullptr, true);
+    game.dispatch(request);
+    found.require(game.runUntil([&] { return game.count(EventCloudSave::CMD_DATA_SENT) > sent ||
+                                             game.count(EventCloudSave::CMD_ERROR) > errors; },
+                                InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
+                  "the push never ended");
+    found.expect((game.count(EventCloudSave::CMD_DATA_SENT) > sent) == online, "the push's outcome");
+    if (!online)
+        e2e::dismissWarning(game, found, kCloudError);
+}
+
+// The soft money in the device's database.
+int moneyOn(const std::filesystem::path& storage)
+{
+    int money = -1;
+    e2e::readSave(storage, [&](testing_support::GameState& game) {
+        money = game.get<bramble::ModelUser>()->getClonedUser()->softMoney();
+    });
+    return money;
+}
+
+class CloudDevicesInProcess : public ::testing::TestWithParam<const char*> {
+protected:
+    // One service in this process, so each device runs in a fork that shares it.
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+};
+
+// Nothing else is lost: the game differs from the prepared one only by the player record.
+void expectOnlyMoneyChanged(const std::filesystem::path& storage)
+{
+    auto withoutMoney = [](platform::Value save) {
+        save = e2e::withoutClock(save);
+        save.set("v", platform::Value());
+        save.set("users", platform::Value());
+        return save;
+    };
+    EXPECT_EQ(testing_support::GameState::differenceBetween(withoutMoney(e2e::readSave(storage)),
+                                                            withoutMoney(e2e::readSave(e2e::preparedSave()))),
+              "")
+        << storage;
+}
+
+struct TwoDevices {
+    e2e::CloudServiceProcess service;
+    testing_support::TempDir a;
+    testing_support::TempDir b;
+
+    TwoDevices()
+    {
+        e2e::copyFolder(e2e::preparedSave(), a.path());
+        e2e::copyFolder(e2e::preparedSave(), b.path());
+    }
+    int port() const { return service.port(); }
+};
+
+// A plays and pushes; B, another line of writes on the account that played offline, meets it in
+// a conflict and chooses; A's next sync ends on the chosen save too (asked again when B's choice
+// started a new line: A then takes the cloud's).
+TEST_P(CloudDevicesInProcess, TwoDevicesOfOneAccountMeetInAConflictAndBothKeepTheChoice)
+{
+    const std::string choice = GetParam();
+    const bool keepB = choice == "conflict_local";
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    const int port = devices.port();
+
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) {
+        sync(game, found);
+        earnAndSave(game, found, 1111, true);
+    });
+    runOnDevice(devices.b.path(), kOffline,
+                [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
+    EXPECT_EQ(moneyOn(devices.b.path()), 3333) << "the offline save";
+
+    runOnDevice(devices.b.path(), port, [&](InProcessGame& game, Findings& found) { sync(game, found, choice); });
+    runOnDevice(devices.a.path(), port, [&](InProcessGame& game, Findings& found) {
+        sync(game, found, keepB ? "conflict_remote" : "");
+    });
+    const int chosen = keepB ? 3333 : 1111;
+    EXPECT_EQ(moneyOn(devices.a.path()), chosen) << choice;
+    EXPECT_EQ(moneyOn(devices.b.path()), chosen) << choice;
+    expectOnlyMoneyChanged(devices.a.path());
+    expectOnlyMoneyChanged(devices.b.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChoice, CloudDevicesInProcess, ::testing::Values("conflict_local", "conflict_remote"));
+
+// Known fault, left disabled: once B has pulled A's save both are on one line of writes; when
+// both then play offline to the same version, the service answers SYNC to the second that comes
+// back, which keeps its own game while the cloud holds the other's: no conflict is ever shown.
+TEST_F(CloudDevicesInProcess, DISABLED_OneLineOfWritesPlayedOfflineOnBothMeetsInAConflict)
+{
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    const int port = devices.port();
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) {
+        sync(game, found);
+        earnAndSave(game, found, 1111, true);
+    });
+    runOnDevice(devices.b.path(), port,
+                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
+    EXPECT_EQ(moneyOn(devices.b.path()), 1111) << "B did not pull A's game";
+
+    runOnDevice(devices.a.path(), kOffline,
+                [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 2222, false); });
+    runOnDevice(devices.b.path(), kOffline,
+                [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
+
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found); });
+    runOnDevice(devices.b.path(), port,
+                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_local"); });
+    runOnDevice(devices.a.path(), port,
+                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
+    EXPECT_EQ(moneyOn(devices.a.path()), 3333);
+    EXPECT_EQ(moneyOn(devices.b.path()), 3333);
+}
+
+
+} // namespace
