@@ -1,6 +1,7 @@
 // Two devices of one account against one local cloud service: what one pushes the other pulls,
 // both playing offline meet in a conflict that the player settles, and after their next sync
 // both hold the chosen save.
+#include "config/ConfigApplication.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventCloudSave.hpp"
 #include "models/ModelCloudSave.hpp"
@@ -19,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -28,16 +32,30 @@ using bramble::EventCloudSave;
 using e2e::Findings;
 using e2e::InProcessGame;
 
-// Enough game time for a renewal of the session and four attempts that each wait out the
-// call's time-out.
-constexpr int kFramesForEveryTimeOut = 9000;
+// A call's time-out in game time, and enough frames for a renewal of the session and four
+// attempts that each wait it out.
+constexpr int kCallTimeOutSeconds = 120;
+constexpr int kFramesForEveryTimeOut = 5 * kCallTimeOutSeconds * bramble::ConfigApplication::FPS;
 const std::string kCloudError = "Something went wrong with your online save. Your game on this device is safe.";
 
 // Where a device's gateway points: the test's service, or a closed port when offline.
 std::map<std::string, std::string> cloudAt(int port)
 {
     return {{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:" + std::to_string(port)},
-            {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning}};
+            {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning},
+            {"BRAMBLE_SETTING_CLOUD_CALLTIMEOUTSECONDS", std::to_string(kCallTimeOutSeconds)}};
+}
+
+// Frames until `done`, each given a millisecond of wall time: the game's clock is manual, the
+// service's answers are not, and unpaced frames would spend a call's time-out before it lands.
+bool awaitCloud(InProcessGame& game, const std::function<bool()>& done)
+{
+    return game.runUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return done();
+        },
+        InProcessGame::kFrameSeconds, kFramesForEveryTimeOut);
 }
 
 // A closed loopback port: the device is offline.
@@ -55,6 +73,8 @@ using Step = std::function<void(InProcessGame&, Findings&)>;
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventCloudSave::CMD_ERROR,
                                  EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT});
     Findings found(game);
+    // The start signs in to the service: paced, as every exchange with it.
+    awaitCloud(game, [&] { return InProcessGame::loadingFinished() && game.intro() && game.takesTouch(); });
     e2e::openHome(game, found);
     game.context()->injector().getInstance<bramble::ModelSave>()->saveType = bramble::SaveTypes::REMOTE;
     step(game, found);
@@ -74,8 +94,7 @@ void sync(InProcessGame& game, Findings& found, const std::string& choose = "")
     bool failed = false;
     cloudSave->initialize([&](bool) { answered = true; }, [&] { answered = failed = true; });
     if (!choose.empty()) {
-        found.require(game.runUntil([] { return e2e::popupOf<bramble::ViewConflict>() != nullptr; },
-                                    InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
+        found.require(awaitCloud(game, [] { return e2e::popupOf<bramble::ViewConflict>() != nullptr; }),
                       "no conflict pop-up");
         game.frames(45);
         auto popup = e2e::popupOf<bramble::ViewConflict>();
@@ -83,8 +102,7 @@ void sync(InProcessGame& game, Findings& found, const std::string& choose = "")
         found.expect(e2e::fieldText(*popup, "txtSave2").find("Level") != std::string::npos, "the cloud summary");
         e2e::pressShown(game, found, choose);
     }
-    found.require(game.runUntil([&] { return answered; }, InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
-                  "the sync never answered");
+    found.require(awaitCloud(game, [&] { return answered; }), "the sync never answered");
     found.expect(!failed, "the sync failed");
     found.expect(!cloudSave->busy(), "the cloud save stayed busy");
     if (!choose.empty())
@@ -103,9 +121,8 @@ void earnAndSave(InProcessGame& game, Findings& found, int softMoney, bool onlin
     const std::size_t errors = game.count(EventCloudSave::CMD_ERROR);
     bramble::EventApplication request(bramble::EventApplication::CMD_SAVE, nullptr, true);
     game.dispatch(request);
-    found.require(game.runUntil([&] { return game.count(EventCloudSave::CMD_DATA_SENT) > sent ||
-                                             game.count(EventCloudSave::CMD_ERROR) > errors; },
-                                InProcessGame::kFrameSeconds, kFramesForEveryTimeOut),
+    found.require(awaitCloud(game, [&] { return game.count(EventCloudSave::CMD_DATA_SENT) > sent ||
+                                                game.count(EventCloudSave::CMD_ERROR) > errors; }),
                   "the push never ended");
     found.expect((game.count(EventCloudSave::CMD_DATA_SENT) > sent) == online, "the push's outcome");
     if (!online)
