@@ -16,10 +16,12 @@
 #include "e2e/InProcessGame.hpp"
 #include "e2e/LoopSave.hpp"
 #include "support/GameState.hpp"
+#include "support/SqliteFiles.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -87,7 +89,8 @@ void runOnDevice(const std::filesystem::path& storage, int port, const Step& ste
 }
 
 // The synchroniser's start, as the social login will call it; the pop-up is answered by `choose`.
-void sync(InProcessGame& game, Findings& found, const std::string& choose = "")
+// A sync that should fail ends on the error notice, which the player closes.
+void sync(InProcessGame& game, Findings& found, const std::string& choose = "", bool succeeds = true)
 {
     auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
     bool answered = false;
@@ -103,8 +106,10 @@ void sync(InProcessGame& game, Findings& found, const std::string& choose = "")
         e2e::pressShown(game, found, choose);
     }
     found.require(awaitCloud(game, [&] { return answered; }), "the sync never answered");
-    found.expect(!failed, "the sync failed");
+    found.expect(failed != succeeds, succeeds ? "the sync failed" : "the sync succeeded");
     found.expect(!cloudSave->busy(), "the cloud save stayed busy");
+    if (!succeeds)
+        e2e::dismissWarning(game, found, kCloudError);
     if (!choose.empty())
         e2e::dismissWarning(game, found, "All set! Your game is saved.");
 }
@@ -204,6 +209,51 @@ TEST_P(CloudDevicesInProcess, TwoDevicesOfOneAccountMeetInAConflictAndBothKeepTh
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChoice, CloudDevicesInProcess, ::testing::Values("conflict_local", "conflict_remote"));
+
+// The envelope the service holds, changed in its file as a tampering peer would, and announced
+// as newer so that the device pulls it.
+void tamperWithStoredSave(const std::filesystem::path& serviceFolder)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((serviceFolder / "data" / "cloud.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT envelope FROM saves", -1, &read, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    std::string envelope = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    sqlite3_finalize(read);
+    const std::size_t at = envelope.find("\"save\":\"");
+    ASSERT_NE(at, std::string::npos) << envelope.substr(0, 80);
+    char& byte = envelope[at + 40];
+    byte = byte == 'A' ? 'B' : 'A';
+    sqlite3_stmt* write = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE saves SET envelope = ?, v = v + 5", -1, &write, nullptr), SQLITE_OK);
+    sqlite3_bind_text(write, 1, envelope.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+}
+
+// A newer save in the cloud that fails its check is refused, the attempts retried and given up
+// with the notice; the device keeps its game.
+TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
+{
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    const int port = devices.port();
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) {
+        sync(game, found);
+        earnAndSave(game, found, 1111, true);
+    });
+    tamperWithStoredSave(devices.service.folder());
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found, "", false); });
+    const auto calls = devices.service.lines();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const std::string& line) { return line.find("CloudService.pullData") != std::string::npos; }))
+        << "the device never pulled";
+    EXPECT_EQ(moneyOn(devices.a.path()), 1111);
+    expectOnlyMoneyChanged(devices.a.path());
+}
 
 // Known fault, left disabled: once B has pulled A's save both are on one line of writes; when
 // both then play offline to the same version, the service answers SYNC to the second that comes
