@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -41,11 +46,11 @@ constexpr int kFramesForEveryTimeOut = 5 * kCallTimeOutSeconds * bramble::Config
 const std::string kCloudError = "Something went wrong with your online save. Your game on this device is safe.";
 
 // Where a device's gateway points: the test's service, or a closed port when offline.
-std::map<std::string, std::string> cloudAt(int port)
+std::map<std::string, std::string> cloudAt(int port, int callTimeOutSeconds = kCallTimeOutSeconds)
 {
     return {{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:" + std::to_string(port)},
             {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning},
-            {"BRAMBLE_SETTING_CLOUD_CALLTIMEOUTSECONDS", std::to_string(kCallTimeOutSeconds)}};
+            {"BRAMBLE_SETTING_CLOUD_CALLTIMEOUTSECONDS", std::to_string(callTimeOutSeconds)}};
 }
 
 // Frames until `done`, each given a millisecond of wall time: the game's clock is manual, the
@@ -66,12 +71,13 @@ constexpr int kOffline = 9;
 using Step = std::function<void(InProcessGame&, Findings&)>;
 
 // One start of a device on its storage folder, its save linked to the cloud, running `step`.
-[[noreturn]] void onDevice(const std::filesystem::path& storage, int port, const Step& step)
+[[noreturn]] void onDevice(const std::filesystem::path& storage, int port, const Step& step,
+                           int callTimeOutSeconds = kCallTimeOutSeconds)
 {
     InProcessGame::Options options;
     options.storageDir = storage;
     options.language = "en";
-    options.settings = cloudAt(port);
+    options.settings = cloudAt(port, callTimeOutSeconds);
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventCloudSave::CMD_ERROR,
                                  EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT});
     Findings found(game);
@@ -83,9 +89,10 @@ using Step = std::function<void(InProcessGame&, Findings&)>;
     found.done();
 }
 
-void runOnDevice(const std::filesystem::path& storage, int port, const Step& step)
+void runOnDevice(const std::filesystem::path& storage, int port, const Step& step,
+                 int callTimeOutSeconds = kCallTimeOutSeconds)
 {
-    EXPECT_EXIT(onDevice(storage, port, step), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(onDevice(storage, port, step, callTimeOutSeconds), ::testing::ExitedWithCode(0), "");
 }
 
 // The synchroniser's start, as the social login will call it; the pop-up is answered by `choose`.
@@ -253,6 +260,29 @@ TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
         << "the device never pulled";
     EXPECT_EQ(moneyOn(devices.a.path()), 1111);
     expectOnlyMoneyChanged(devices.a.path());
+}
+
+// A gateway that takes the connection and never answers: each call runs out its short time-out,
+// the push is retried and given up with the notice, and the counted save stays on the disk.
+TEST_F(CloudDevicesInProcess, APushThatNeverHearsBackTimesOutAndTheLocalGameIsKept)
+{
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 64), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    testing_support::TempDir a;
+    e2e::copyFolder(e2e::preparedSave(), a.path());
+    runOnDevice(
+        a.path(), ntohs(address.sin_port),
+        [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 4444, false); }, 2);
+    ::close(silent);
+    EXPECT_EQ(moneyOn(a.path()), 4444);
+    expectOnlyMoneyChanged(a.path());
 }
 
 // Known fault, left disabled: once B has pulled A's save both are on one line of writes; when
