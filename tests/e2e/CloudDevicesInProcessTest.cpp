@@ -16,15 +16,11 @@
 #include "e2e/InProcessGame.hpp"
 #include "e2e/LoopSave.hpp"
 #include "support/GameState.hpp"
+#include "support/SilentListener.hpp"
 #include "support/SqliteFiles.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -183,6 +179,15 @@ struct TwoDevices {
         e2e::copyFolder(e2e::preparedSave(), b.path());
     }
     int port() const { return service.port(); }
+
+    // A's first sync, then a change that A pushes.
+    void aPushes1111()
+    {
+        runOnDevice(a.path(), port(), [](InProcessGame& game, Findings& found) {
+            sync(game, found);
+            earnAndSave(game, found, 1111, true);
+        });
+    }
 };
 
 // A plays and pushes; B, another line of writes on the account that played offline, meets it in
@@ -196,10 +201,7 @@ TEST_P(CloudDevicesInProcess, TwoDevicesOfOneAccountMeetInAConflictAndBothKeepTh
     ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
     const int port = devices.port();
 
-    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) {
-        sync(game, found);
-        earnAndSave(game, found, 1111, true);
-    });
+    devices.aPushes1111();
     runOnDevice(devices.b.path(), kOffline,
                 [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
     EXPECT_EQ(moneyOn(devices.b.path()), 3333) << "the offline save";
@@ -248,10 +250,7 @@ TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
     TwoDevices devices;
     ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
     const int port = devices.port();
-    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) {
-        sync(game, found);
-        earnAndSave(game, found, 1111, true);
-    });
+    devices.aPushes1111();
     tamperWithStoredSave(devices.service.folder());
     runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found, "", false); });
     const auto calls = devices.service.lines();
@@ -266,21 +265,13 @@ TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
 // the push is retried and given up with the notice, and the counted save stays on the disk.
 TEST_F(CloudDevicesInProcess, APushThatNeverHearsBackTimesOutAndTheLocalGameIsKept)
 {
-    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(silent, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(silent, 64), 0);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    testing_support::SilentListener silent;
+    ASSERT_NE(silent.port(), 0);
     testing_support::TempDir a;
     e2e::copyFolder(e2e::preparedSave(), a.path());
     runOnDevice(
-        a.path(), ntohs(address.sin_port),
+        a.path(), silent.port(),
         [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 4444, false); }, 2);
-    ::close(silent);
     EXPECT_EQ(moneyOn(a.path()), 4444);
     expectOnlyMoneyChanged(a.path());
 }
@@ -293,10 +284,7 @@ TEST_F(CloudDevicesInProcess, DISABLED_OneLineOfWritesPlayedOfflineOnBothMeetsIn
     TwoDevices devices;
     ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
     const int port = devices.port();
-    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) {
-        sync(game, found);
-        earnAndSave(game, found, 1111, true);
-    });
+    devices.aPushes1111();
     runOnDevice(devices.b.path(), port,
                 [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
     EXPECT_EQ(moneyOn(devices.b.path()), 1111) << "B did not pull A's game";
