@@ -78,6 +78,8 @@ public:
         // In place of a fresh storage folder of its own: a saved game to play on, or to prepare
         // for the real binary.
         std::optional<std::filesystem::path> storageDir;
+        // Settings of the environment set after the loopback addresses, which they may replace.
+        std::map<std::string, std::string> settings;
         // The wall-clock time the game starts at, in ms since the epoch (a later start of the
         // same folder can be made to come days after the first).
         double wallStartMs = 1'700'000'000'000.0;
@@ -98,6 +100,8 @@ public:
         // Every service address on loopback, as the executable's end-to-end runs have them.
         for (const auto& [name, value] : kLoopbackSettings)
             ::setenv(name, value, 1);
+        for (const auto& [name, value] : options.settings)
+            ::setenv(name.c_str(), value.c_str(), 1);
         platform::storage::Folders::setAppDir(options.appDir ? *options.appDir : testing_support::appDir());
         if (options.storageDir)
             _storagePath = *options.storageDir;

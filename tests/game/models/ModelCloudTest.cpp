@@ -26,12 +26,9 @@
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "support/RecordingCloudService.hpp"
+#include "support/SilentListener.hpp"
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -629,17 +626,10 @@ TEST_F(ModelCloudTest, OnlyAReceiptTheServiceAcceptsCompletesThePurchase)
 // the overlay goes down with it.
 TEST_F(ModelCloudTest, AnAnswerThatNeverComesEndsInTheErrorWithTheOverlayGone)
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    socklen_t length = sizeof(address);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    platform::storage::Settings::overrideForTest(
-        "cloud.host.prod", "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
+    testing_support::SilentListener listener;
+    ASSERT_NE(listener.port(), 0);
+    platform::storage::Settings::overrideForTest("cloud.host.prod",
+                                                 "http://127.0.0.1:" + std::to_string(listener.port()));
     ConfigCloud::reset();
     injector->unmap<ICloudService>();
     auto client = std::make_shared<AMFCloudService>(AMFCloudService::Options{std::string(256, 's'), 5});
@@ -650,7 +640,6 @@ TEST_F(ModelCloudTest, AnAnswerThatNeverComesEndsInTheErrorWithTheOverlayGone)
     EXPECT_EQ(heard, Lines{kShow});
     runtime.advance(2);
     EXPECT_EQ(heard, (Lines{kShow, kHide, "error"}));
-    ::close(listener);
 }
 
 } // namespace

@@ -1,0 +1,307 @@
+// Two devices of one account against one local cloud service: what one pushes the other pulls,
+// both playing offline meet in a conflict that the player settles, and after their next sync
+// both hold the chosen save.
+#include "config/ConfigApplication.hpp"
+#include "controllers/events/EventApplication.hpp"
+#include "controllers/events/EventCloudSave.hpp"
+#include "models/ModelCloudSave.hpp"
+#include "models/ModelSave.hpp"
+#include "models/ModelUser.hpp"
+#include "models/SaveTypes.hpp"
+#include "views/components/ViewConflict.hpp"
+
+#include "e2e/CloudServiceProcess.hpp"
+#include "e2e/Findings.hpp"
+#include "e2e/GameScreens.hpp"
+#include "e2e/InProcessGame.hpp"
+#include "e2e/LoopSave.hpp"
+#include "support/GameState.hpp"
+#include "support/SilentListener.hpp"
+#include "support/SqliteFiles.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+using bramble::EventCloudSave;
+using e2e::Findings;
+using e2e::InProcessGame;
+
+// A call's time-out in game time, and enough frames for a renewal of the session and four
+// attempts that each wait it out.
+constexpr int kCallTimeOutSeconds = 120;
+constexpr int kFramesForEveryTimeOut = 5 * kCallTimeOutSeconds * bramble::ConfigApplication::FPS;
+const std::string kCloudError = "Something went wrong with your online save. Your game on this device is safe.";
+
+// Where a device's gateway points: the test's service, or a closed port when offline.
+std::map<std::string, std::string> cloudAt(int port, int callTimeOutSeconds = kCallTimeOutSeconds)
+{
+    return {{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:" + std::to_string(port)},
+            {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning},
+            {"BRAMBLE_SETTING_CLOUD_CALLTIMEOUTSECONDS", std::to_string(callTimeOutSeconds)}};
+}
+
+// Frames until `done`, each given a millisecond of wall time: the game's clock is manual, the
+// service's answers are not, and unpaced frames would spend a call's time-out before it lands.
+bool awaitCloud(InProcessGame& game, const std::function<bool()>& done)
+{
+    return game.runUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return done();
+        },
+        InProcessGame::kFrameSeconds, kFramesForEveryTimeOut);
+}
+
+// A closed loopback port: the device is offline.
+constexpr int kOffline = 9;
+
+using Step = std::function<void(InProcessGame&, Findings&)>;
+
+// One start of a device on its storage folder, its save linked to the cloud, running `step`.
+[[noreturn]] void onDevice(const std::filesystem::path& storage, int port, const Step& step,
+                           int callTimeOutSeconds = kCallTimeOutSeconds)
+{
+    InProcessGame::Options options;
+    options.storageDir = storage;
+    options.language = "en";
+    options.settings = cloudAt(port, callTimeOutSeconds);
+    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventCloudSave::CMD_ERROR,
+                                 EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT});
+    Findings found(game);
+    // The start signs in to the service: paced, as every exchange with it.
+    awaitCloud(game, [&] { return InProcessGame::loadingFinished() && game.intro() && game.takesTouch(); });
+    e2e::openHome(game, found);
+    game.context()->injector().getInstance<bramble::ModelSave>()->saveType = bramble::SaveTypes::REMOTE;
+    step(game, found);
+    found.done();
+}
+
+void runOnDevice(const std::filesystem::path& storage, int port, const Step& step,
+                 int callTimeOutSeconds = kCallTimeOutSeconds)
+{
+    EXPECT_EXIT(onDevice(storage, port, step, callTimeOutSeconds), ::testing::ExitedWithCode(0), "");
+}
+
+// The synchroniser's start, as the social login will call it; the pop-up is answered by `choose`.
+// A sync that should fail ends on the error notice, which the player closes.
+void sync(InProcessGame& game, Findings& found, const std::string& choose = "", bool succeeds = true)
+{
+    auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
+    bool answered = false;
+    bool failed = false;
+    cloudSave->initialize([&](bool) { answered = true; }, [&] { answered = failed = true; });
+    if (!choose.empty()) {
+        found.require(awaitCloud(game, [] { return e2e::popupOf<bramble::ViewConflict>() != nullptr; }),
+                      "no conflict pop-up");
+        game.frames(45);
+        auto popup = e2e::popupOf<bramble::ViewConflict>();
+        found.expect(e2e::fieldText(*popup, "txtSave1").find("Level") != std::string::npos, "the local summary");
+        found.expect(e2e::fieldText(*popup, "txtSave2").find("Level") != std::string::npos, "the cloud summary");
+        e2e::pressShown(game, found, choose);
+    }
+    found.require(awaitCloud(game, [&] { return answered; }), "the sync never answered");
+    found.expect(failed != succeeds, succeeds ? "the sync failed" : "the sync succeeded");
+    found.expect(!cloudSave->busy(), "the cloud save stayed busy");
+    if (!succeeds)
+        e2e::dismissWarning(game, found, kCloudError);
+    if (!choose.empty())
+        e2e::dismissWarning(game, found, "All set! Your game is saved.");
+}
+
+// A change the player makes, then the counted save that pushes it; offline the push gives up
+// with its notice.
+void earnAndSave(InProcessGame& game, Findings& found, int softMoney, bool online)
+{
+    auto modelUser = game.context()->injector().getInstance<bramble::ModelUser>();
+    auto user = modelUser->getClonedUser();
+    user->setSoftMoney(softMoney);
+    modelUser->update(user);
+    const std::size_t sent = game.count(EventCloudSave::CMD_DATA_SENT);
+    const std::size_t errors = game.count(EventCloudSave::CMD_ERROR);
+    bramble::EventApplication request(bramble::EventApplication::CMD_SAVE, nullptr, true);
+    game.dispatch(request);
+    found.require(awaitCloud(game, [&] { return game.count(EventCloudSave::CMD_DATA_SENT) > sent ||
+                                                game.count(EventCloudSave::CMD_ERROR) > errors; }),
+                  "the push never ended");
+    found.expect((game.count(EventCloudSave::CMD_DATA_SENT) > sent) == online, "the push's outcome");
+    if (!online)
+        e2e::dismissWarning(game, found, kCloudError);
+}
+
+// The soft money in the device's database.
+int moneyOn(const std::filesystem::path& storage)
+{
+    int money = -1;
+    e2e::readSave(storage, [&](testing_support::GameState& game) {
+        money = game.get<bramble::ModelUser>()->getClonedUser()->softMoney();
+    });
+    return money;
+}
+
+class CloudDevicesInProcess : public ::testing::TestWithParam<const char*> {
+protected:
+    // One service in this process, so each device runs in a fork that shares it.
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+};
+
+// Nothing else is lost: the game differs from the prepared one only by the player record.
+void expectOnlyMoneyChanged(const std::filesystem::path& storage)
+{
+    auto withoutMoney = [](platform::Value save) {
+        save = e2e::withoutClock(save);
+        save.set("v", platform::Value());
+        save.set("users", platform::Value());
+        return save;
+    };
+    EXPECT_EQ(testing_support::GameState::differenceBetween(withoutMoney(e2e::readSave(storage)),
+                                                            withoutMoney(e2e::readSave(e2e::preparedSave()))),
+              "")
+        << storage;
+}
+
+struct TwoDevices {
+    e2e::CloudServiceProcess service;
+    testing_support::TempDir a;
+    testing_support::TempDir b;
+
+    TwoDevices()
+    {
+        e2e::copyFolder(e2e::preparedSave(), a.path());
+        e2e::copyFolder(e2e::preparedSave(), b.path());
+    }
+    int port() const { return service.port(); }
+
+    // A's first sync, then a change that A pushes.
+    void aPushes1111()
+    {
+        runOnDevice(a.path(), port(), [](InProcessGame& game, Findings& found) {
+            sync(game, found);
+            earnAndSave(game, found, 1111, true);
+        });
+    }
+};
+
+// A plays and pushes; B, another line of writes on the account that played offline, meets it in
+// a conflict and chooses; A's next sync ends on the chosen save too (asked again when B's choice
+// started a new line: A then takes the cloud's).
+TEST_P(CloudDevicesInProcess, TwoDevicesOfOneAccountMeetInAConflictAndBothKeepTheChoice)
+{
+    const std::string choice = GetParam();
+    const bool keepB = choice == "conflict_local";
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    const int port = devices.port();
+
+    devices.aPushes1111();
+    runOnDevice(devices.b.path(), kOffline,
+                [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
+    EXPECT_EQ(moneyOn(devices.b.path()), 3333) << "the offline save";
+
+    runOnDevice(devices.b.path(), port, [&](InProcessGame& game, Findings& found) { sync(game, found, choice); });
+    runOnDevice(devices.a.path(), port, [&](InProcessGame& game, Findings& found) {
+        sync(game, found, keepB ? "conflict_remote" : "");
+    });
+    const int chosen = keepB ? 3333 : 1111;
+    EXPECT_EQ(moneyOn(devices.a.path()), chosen) << choice;
+    EXPECT_EQ(moneyOn(devices.b.path()), chosen) << choice;
+    expectOnlyMoneyChanged(devices.a.path());
+    expectOnlyMoneyChanged(devices.b.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChoice, CloudDevicesInProcess, ::testing::Values("conflict_local", "conflict_remote"));
+
+// The envelope the service holds, changed in its file as a tampering peer would, and announced
+// as newer so that the device pulls it.
+void tamperWithStoredSave(const std::filesystem::path& serviceFolder)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((serviceFolder / "data" / "cloud.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT envelope FROM saves", -1, &read, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    std::string envelope = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    sqlite3_finalize(read);
+    const std::size_t at = envelope.find("\"save\":\"");
+    ASSERT_NE(at, std::string::npos) << envelope.substr(0, 80);
+    char& byte = envelope[at + 40];
+    byte = byte == 'A' ? 'B' : 'A';
+    sqlite3_stmt* write = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE saves SET envelope = ?, v = v + 5", -1, &write, nullptr), SQLITE_OK);
+    sqlite3_bind_text(write, 1, envelope.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+}
+
+// A newer save in the cloud that fails its check is refused, the attempts retried and given up
+// with the notice; the device keeps its game.
+TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
+{
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    const int port = devices.port();
+    devices.aPushes1111();
+    tamperWithStoredSave(devices.service.folder());
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found, "", false); });
+    const auto calls = devices.service.lines();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                            [](const std::string& line) { return line.find("CloudService.pullData") != std::string::npos; }))
+        << "the device never pulled";
+    EXPECT_EQ(moneyOn(devices.a.path()), 1111);
+    expectOnlyMoneyChanged(devices.a.path());
+}
+
+// A gateway that takes the connection and never answers: each call runs out its short time-out,
+// the push is retried and given up with the notice, and the counted save stays on the disk.
+TEST_F(CloudDevicesInProcess, APushThatNeverHearsBackTimesOutAndTheLocalGameIsKept)
+{
+    testing_support::SilentListener silent;
+    ASSERT_NE(silent.port(), 0);
+    testing_support::TempDir a;
+    e2e::copyFolder(e2e::preparedSave(), a.path());
+    runOnDevice(
+        a.path(), silent.port(),
+        [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 4444, false); }, 2);
+    EXPECT_EQ(moneyOn(a.path()), 4444);
+    expectOnlyMoneyChanged(a.path());
+}
+
+// Known fault, left disabled: once B has pulled A's save both are on one line of writes; when
+// both then play offline to the same version, the service answers SYNC to the second that comes
+// back, which keeps its own game while the cloud holds the other's: no conflict is ever shown.
+TEST_F(CloudDevicesInProcess, DISABLED_OneLineOfWritesPlayedOfflineOnBothMeetsInAConflict)
+{
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    const int port = devices.port();
+    devices.aPushes1111();
+    runOnDevice(devices.b.path(), port,
+                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
+    EXPECT_EQ(moneyOn(devices.b.path()), 1111) << "B did not pull A's game";
+
+    runOnDevice(devices.a.path(), kOffline,
+                [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 2222, false); });
+    runOnDevice(devices.b.path(), kOffline,
+                [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
+
+    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found); });
+    runOnDevice(devices.b.path(), port,
+                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_local"); });
+    runOnDevice(devices.a.path(), port,
+                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
+    EXPECT_EQ(moneyOn(devices.a.path()), 3333);
+    EXPECT_EQ(moneyOn(devices.b.path()), 3333);
+}
+
+
+} // namespace
