@@ -44,9 +44,4 @@ bool SaveGrant::allowsPush() const
     return word == PUSH || word == SYNC || word == RESOLVED;
 }
 
-bool SaveGrant::continues(const SaveRow* stored) const
-{
-    return stored && (word == PUSH || word == SYNC) && hasLine && ui == stored->ui && v == stored->v;
-}
-
 } // namespace cloudsvc

@@ -36,8 +36,6 @@ struct SaveGrant {
 
     std::string text() const;
     bool allowsPush() const;
-    // Whether a push under this grant continues the stored save's line.
-    bool continues(const SaveRow* stored) const;
 };
 
 } // namespace cloudsvc

@@ -395,7 +395,9 @@ Service::Outcome Service::pushData(Call& call)
     row.envelope = call.arg(0).asString(); // stored exactly as sent
     row.v = v;
     row.updated = call.now;
-    row.ui = grant.continues(current) ? current->ui : SaveGrant::newLine(current);
+    // Every write is a new line: two devices that both moved on from one save then differ in UI,
+    // and the second to come back meets a conflict instead of a false SYNC.
+    row.ui = SaveGrant::newLine(current);
     auto written =
         _store.putSave(call.auid, row, current ? std::optional<std::int32_t>(current->v) : std::nullopt);
     if (!written)

@@ -276,10 +276,9 @@ TEST_F(CloudDevicesInProcess, APushThatNeverHearsBackTimesOutAndTheLocalGameIsKe
     expectOnlyMoneyChanged(a.path());
 }
 
-// Known fault, left disabled: once B has pulled A's save both are on one line of writes; when
-// both then play offline to the same version, the service answers SYNC to the second that comes
-// back, which keeps its own game while the cloud holds the other's: no conflict is ever shown.
-TEST_F(CloudDevicesInProcess, DISABLED_OneLineOfWritesPlayedOfflineOnBothMeetsInAConflict)
+// Once B has pulled A's save both hold one pair; when both then play offline to the same version,
+// the second to come back must meet a conflict, not a SYNC that would leave the two apart for good.
+TEST_F(CloudDevicesInProcess, OnePairPlayedOfflineOnBothMeetsInAConflict)
 {
     TwoDevices devices;
     ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
@@ -302,6 +301,5 @@ TEST_F(CloudDevicesInProcess, DISABLED_OneLineOfWritesPlayedOfflineOnBothMeetsIn
     EXPECT_EQ(moneyOn(devices.a.path()), 3333);
     EXPECT_EQ(moneyOn(devices.b.path()), 3333);
 }
-
 
 } // namespace

@@ -254,17 +254,17 @@ TEST_F(ServiceTest, TheSaveStatusFollowsTheStoredUserIdAndVersion)
             << c.ui << " " << c.v;
 }
 
-TEST_F(ServiceTest, APushNeedsAGrantAndKeepsOrStartsItsLine)
+TEST_F(ServiceTest, APushNeedsAGrantAndEveryWriteStartsALine)
 {
     Client a = authenticated();
     // With no save stored the first push is taken at once.
     Answer first = call(a, "pushData", {R"({"save":"A1"})", 1});
     ASSERT_TRUE(first.ok);
-    const std::int64_t line = first.value["UI"].asInt();
-    // In step after its own push: the next pushes continue the line.
+    // In step after its own push: the next push is taken, under a user id of its own.
     Answer second = call(a, "pushData", {R"({"save":"A2"})", 2});
     ASSERT_TRUE(second.ok);
-    EXPECT_EQ(second.value["UI"].asInt(), line);
+    const std::int32_t line = static_cast<std::int32_t>(second.value["UI"].asInt());
+    EXPECT_NE(line, first.value["UI"].asInt());
 
     // A second device of the same account: no grant, no write.
     Client b;
@@ -274,8 +274,8 @@ TEST_F(ServiceTest, APushNeedsAGrantAndKeepsOrStartsItsLine)
     EXPECT_EQ(refused.code(), "Save.NotGranted");
     EXPECT_EQ(store->save(1).value()->envelope, R"({"save":"A2"})");
 
-    // It learns it is behind, pulls, and then continues the same line.
-    EXPECT_EQ(call(b, "checkSaveStatus", {static_cast<std::int32_t>(line), 1}).value.asString(), "PULL");
+    // It learns it is behind, pulls the save with its pair, and writes on.
+    EXPECT_EQ(call(b, "checkSaveStatus", {line, 1}).value.asString(), "PULL");
     EXPECT_FALSE(call(b, "pushData", {R"({"save":"B"})", 3}).ok) << "PULL grants no push";
     Answer pulled = call(b, "pullData");
     ASSERT_TRUE(pulled.ok);
@@ -284,14 +284,13 @@ TEST_F(ServiceTest, APushNeedsAGrantAndKeepsOrStartsItsLine)
     EXPECT_EQ(pulled.value["V"].asInt(), 2);
     Answer fromB = call(b, "pushData", {R"({"save":"B3"})", 3});
     ASSERT_TRUE(fromB.ok);
-    EXPECT_EQ(fromB.value["UI"].asInt(), line);
+    const std::int32_t lineOfB = static_cast<std::int32_t>(fromB.value["UI"].asInt());
+    EXPECT_NE(lineOfB, line);
 
-    // The first device, unaware, writes on: another device wrote in between, so a new line starts,
-    // and the second device's next start sees a conflict.
-    Answer fromA = call(a, "pushData", {R"({"save":"A3"})", 3});
-    ASSERT_TRUE(fromA.ok);
-    EXPECT_NE(fromA.value["UI"].asInt(), line);
-    EXPECT_EQ(call(b, "checkSaveStatus", {static_cast<std::int32_t>(line), 3}).value.asString(), "CONFLICT");
+    // The first device, unaware, wrote on from the same save: its status query meets a conflict
+    // instead of a SYNC, though its version is the same as the stored one.
+    EXPECT_EQ(call(a, "checkSaveStatus", {line, 3}).value.asString(), "CONFLICT");
+    EXPECT_EQ(call(b, "checkSaveStatus", {lineOfB, 3}).value.asString(), "SYNC");
 }
 
 TEST_F(ServiceTest, AConflictStandsUntilResolvedEitherWay)
