@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -75,7 +77,8 @@ using Step = std::function<void(InProcessGame&, Findings&)>;
     options.language = "en";
     options.settings = cloudAt(port, callTimeOutSeconds);
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventCloudSave::CMD_ERROR,
-                                 EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT});
+                                 EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT,
+                                 EventCloudSave::CMD_DATA_UPDATED});
     Findings found(game);
     // The start signs in to the service: paced, as every exchange with it.
     awaitCloud(game, [&] { return InProcessGame::loadingFinished() && game.intro() && game.takesTouch(); });
@@ -300,6 +303,73 @@ TEST_F(CloudDevicesInProcess, OnePairPlayedOfflineOnBothMeetsInAConflict)
                 [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
     EXPECT_EQ(moneyOn(devices.a.path()), 3333);
     EXPECT_EQ(moneyOn(devices.b.path()), 3333);
+}
+
+// The service goes away while the device plays, after it signed in and synced: the next counted
+// save reaches the disk, its push fails, is retried and given up with the notice.
+TEST_F(CloudDevicesInProcess, AServiceThatGoesAwayMidRunLeavesTheCountedSaveOnTheDisk)
+{
+    testing_support::TempDir a;
+    e2e::copyFolder(e2e::preparedSave(), a.path());
+    EXPECT_EXIT(
+        {
+            // Started in the device's own process, so that the device's step can stop it.
+            e2e::CloudServiceProcess service;
+            if (service.port() == 0) {
+                std::fprintf(stderr, "bramble-cloud did not start\n");
+                std::_Exit(1);
+            }
+            onDevice(a.path(), service.port(), [&](InProcessGame& game, Findings& found) {
+                sync(game, found);
+                earnAndSave(game, found, 1111, true);
+                found.expect(service.stop().exitCode == 0, "the service did not stop cleanly");
+                earnAndSave(game, found, 5555, false);
+            });
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(moneyOn(a.path()), 5555);
+    expectOnlyMoneyChanged(a.path());
+}
+
+// Web-payment credits that the service holds for the account ride the next pull: within the
+// game's bound they are credited once; beyond it they are ignored whole.
+TEST_F(CloudDevicesInProcess, CreditsFromTheServiceAreTakenOnceAndOnlyWithinTheBound)
+{
+    TwoDevices devices;
+    ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
+    devices.aPushes1111();
+    const auto program = testing_support::binDir() / "bramble-cloud";
+    const std::string data = (devices.service.folder() / "data").string();
+    auto grant = [&](const char* soft) {
+        const e2e::Outcome granted = e2e::run(program, {"--data", data, "--grant-credits", "1", soft, "0"});
+        ASSERT_EQ(granted.exitCode, 0) << granted.err;
+    };
+    // A pull as a completed web payment asks for one; its notice closed by the player, and the
+    // push of a credited game over before the next one.
+    auto pullOnce = [](InProcessGame& game, Findings& found) {
+        auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
+        const std::size_t updated = game.count(EventCloudSave::CMD_DATA_UPDATED);
+        found.require(awaitCloud(game, [&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
+        cloudSave->pullData();
+        found.require(awaitCloud(game, [&] { return game.count(EventCloudSave::CMD_DATA_UPDATED) > updated; }),
+                      "the pull never ended");
+        e2e::dismissWarning(game, found, "Your game has been updated from the cloud.");
+        found.require(awaitCloud(game, [&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
+    };
+    struct Case {
+        const char* soft;
+        int money; // after the pull and the one after it
+    };
+    for (const Case& c : {Case{"250", 1111 + 250}, Case{"2000000", 1111 + 250}}) {
+        SCOPED_TRACE(c.soft);
+        grant(c.soft);
+        runOnDevice(devices.a.path(), devices.port(), [&](InProcessGame& game, Findings& found) {
+            sync(game, found);
+            pullOnce(game, found);
+            pullOnce(game, found);
+        });
+        EXPECT_EQ(moneyOn(devices.a.path()), c.money);
+    }
 }
 
 } // namespace
