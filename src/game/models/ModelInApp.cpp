@@ -20,4 +20,21 @@ void ModelInApp::init(Callback onComplete, Callback /*onError*/, Callback /*onCa
         onComplete();
 }
 
+void ModelInApp::getProductsInfo(const std::vector<std::string>& /*productsIds*/, Callback onComplete,
+                                 Callback /*onError*/, Callback /*onCancel*/)
+{
+    // No store here: an answer without products.
+    _productsInfos.clear();
+    if (onComplete)
+        onComplete();
+}
+
+void ModelInApp::makePurchase(const std::shared_ptr<VOPack>& /*pack*/, PurchaseCallback /*onComplete*/,
+                              Callback /*onError*/, Callback onCancel)
+{
+    Log::w("Warning : ModelInApp :: no store service on this device", this);
+    if (onCancel)
+        onCancel();
+}
+
 } // namespace bramble

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "models/vos/VOPack.hpp"
+#include "models/vos/VOProductInfo.hpp"
 #include "platform/core/Value.hpp"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace bramble {
@@ -20,11 +23,27 @@ public:
     // Web and desktop: one pack per entry, its id the entry's position; null leaves no packs.
     void setPacksFB(const platform::Value& value);
 
+    // Mobile: copies the store's prices into the packs of the same product id and keeps only
+    // those, sorted by order. Packs without a price leave until the next setPacks.
+    void setProductsInfos(const std::vector<std::shared_ptr<VOProductInfo>>& infos);
+
+    std::vector<std::string> getProductsIds() const;
+    using Condition = std::function<bool(const VOPack&)>;
+    // Copies of the packs for which the condition holds, in list order.
+    std::vector<std::shared_ptr<VOPack>> getClonedPacksByCond(const Condition& condition) const;
+    static bool ifActive(const VOPack& pack) { return pack.active(); }
+    std::vector<std::shared_ptr<VOPack>> getClonedPacks() const;
+    // The last pack with that id (a copy when asked), or null.
+    std::shared_ptr<VOPack> getPackById(const std::string& id, bool isCloned = false) const;
+    std::shared_ptr<VOPack> getPackByProductId(const std::string& productId, bool isCloned = false) const;
+
     const std::vector<std::shared_ptr<VOPack>>& packs() const { return _packs; }
+    void setPacksList(std::vector<std::shared_ptr<VOPack>> packs) { _packs = std::move(packs); }
 
 private:
     // Whether every entry is a record; a warning names the list otherwise.
     bool isPackList(const platform::Value& list, const char* what) const;
+    std::shared_ptr<VOPack> lastPack(const std::function<bool(const VOPack&)>& match, bool isCloned) const;
 
     std::vector<std::shared_ptr<VOPack>> _packs;
 };
