@@ -37,4 +37,10 @@ void ModelInApp::makePurchase(const std::shared_ptr<VOPack>& /*pack*/, PurchaseC
         onCancel();
 }
 
+void ModelInApp::verifyPendingTransactions(Callback onDone)
+{
+    if (onDone)
+        onDone();
+}
+
 } // namespace bramble

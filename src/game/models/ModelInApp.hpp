@@ -31,6 +31,11 @@ public:
     virtual void makePurchase(const std::shared_ptr<VOPack>& pack, PurchaseCallback onComplete,
                               Callback onError = nullptr, Callback onCancel = nullptr);
 
+    // Verifies again, credits once and consumes every purchase still pending in the table (a
+    // verification that never got an answer, a purchase interrupted before its consumption);
+    // onDone when none is left to try. Mobile only: elsewhere onDone at once.
+    virtual void verifyPendingTransactions(Callback onDone);
+
     const ProductInfos& productsInfos() const { return _productsInfos; }
     void setProductsInfos(ProductInfos infos) { _productsInfos = std::move(infos); }
 
