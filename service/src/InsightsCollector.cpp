@@ -124,9 +124,10 @@ CollectAnswer InsightsCollector::collect(std::string_view body)
             outcome = "error: store";
         }
     }
-    _log(logLine(now,
-                 std::string("insights ") + (reading.count ? std::to_string(*reading.count) : "-") + " " + outcome,
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()));
+    _log(logLine(
+        now,
+        std::string("insights ") + (reading.count ? std::to_string(*reading.count) : "-") + " " + outcome,
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count()));
     return answer;
 }
 
@@ -138,8 +139,8 @@ std::string insightsSummaryText(const std::vector<InsightCount>& counts)
     std::int64_t total = 0;
     for (const InsightCount& c : counts) {
         char line[96];
-        std::snprintf(line, sizeof line, "%-11s %8d %10lld\n", utcText(c.day * 86400, "%Y-%m-%d").c_str(), c.eid,
-                      static_cast<long long>(c.events));
+        std::snprintf(line, sizeof line, "%-11s %8d %10lld\n", utcText(c.day * 86400, "%Y-%m-%d").c_str(),
+                      c.eid, static_cast<long long>(c.events));
         text += line;
         total += c.events;
     }

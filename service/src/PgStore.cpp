@@ -501,19 +501,13 @@ public:
 
     Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override
     {
-        auto found = borrow()->run(InboxList, {number(auid), text(appid)});
-        if (!found)
-            return found.as<std::vector<InboxRow>>();
-        const PGresult* rows = found.value().get();
-        std::vector<InboxRow> entries;
-        for (int i = 0; i < PQntuples(rows); ++i) {
-            auto id = integerCell(rows, i, 0);
-            if (!id)
-                return Result<std::vector<InboxRow>>::failure(
-                    "PostgreSQL answered an inbox id that is not a number");
-            entries.push_back({*id, cell(rows, i, 1), cell(rows, i, 2)});
-        }
-        return entries;
+        return allRows<InboxRow>(InboxList, {number(auid), text(appid)},
+                                 [](const PGresult* rows, int i) -> std::optional<InboxRow> {
+                                     auto id = integerCell(rows, i, 0);
+                                     if (!id)
+                                         return std::nullopt;
+                                     return InboxRow{*id, cell(rows, i, 1), cell(rows, i, 2)};
+                                 });
     }
 
     Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) override
@@ -540,31 +534,26 @@ public:
     {
         platform::Value events = platform::Value::array();
         for (const InsightEvent& event : batch.events)
-            events.push(platform::Value::object({{"eid", event.eid},
-                                                 {"ev", event.ev ? platform::Value(*event.ev) : platform::Value(nullptr)},
-                                                 {"ts", event.ts},
-                                                 {"day", insightDay(event.ts)}}));
+            events.push(platform::Value::object(
+                {{"eid", event.eid},
+                 {"ev", event.ev ? platform::Value(*event.ev) : platform::Value(nullptr)},
+                 {"ts", event.ts},
+                 {"day", insightDay(event.ts)}}));
         return status(borrow()->run(InsightsAdd, {text(batch.uid), text(batch.did), number(batch.aid),
                                                   number(batch.received), text(platform::toJson(events))}));
     }
 
     Result<std::vector<InsightCount>> insightSummary() override
     {
-        auto found = borrow()->run(InsightsSummary, {});
-        if (!found)
-            return found.as<std::vector<InsightCount>>();
-        const PGresult* rows = found.value().get();
-        std::vector<InsightCount> counts;
-        for (int i = 0; i < PQntuples(rows); ++i) {
-            auto day = integerCell(rows, i, 0);
-            auto eid = integerCell(rows, i, 1);
-            auto events = integerCell(rows, i, 2);
-            if (!day || !eid || !events)
-                return Result<std::vector<InsightCount>>::failure(
-                    "PostgreSQL answered a count that is not a number");
-            counts.push_back({*day, static_cast<std::int32_t>(*eid), *events});
-        }
-        return counts;
+        return allRows<InsightCount>(InsightsSummary, {},
+                                     [](const PGresult* rows, int i) -> std::optional<InsightCount> {
+                                         auto day = integerCell(rows, i, 0);
+                                         auto eid = integerCell(rows, i, 1);
+                                         auto events = integerCell(rows, i, 2);
+                                         if (!day || !eid || !events)
+                                             return std::nullopt;
+                                         return InsightCount{*day, static_cast<std::int32_t>(*eid), *events};
+                                     });
     }
 
 private:
@@ -626,6 +615,25 @@ private:
             return Result<std::optional<Row>>::failure(
                 "PostgreSQL answered a row that is not in its table's form");
         return row;
+    }
+
+    // Every row of an answer as a record.
+    template <class Row, class Read>
+    Result<std::vector<Row>> allRows(Query query, const std::vector<Param>& params, const Read& read)
+    {
+        auto found = borrow()->run(query, params);
+        if (!found)
+            return found.template as<std::vector<Row>>();
+        const PGresult* rows = found.value().get();
+        std::vector<Row> records;
+        for (int i = 0; i < PQntuples(rows); ++i) {
+            std::optional<Row> row = read(rows, i);
+            if (!row)
+                return Result<std::vector<Row>>::failure(
+                    "PostgreSQL answered a row that is not in its table's form");
+            records.push_back(std::move(*row));
+        }
+        return records;
     }
 
     static std::optional<std::string> firstText(const PGresult* rows) { return cell(rows, 0, 0); }

@@ -475,8 +475,7 @@ Status SqliteStore::addInsights(const InsightBatch& batch)
 Result<std::vector<InsightCount>> SqliteStore::insightSummary()
 {
     std::lock_guard lock(_mutex);
-    Statement q(_db,
-                "SELECT day, eid, COUNT(*) FROM insight_events GROUP BY day, eid ORDER BY day, eid", {});
+    Statement q(_db, "SELECT day, eid, COUNT(*) FROM insight_events GROUP BY day, eid ORDER BY day, eid", {});
     std::vector<InsightCount> counts;
     while (q.step())
         counts.push_back({q.integer(0), static_cast<std::int32_t>(q.integer(1)), q.integer(2)});

@@ -243,7 +243,8 @@ TEST_F(CloudServiceRunTest, CreditsGrantedFromTheCommandLineRideTheNextPullOnce)
 {
     auto game = client();
     const std::string auid = authenticate(*game)["auid"].asString();
-    answer(*game, [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
+    answer(*game,
+           [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
 
     // Granted by a second process over the running one's data folder.
     const auto program = testing_support::binDir() / "bramble-cloud";
@@ -379,7 +380,8 @@ TEST_F(CloudServiceRunTest, AnalyticsBatchesAreStoredOrRefusedWholeAndSummedPerD
               200);
 
     // Refused whole: a malformed batch, one over the size cap, one over the events cap.
-    EXPECT_EQ(post(R"({"uid":"PLAYER-NID","did":"3","aid":184,"events":[{"eid":1,"ts":1},{"eid":"x"}]})"), 400);
+    EXPECT_EQ(post(R"({"uid":"PLAYER-NID","did":"3","aid":184,"events":[{"eid":1,"ts":1},{"eid":"x"}]})"),
+              400);
     EXPECT_EQ(post(R"({"uid":"u","did":"3","aid":1,"events":[{"eid":1,"ts":1,"ev":")" +
                    std::string(2u << 20, 'v') + "\"}]}"),
               413);

@@ -73,7 +73,8 @@ TEST_F(InsightsCollectorTest, EveryMalformedOrOversizedBatchIsRefusedWithNothing
         {"uid too long", batch("[]", "\"" + std::string(257, 'u') + "\""), 400,
          "\"uid\" is not a text of at most 256 bytes"},
         {"uid with NUL", batch("[]", R"("a\u0000b")"), 400, "\"uid\" is not a text of at most 256 bytes"},
-        {"did 4", R"({"uid":"u","did":"4","aid":1,"events":[]})", 400, "\"did\" is not \"1\", \"2\" or \"3\""},
+        {"did 4", R"({"uid":"u","did":"4","aid":1,"events":[]})", 400,
+         "\"did\" is not \"1\", \"2\" or \"3\""},
         {"did a number", R"({"uid":"u","did":3,"aid":1,"events":[]})", 400,
          "\"did\" is not \"1\", \"2\" or \"3\""},
         {"aid a text", R"({"uid":"u","did":"3","aid":"184","events":[]})", 400,
@@ -111,9 +112,9 @@ TEST_F(InsightsCollectorTest, ABatchIsStoredWholeAndLoggedWithoutItsIdsOrValues)
 {
     // Both kinds' bodies: a live one with and without values, and a resent one with other keys'
     // order and a value of every JSON type.
-    const std::string live = batch(
-        R"([{"eid":1,"ts":1798545600},{"eid":9,"ev":"utm_source=SECRET-SOURCE","ts":1798545601},)"
-        R"({"eid":1,"ev":{"os":"linux","version":"1.0"},"ts":1798459200}])");
+    const std::string live =
+        batch(R"([{"eid":1,"ts":1798545600},{"eid":9,"ev":"utm_source=SECRET-SOURCE","ts":1798545601},)"
+              R"({"eid":1,"ev":{"os":"linux","version":"1.0"},"ts":1798459200}])");
     const cloudsvc::CollectAnswer first = collector->collect(live);
     EXPECT_EQ(first.status, 200) << first.body;
     EXPECT_EQ(first.body, R"({"stored":3})");
@@ -124,7 +125,8 @@ TEST_F(InsightsCollectorTest, ABatchIsStoredWholeAndLoggedWithoutItsIdsOrValues)
     // An empty list is a batch with nothing in it: taken, so no tracker keeps sending it.
     EXPECT_EQ(collector->collect(batch("[]")).status, 200);
 
-    EXPECT_EQ(summary(), (std::vector<InsightCount>{{0, 1, 1}, {kDay - 1, 1, 1}, {kDay, 1, 1}, {kDay, 9, 2}}));
+    EXPECT_EQ(summary(),
+              (std::vector<InsightCount>{{0, 1, 1}, {kDay - 1, 1, 1}, {kDay, 1, 1}, {kDay, 9, 2}}));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 35), "2026-12-29T12:00:00Z insights 3 ok ");
     EXPECT_NE(lines[1].find(" insights 2 ok "), std::string::npos) << lines[1];
@@ -137,8 +139,8 @@ TEST_F(InsightsCollectorTest, ABatchIsStoredWholeAndLoggedWithoutItsIdsOrValues)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
     sqlite3_stmt* q = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT uid, did, aid, eid, ev, ts FROM insight_events ORDER BY id", -1, &q,
-                                 nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT uid, did, aid, eid, ev, ts FROM insight_events ORDER BY id", -1,
+                                 &q, nullptr),
               SQLITE_OK);
     std::vector<std::string> rows;
     while (sqlite3_step(q) == SQLITE_ROW) {

@@ -60,7 +60,8 @@ TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
         {{"--data", "d", "--grant-credits", "3", "1", "1.5"}, grantReason},
         {{"--data", "d", "--grant-credits", "3", "1000000001", "0"}, grantReason},
         {{"--insights"}, "--data is missing"},
-        {{"--data", "d", "--insights", "--grant-credits", "3", "1", "1"}, "--grant-credits and --insights go alone"},
+        {{"--data", "d", "--insights", "--grant-credits", "3", "1", "1"},
+         "--grant-credits and --insights go alone"},
     };
     for (const Case& c : bad) {
         auto parsed = cloudsvc::parseOptions(c.args);

@@ -125,8 +125,8 @@ TEST_F(PgStoreTest, storesAnalyticsEventsInTheirOrderWithTheirValuesUnchanged)
 {
     // The events travel to the server as one JSON list: quotes, escapes and letters beyond ASCII
     // in the values, and the ids, must come out of it as they went in.
-    const std::vector<std::string> values = {R"("it's")", R"({"a":"\"\\/","b":"\u0000"})", "\"\u00e9t\u00e9\"",
-                                             "null"};
+    const std::vector<std::string> values = {R"("it's")", R"({"a":"\"\\/","b":"\u0000"})",
+                                             "\"\u00e9t\u00e9\"", "null"};
     cloudsvc::InsightBatch batch{"o'neil \"7\" \xC3\xA9", "1", -3, 5, {}};
     for (std::size_t i = 0; i < values.size(); ++i)
         batch.events.push_back({static_cast<std::int32_t>(10 - i), values[i], static_cast<std::int32_t>(i)});
@@ -135,7 +135,8 @@ TEST_F(PgStoreTest, storesAnalyticsEventsInTheirOrderWithTheirValuesUnchanged)
 
     PGconn* db = PQconnectdb(_url.c_str());
     ASSERT_EQ(PQstatus(db), CONNECTION_OK) << PQerrorMessage(db);
-    PGresult* rows = PQexec(db, "SELECT uid, did, aid, eid, ev, ts, received FROM insight_events ORDER BY id");
+    PGresult* rows =
+        PQexec(db, "SELECT uid, did, aid, eid, ev, ts, received FROM insight_events ORDER BY id");
     ASSERT_EQ(PQresultStatus(rows), PGRES_TUPLES_OK) << PQerrorMessage(db);
     ASSERT_EQ(PQntuples(rows), 5);
     for (int i = 0; i < 5; ++i) {

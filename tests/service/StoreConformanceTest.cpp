@@ -206,14 +206,22 @@ TEST_P(StoreConformance, AnalyticsEventsAreCountedPerDayAndIdAcrossBatchesAndHan
     EXPECT_TRUE(store->insightSummary().value().empty());
     constexpr std::int32_t kDay = 20816; // 2026-12-29
     const std::int32_t noon = kDay * 86400 + 43200;
-    const InsightBatch live{"player-7", "3", 184, 1, {{1, std::nullopt, noon}, {9, R"("it's")", noon + 1},
-                                                     {1, R"({"os":"","a":[1,2]})", noon - 86400}}};
+    const InsightBatch live{
+        "player-7",
+        "3",
+        184,
+        1,
+        {{1, std::nullopt, noon}, {9, R"("it's")", noon + 1}, {1, R"({"os":"","a":[1,2]})", noon - 86400}}};
     ASSERT_TRUE(store->addInsights(live));
     // The edges of a day, the epoch and before it, and a batch with nothing in it.
-    ASSERT_TRUE(store->addInsights(InsightBatch{"d", "2", 7, 2, {{1, "null", kDay * 86400 + 86399},
-                                                                 {1, "0", (kDay + 1) * 86400},
-                                                                 {-4, std::nullopt, 0},
-                                                                 {2147483647, "1", -1}}}));
+    ASSERT_TRUE(store->addInsights(InsightBatch{"d",
+                                                "2",
+                                                7,
+                                                2,
+                                                {{1, "null", kDay * 86400 + 86399},
+                                                 {1, "0", (kDay + 1) * 86400},
+                                                 {-4, std::nullopt, 0},
+                                                 {2147483647, "1", -1}}}));
     ASSERT_TRUE(store->addInsights(InsightBatch{"d", "2", 7, 3, {}}));
 
     // Batches stored by two handles at once all count.
@@ -221,7 +229,8 @@ TEST_P(StoreConformance, AnalyticsEventsAreCountedPerDayAndIdAcrossBatchesAndHan
     ASSERT_TRUE(second);
     std::thread a([&] {
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(store->addInsights(InsightBatch{"a", "3", 184, 4, {{5, std::nullopt, noon}, {5, "1", noon}}}));
+            EXPECT_TRUE(store->addInsights(
+                InsightBatch{"a", "3", 184, 4, {{5, std::nullopt, noon}, {5, "1", noon}}}));
     });
     std::thread b([&] {
         for (int i = 0; i < 10; ++i)
