@@ -1,6 +1,7 @@
 // bramble-cloud: the local cloud service of the game.
 
 #include "HttpEndpoint.hpp"
+#include "InsightsCollector.hpp"
 #include "Options.hpp"
 #include "Service.hpp"
 #include "Setup.hpp"
@@ -64,6 +65,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    if (o.insights) {
+        auto counts = store.value()->insightSummary();
+        if (!counts)
+            return fail("the analytics events cannot be read: " + counts.error());
+        std::cout << cloudsvc::insightsSummaryText(counts.value()) << std::flush;
+        return 0;
+    }
+
     auto signing = cloudsvc::resolveSigning(o, installed);
     if (!signing)
         return fail(signing.error());
@@ -76,7 +85,8 @@ int main(int argc, char** argv)
         return fail("the configuration cannot be stored: " + put.error());
 
     cloudsvc::Service service(*store.value(), {signing.value(), o.serviceName, o.sessionSeconds});
-    cloudsvc::HttpEndpoint endpoint(service, o.cert, o.key);
+    cloudsvc::InsightsCollector insights(*store.value());
+    cloudsvc::HttpEndpoint endpoint(service, insights, o.cert, o.key);
     auto port = endpoint.bind(o.host, o.port);
     if (!port)
         return fail(port.error());

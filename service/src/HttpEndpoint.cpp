@@ -29,7 +29,7 @@ std::string cookieValue(const std::string& header, const std::string& name)
 
 } // namespace
 
-HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert,
+HttpEndpoint::HttpEndpoint(Service& service, InsightsCollector& insights, const std::filesystem::path& cert,
                            const std::filesystem::path& key)
     : _service(service)
 {
@@ -70,6 +70,11 @@ HttpEndpoint::HttpEndpoint(Service& service, const std::filesystem::path& cert,
             return;
         }
         res.set_content(std::string(bytes.begin(), bytes.end()), "application/x-amf");
+    });
+    _server->Post(InsightsCollector::kPath, [&insights](const httplib::Request& req, httplib::Response& res) {
+        CollectAnswer answer = insights.collect(req.body);
+        res.status = answer.status;
+        res.set_content(answer.body, "application/json");
     });
 }
 

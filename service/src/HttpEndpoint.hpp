@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InsightsCollector.hpp"
 #include "Service.hpp"
 
 #include <atomic>
@@ -13,13 +14,13 @@ class Server;
 
 namespace cloudsvc {
 
-// The remoting endpoint: POST on "<any prefix>/amf/amf/appid/<appid>/", HTTPS when a certificate
-// is given.
+// The remoting endpoint, POST on "<any prefix>/amf/amf/appid/<appid>/", and the analytics
+// collector, POST on "/insights/api", on one port; HTTPS when a certificate is given.
 class HttpEndpoint {
 public:
     static constexpr std::size_t kMaxBodyBytes = 8u << 20;
 
-    HttpEndpoint(Service& service, const std::filesystem::path& cert = {},
+    HttpEndpoint(Service& service, InsightsCollector& insights, const std::filesystem::path& cert = {},
                  const std::filesystem::path& key = {});
     ~HttpEndpoint();
 

@@ -27,8 +27,10 @@ std::string usage()
            "                     [--cert FILE --key FILE] [--session-seconds S] [--service-name NAME]\n"
            "                     [--signing-file FILE] [--help]\n"
            "       bramble-cloud --data DIR [--database URL] --grant-credits AUID SOFT HARD\n"
+           "       bramble-cloud --data DIR [--database URL] --insights\n"
            "\n"
-           "The local cloud service of the game: answers its signed remoting calls over HTTP.\n"
+           "The local cloud service of the game: answers its signed remoting calls over HTTP, and\n"
+           "collects its analytics events (POST /insights/api on the same port).\n"
            "  --port N             port to listen on; 0 picks a free one\n"
            "  --data DIR           data folder (made if missing): cloud.sqlite, config.json\n"
            "  --database URL       postgresql://... to keep the data in PostgreSQL instead\n"
@@ -42,7 +44,8 @@ std::string usage()
            "                       the installed settings.json)\n"
            "  --grant-credits AUID SOFT HARD\n"
            "                       add pending credits to the account AUID, given to the game with its\n"
-           "                       next pull, and exit\n";
+           "                       next pull, and exit\n"
+           "  --insights           print the analytics events stored, per day (UTC) and event id, and exit\n";
 }
 
 platform::Result<Options> parseOptions(const std::vector<std::string>& args)
@@ -53,6 +56,10 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {
             o.help = true;
+            continue;
+        }
+        if (name == "--insights") {
+            o.insights = true;
             continue;
         }
         if (name == "--grant-credits") {
@@ -104,7 +111,9 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
     }
     if (o.help)
         return o;
-    if (o.grantCredits) {
+    if (o.grantCredits && o.insights)
+        return R::failure("--grant-credits and --insights go alone");
+    if (o.grantCredits || o.insights) {
         if (o.data.empty())
             return R::failure("--data is missing");
         return o;

@@ -27,6 +27,8 @@ struct Options {
     std::int64_t grantAuid = 0;
     std::int64_t grantSoft = 0;
     std::int64_t grantHard = 0;
+    // --insights: prints the stored analytics events per day and id and exits, without serving.
+    bool insights = false;
 };
 
 platform::Result<Options> parseOptions(const std::vector<std::string>& args);

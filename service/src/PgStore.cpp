@@ -2,6 +2,8 @@
 
 #include "PgUrl.hpp"
 
+#include "platform/core/Json.hpp"
+
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -50,6 +52,11 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS credits (auid BIGINT PRIMARY KEY, soft BIGINT NOT NULL, hard BIGINT NOT "
     "NULL)",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)",
+    // ev is null when the event carried no value. day is the UTC day of ts, for the summary.
+    "CREATE TABLE IF NOT EXISTS insight_events (id BIGSERIAL PRIMARY KEY, uid TEXT NOT NULL, did TEXT NOT "
+    "NULL, aid INTEGER NOT NULL, eid INTEGER NOT NULL, ev TEXT, ts INTEGER NOT NULL, day BIGINT NOT NULL, "
+    "received BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS insight_events_by_day ON insight_events (day, eid)",
 };
 
 enum Query : std::size_t {
@@ -71,6 +78,8 @@ enum Query : std::size_t {
     InboxDelete,
     ConfigPut,
     ConfigGet,
+    InsightsAdd,
+    InsightsSummary,
     QueryCount
 };
 
@@ -135,6 +144,14 @@ const std::array<Statement, QueryCount> kStatements = {{
     {"INSERT INTO config (id, json) VALUES (1, $1) ON CONFLICT (id) DO UPDATE SET json = EXCLUDED.json", 1,
      true},
     {"SELECT json FROM config WHERE id = 1", 0, true},
+    // One statement, so a batch is stored whole or not at all: its events come as one JSON list, in
+    // their order. Sent twice, the batch would be counted twice.
+    {"INSERT INTO insight_events (uid, did, aid, eid, ev, ts, day, received) "
+     "SELECT $1, $2, $3::integer, (e->>'eid')::integer, e->>'ev', (e->>'ts')::integer, (e->>'day')::bigint, "
+     "$4::bigint FROM json_array_elements($5::json) WITH ORDINALITY AS x(e, n) ORDER BY n",
+     5, false},
+    {"SELECT day::text, eid::text, count(*)::text FROM insight_events GROUP BY day, eid ORDER BY day, eid", 0,
+     true},
 }};
 
 struct ResultDeleter {
@@ -484,19 +501,13 @@ public:
 
     Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override
     {
-        auto found = borrow()->run(InboxList, {number(auid), text(appid)});
-        if (!found)
-            return found.as<std::vector<InboxRow>>();
-        const PGresult* rows = found.value().get();
-        std::vector<InboxRow> entries;
-        for (int i = 0; i < PQntuples(rows); ++i) {
-            auto id = integerCell(rows, i, 0);
-            if (!id)
-                return Result<std::vector<InboxRow>>::failure(
-                    "PostgreSQL answered an inbox id that is not a number");
-            entries.push_back({*id, cell(rows, i, 1), cell(rows, i, 2)});
-        }
-        return entries;
+        return allRows<InboxRow>(InboxList, {number(auid), text(appid)},
+                                 [](const PGresult* rows, int i) -> std::optional<InboxRow> {
+                                     auto id = integerCell(rows, i, 0);
+                                     if (!id)
+                                         return std::nullopt;
+                                     return InboxRow{*id, cell(rows, i, 1), cell(rows, i, 2)};
+                                 });
     }
 
     Result<bool> deleteInbox(std::int64_t auid, const std::string& appid, std::int32_t index) override
@@ -517,6 +528,32 @@ public:
     Result<std::optional<std::string>> config() override
     {
         return firstRow<std::string>(ConfigGet, {}, firstText);
+    }
+
+    Status addInsights(const InsightBatch& batch) override
+    {
+        platform::Value events = platform::Value::array();
+        for (const InsightEvent& event : batch.events)
+            events.push(platform::Value::object(
+                {{"eid", event.eid},
+                 {"ev", event.ev ? platform::Value(*event.ev) : platform::Value(nullptr)},
+                 {"ts", event.ts},
+                 {"day", insightDay(event.ts)}}));
+        return status(borrow()->run(InsightsAdd, {text(batch.uid), text(batch.did), number(batch.aid),
+                                                  number(batch.received), text(platform::toJson(events))}));
+    }
+
+    Result<std::vector<InsightCount>> insightSummary() override
+    {
+        return allRows<InsightCount>(InsightsSummary, {},
+                                     [](const PGresult* rows, int i) -> std::optional<InsightCount> {
+                                         auto day = integerCell(rows, i, 0);
+                                         auto eid = integerCell(rows, i, 1);
+                                         auto events = integerCell(rows, i, 2);
+                                         if (!day || !eid || !events)
+                                             return std::nullopt;
+                                         return InsightCount{*day, static_cast<std::int32_t>(*eid), *events};
+                                     });
     }
 
 private:
@@ -578,6 +615,25 @@ private:
             return Result<std::optional<Row>>::failure(
                 "PostgreSQL answered a row that is not in its table's form");
         return row;
+    }
+
+    // Every row of an answer as a record.
+    template <class Row, class Read>
+    Result<std::vector<Row>> allRows(Query query, const std::vector<Param>& params, const Read& read)
+    {
+        auto found = borrow()->run(query, params);
+        if (!found)
+            return found.template as<std::vector<Row>>();
+        const PGresult* rows = found.value().get();
+        std::vector<Row> records;
+        for (int i = 0; i < PQntuples(rows); ++i) {
+            std::optional<Row> row = read(rows, i);
+            if (!row)
+                return Result<std::vector<Row>>::failure(
+                    "PostgreSQL answered a row that is not in its table's form");
+            records.push_back(std::move(*row));
+        }
+        return records;
     }
 
     static std::optional<std::string> firstText(const PGresult* rows) { return cell(rows, 0, 0); }

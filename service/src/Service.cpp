@@ -1,16 +1,12 @@
 #include "Service.hpp"
 
 #include "Crypto.hpp"
+#include "LogText.hpp"
 #include "SaveGrant.hpp"
 
 #include "platform/core/Json.hpp"
 
 #include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <ctime>
-#include <iostream>
-#include <limits>
 
 namespace cloudsvc {
 
@@ -26,7 +22,6 @@ constexpr std::size_t kMaxTimeStampDigits = 18;
 constexpr std::size_t kMaxIdentity = 256;
 constexpr std::size_t kMaxShortText = 1024;
 constexpr std::size_t kMaxJsonText = 4u << 20;
-constexpr std::size_t kMaxLoggedMethod = 64;
 // Calls a client sends together may arrive in any order: a time stamp this far below the greatest
 // one taken is still taken once. Well past the client's 30 s time-out.
 constexpr std::int64_t kReorderWindowMs = 60'000;
@@ -52,11 +47,6 @@ const Rate* rateOf(const std::string& currency)
     return nullptr;
 }
 
-std::int64_t systemSeconds()
-{
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
-
 bool isHex(std::string_view s)
 {
     for (char c : s)
@@ -80,32 +70,11 @@ bool readTimeStamp(const std::string& text, std::int64_t& out)
     return true;
 }
 
-// What may go into a log line of outside text: printable ASCII, cut short.
-std::string loggable(std::string_view text)
-{
-    std::string out;
-    for (char c : text.substr(0, kMaxLoggedMethod))
-        out += (c > 0x20 && c < 0x7F) ? c : '?';
-    return text.size() > kMaxLoggedMethod ? out + "..." : out;
-}
-
 bool readText(const Value& v, std::string& out, std::size_t max, bool allowEmpty = true)
 {
     if (!v.isString() || v.asString().size() > max || (!allowEmpty && v.asString().empty()))
         return false;
     out = v.asString();
-    return true;
-}
-
-bool readInt32(const Value& v, std::int32_t& out)
-{
-    if (!v.isNumber())
-        return false;
-    const double d = v.asDouble();
-    if (std::trunc(d) != d || d < std::numeric_limits<std::int32_t>::min() ||
-        d > std::numeric_limits<std::int32_t>::max())
-        return false;
-    out = static_cast<std::int32_t>(d);
     return true;
 }
 
@@ -153,7 +122,7 @@ struct Service::Call {
 
 Service::Service(Store& store, ServiceOptions options, Clock clock, LogSink log)
     : _store(store), _options(std::move(options)), _clock(clock ? std::move(clock) : Clock(systemSeconds)),
-      _log(log ? std::move(log) : LogSink([](const std::string& line) { std::cerr << line << '\n'; }))
+      _log(log ? std::move(log) : LogSink(toStandardError))
 {
     _handlers = {
         {"authenticate", &Service::authenticate},
@@ -595,15 +564,7 @@ Service::Outcome Service::getExchangeRate(Call& call)
 
 void Service::logCall(const std::string& method, std::int64_t auid, const std::string& outcome, double ms)
 {
-    const std::time_t now = static_cast<std::time_t>(_clock());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char time[32];
-    std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    char duration[32];
-    std::snprintf(duration, sizeof duration, "%.2fms", ms);
-    _log(std::string(time) + " " + loggable(method) + " " + (auid ? std::to_string(auid) : "-") + " " +
-         outcome + " " + duration);
+    _log(logLine(_clock(), loggable(method) + " " + (auid ? std::to_string(auid) : "-") + " " + outcome, ms));
 }
 
 } // namespace cloudsvc

@@ -135,6 +135,11 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS credits (auid INTEGER PRIMARY KEY, soft INTEGER NOT NULL, hard INTEGER NOT "
     "NULL)",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)",
+    // ev is null when the event carried no value. day is the UTC day of ts, for the summary.
+    "CREATE TABLE IF NOT EXISTS insight_events (id INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL, "
+    "did TEXT NOT NULL, aid INTEGER NOT NULL, eid INTEGER NOT NULL, ev TEXT, ts INTEGER NOT NULL, "
+    "day INTEGER NOT NULL, received INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS insight_events_by_day ON insight_events (day, eid)",
 };
 
 } // namespace
@@ -445,6 +450,38 @@ Result<std::optional<std::string>> SqliteStore::config()
     if (q.failed())
         return fail<std::optional<std::string>>(q.error());
     return std::optional<std::string>();
+}
+
+Status SqliteStore::addInsights(const InsightBatch& batch)
+{
+    std::lock_guard lock(_mutex);
+    Transaction tx(_db);
+    if (!tx.begun())
+        return tx.begun();
+    for (const InsightEvent& event : batch.events) {
+        const Bound ev = event.ev ? Bound(*event.ev) : Bound(nullptr);
+        if (Status s = Statement(_db,
+                                 "INSERT INTO insight_events (uid, did, aid, eid, ev, ts, day, received) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                                 {batch.uid, batch.did, std::int64_t{batch.aid}, std::int64_t{event.eid}, ev,
+                                  std::int64_t{event.ts}, insightDay(event.ts), batch.received})
+                           .run();
+            !s)
+            return s;
+    }
+    return tx.commit();
+}
+
+Result<std::vector<InsightCount>> SqliteStore::insightSummary()
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT day, eid, COUNT(*) FROM insight_events GROUP BY day, eid ORDER BY day, eid", {});
+    std::vector<InsightCount> counts;
+    while (q.step())
+        counts.push_back({q.integer(0), static_cast<std::int32_t>(q.integer(1)), q.integer(2)});
+    if (q.failed())
+        return fail<std::vector<InsightCount>>(q.error());
+    return counts;
 }
 
 } // namespace cloudsvc

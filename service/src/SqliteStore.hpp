@@ -44,6 +44,8 @@ public:
                                        std::int32_t index) override;
     platform::Status putConfig(const std::string& json) override;
     platform::Result<std::optional<std::string>> config() override;
+    platform::Status addInsights(const InsightBatch& batch) override;
+    platform::Result<std::vector<InsightCount>> insightSummary() override;
 
     // A value bound to a statement's next "?".
     using Bound = std::variant<std::nullptr_t, std::int64_t, std::string>;

@@ -5,6 +5,12 @@
 
 namespace cloudsvc {
 
+std::int64_t insightDay(std::int64_t unixSeconds)
+{
+    constexpr std::int64_t kDay = 86400;
+    return unixSeconds >= 0 ? unixSeconds / kDay : -((-unixSeconds + kDay - 1) / kDay);
+}
+
 platform::Result<std::unique_ptr<Store>> openStore(const std::string& sqlitePath,
                                                    const std::string& databaseUrl)
 {

@@ -45,6 +45,33 @@ struct InboxRow {
     std::string message; // JSON text {"from", "type", "value", "appid"} as answered
 };
 
+// One analytics event as a tracker sent it.
+struct InsightEvent {
+    std::int32_t eid = 0;
+    std::optional<std::string> ev; // JSON text of its value; none when the event carried none
+    std::int32_t ts = 0;           // Unix seconds, as sent
+};
+
+// One analytics batch: the sender's ids and its events in the order they were tracked.
+struct InsightBatch {
+    std::string uid;
+    std::string did;
+    std::int32_t aid = 0;
+    std::int64_t received = 0; // Unix seconds
+    std::vector<InsightEvent> events;
+};
+
+// How many events of one id were tracked on one day (UTC).
+struct InsightCount {
+    std::int64_t day = 0; // days since 1970-01-01
+    std::int32_t eid = 0;
+    std::int64_t events = 0;
+    bool operator==(const InsightCount&) const = default;
+};
+
+// The UTC day of a time stamp, for times before 1970 as well.
+std::int64_t insightDay(std::int64_t unixSeconds);
+
 // The service's data, behind one interface for SQLite and PostgreSQL. Every operation is atomic on
 // its own (one transaction), so many service processes may share one PostgreSQL database. Every
 // statement binds its values. Failures are results, never exceptions.
@@ -100,6 +127,11 @@ public:
     // The configuration answer as JSON text, loaded from the configuration file at start.
     virtual platform::Status putConfig(const std::string& json) = 0;
     virtual platform::Result<std::optional<std::string>> config() = 0;
+
+    // Stores every event of the batch, or none of them.
+    virtual platform::Status addInsights(const InsightBatch& batch) = 0;
+    // The stored events counted per day of their time stamp and id, by day then id.
+    virtual platform::Result<std::vector<InsightCount>> insightSummary() = 0;
 };
 
 // "" or a file path: SQLite in that file. "postgresql://..." or "postgres://...": PostgreSQL.

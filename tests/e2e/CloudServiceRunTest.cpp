@@ -243,7 +243,8 @@ TEST_F(CloudServiceRunTest, CreditsGrantedFromTheCommandLineRideTheNextPullOnce)
 {
     auto game = client();
     const std::string auid = authenticate(*game)["auid"].asString();
-    answer(*game, [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
+    answer(*game,
+           [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
 
     // Granted by a second process over the running one's data folder.
     const auto program = testing_support::binDir() / "bramble-cloud";
@@ -349,6 +350,66 @@ TEST_F(CloudServiceRunTest, AForgedSignatureOrAReplayedRequestIsRefused)
     EXPECT_EQ(raw.Post("/shared/amf/amf/appid/../../x/", body, "application/x-amf")->status, 404);
     auto game = client();
     authenticate(*game);
+}
+
+TEST_F(CloudServiceRunTest, AnalyticsBatchesAreStoredOrRefusedWholeAndSummedPerDayAndId)
+{
+    const auto program = testing_support::binDir() / "bramble-cloud";
+    const std::string data = (service->folder() / "data").string();
+    auto summary = [&] {
+        const e2e::Outcome printed = e2e::run(program, {"--data", data, "--insights"});
+        EXPECT_EQ(printed.exitCode, 0) << printed.err;
+        return printed.out;
+    };
+    EXPECT_EQ(summary(), "no analytics events stored\n");
+
+    // As the trackers post them: the header they send, a live batch of the web kind and a resent
+    // one of the mobile kind. 2026-12-29T12:00:00Z and the day before.
+    httplib::Client raw("127.0.0.1", service->port());
+    const httplib::Headers json{{"Content-type", "application/json"}};
+    auto post = [&](const std::string& body) {
+        auto answer = raw.Post("/insights/api", json, body, "application/json");
+        EXPECT_TRUE(answer);
+        return answer ? answer->status : 0;
+    };
+    EXPECT_EQ(post(R"({"uid":"PLAYER-NID","did":"3","aid":184,"events":[{"eid":1,"ts":1798545600},)"
+                   R"({"eid":12,"ev":"utm_source=EVENT-VALUE","ts":1798545601},{"eid":1,"ts":1798459200}]})"),
+              200);
+    EXPECT_EQ(post(R"({"uid":"DEVICE-ID","did":"2","aid":184,"events":[{"eid":12,"ev":{"value":3,"b":"x"},)"
+                   R"("ts":1798545602}]})"),
+              200);
+
+    // Refused whole: a malformed batch, one over the size cap, one over the events cap.
+    EXPECT_EQ(post(R"({"uid":"PLAYER-NID","did":"3","aid":184,"events":[{"eid":1,"ts":1},{"eid":"x"}]})"),
+              400);
+    EXPECT_EQ(post(R"({"uid":"u","did":"3","aid":1,"events":[{"eid":1,"ts":1,"ev":")" +
+                   std::string(2u << 20, 'v') + "\"}]}"),
+              413);
+    std::string many;
+    for (int i = 0; i <= 5000; ++i)
+        many += std::string(i ? "," : "") + R"({"eid":1,"ts":1})";
+    EXPECT_EQ(post(R"({"uid":"u","did":"3","aid":1,"events":[)" + many + "]}"), 413);
+
+    EXPECT_EQ(summary(), "day (UTC)   event id     events\n"
+                         "2026-12-28         1          1\n"
+                         "2026-12-29         1          1\n"
+                         "2026-12-29        12          2\n"
+                         "total 4 events\n");
+
+    const e2e::Outcome outcome = service->stop();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::vector<std::string> batches;
+    for (const std::string& line : e2e::lines(outcome.err))
+        if (line.find(" insights ") != std::string::npos)
+            batches.push_back(line.substr(line.find(" insights ")));
+    ASSERT_EQ(batches.size(), 5u) << outcome.err;
+    EXPECT_TRUE(batches[0].starts_with(" insights 3 ok ")) << batches[0];
+    EXPECT_TRUE(batches[1].starts_with(" insights 1 ok ")) << batches[1];
+    EXPECT_TRUE(batches[2].starts_with(" insights 2 refused: event 1 is not")) << batches[2];
+    EXPECT_TRUE(batches[3].starts_with(" insights - refused: larger than 1 MB ")) << batches[3];
+    EXPECT_TRUE(batches[4].starts_with(" insights 5001 refused: more than 5000 events ")) << batches[4];
+    for (const char* secret : {"PLAYER-NID", "DEVICE-ID", "EVENT-VALUE"})
+        EXPECT_EQ(outcome.err.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(CloudServiceRunTest, TheSessionFollowsTheCookieAndExpires)
@@ -472,6 +533,7 @@ TEST(CloudServiceStart, BadStartsEndWithAClearMessageAndTheRightCode)
     const e2e::Outcome help = e2e::run(program, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--session-seconds"), std::string::npos);
+    EXPECT_NE(help.out.find("--insights"), std::string::npos);
 
     std::ofstream(dir.path() / "file") << "x";
     const e2e::Outcome noFolder =

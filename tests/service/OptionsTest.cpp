@@ -31,6 +31,11 @@ TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
     EXPECT_EQ(grant.value().grantSoft, 100);
     EXPECT_EQ(grant.value().grantHard, 0);
     EXPECT_FALSE(defaults.value().grantCredits);
+    auto insights = cloudsvc::parseOptions({"--insights", "--data", "d", "--database", "postgresql://h/db"});
+    ASSERT_TRUE(insights) << insights.error();
+    EXPECT_TRUE(insights.value().insights);
+    EXPECT_EQ(insights.value().database, "postgresql://h/db");
+    EXPECT_FALSE(defaults.value().insights);
 
     const char* const grantReason =
         "--grant-credits takes an account id and two numbers of credits from 0 to 1000000000";
@@ -54,6 +59,9 @@ TEST(Options, TheCommandLineIsReadOrRefusedWithAReason)
         {{"--data", "d", "--grant-credits", "3", "-1", "1"}, grantReason},
         {{"--data", "d", "--grant-credits", "3", "1", "1.5"}, grantReason},
         {{"--data", "d", "--grant-credits", "3", "1000000001", "0"}, grantReason},
+        {{"--insights"}, "--data is missing"},
+        {{"--data", "d", "--insights", "--grant-credits", "3", "1", "1"},
+         "--grant-credits and --insights go alone"},
     };
     for (const Case& c : bad) {
         auto parsed = cloudsvc::parseOptions(c.args);

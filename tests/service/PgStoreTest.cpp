@@ -3,6 +3,8 @@
 
 #include "support/PgCluster.hpp"
 
+#include <libpq-fe.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -117,6 +119,40 @@ TEST_F(PgStoreTest, storesTheEnvelopeByteForByte)
     EXPECT_EQ(saved.value()->v, 1);
     EXPECT_EQ(saved.value()->updated, 1'700'000'000);
     EXPECT_EQ(_store->save(8).value(), std::nullopt);
+}
+
+TEST_F(PgStoreTest, storesAnalyticsEventsInTheirOrderWithTheirValuesUnchanged)
+{
+    // The events travel to the server as one JSON list: quotes, escapes and letters beyond ASCII
+    // in the values, and the ids, must come out of it as they went in.
+    const std::vector<std::string> values = {R"("it's")", R"({"a":"\"\\/","b":"\u0000"})",
+                                             "\"\u00e9t\u00e9\"", "null"};
+    cloudsvc::InsightBatch batch{"o'neil \"7\" \xC3\xA9", "1", -3, 5, {}};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        batch.events.push_back({static_cast<std::int32_t>(10 - i), values[i], static_cast<std::int32_t>(i)});
+    batch.events.push_back({99, std::nullopt, 4});
+    ASSERT_TRUE(_store->addInsights(batch));
+
+    PGconn* db = PQconnectdb(_url.c_str());
+    ASSERT_EQ(PQstatus(db), CONNECTION_OK) << PQerrorMessage(db);
+    PGresult* rows =
+        PQexec(db, "SELECT uid, did, aid, eid, ev, ts, received FROM insight_events ORDER BY id");
+    ASSERT_EQ(PQresultStatus(rows), PGRES_TUPLES_OK) << PQerrorMessage(db);
+    ASSERT_EQ(PQntuples(rows), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::string(PQgetvalue(rows, i, 0)), batch.uid);
+        EXPECT_EQ(std::string(PQgetvalue(rows, i, 1)), "1");
+        EXPECT_EQ(std::string(PQgetvalue(rows, i, 2)), "-3");
+        EXPECT_EQ(std::string(PQgetvalue(rows, i, 3)), std::to_string(batch.events[i].eid));
+        EXPECT_EQ(PQgetisnull(rows, i, 4) == 1, i == 4) << i;
+        if (i < 4) {
+            EXPECT_EQ(std::string(PQgetvalue(rows, i, 4)), values[i]);
+        }
+        EXPECT_EQ(std::string(PQgetvalue(rows, i, 5)), std::to_string(i));
+        EXPECT_EQ(std::string(PQgetvalue(rows, i, 6)), "5");
+    }
+    PQclear(rows);
+    PQfinish(db);
 }
 
 TEST_F(PgStoreTest, removesInboxEntriesByTheirPositionInIdOrder)

@@ -199,4 +199,55 @@ TEST_P(StoreConformance, TheConfigurationIsReplacedWhole)
     EXPECT_EQ(store->config().value(), std::optional<std::string>(""));
 }
 
+TEST_P(StoreConformance, AnalyticsEventsAreCountedPerDayAndIdAcrossBatchesAndHandles)
+{
+    using cloudsvc::InsightBatch;
+    using cloudsvc::InsightCount;
+    EXPECT_TRUE(store->insightSummary().value().empty());
+    constexpr std::int32_t kDay = 20816; // 2026-12-29
+    const std::int32_t noon = kDay * 86400 + 43200;
+    const InsightBatch live{
+        "player-7",
+        "3",
+        184,
+        1,
+        {{1, std::nullopt, noon}, {9, R"("it's")", noon + 1}, {1, R"({"os":"","a":[1,2]})", noon - 86400}}};
+    ASSERT_TRUE(store->addInsights(live));
+    // The edges of a day, the epoch and before it, and a batch with nothing in it.
+    ASSERT_TRUE(store->addInsights(InsightBatch{"d",
+                                                "2",
+                                                7,
+                                                2,
+                                                {{1, "null", kDay * 86400 + 86399},
+                                                 {1, "0", (kDay + 1) * 86400},
+                                                 {-4, std::nullopt, 0},
+                                                 {2147483647, "1", -1}}}));
+    ASSERT_TRUE(store->addInsights(InsightBatch{"d", "2", 7, 3, {}}));
+
+    // Batches stored by two handles at once all count.
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    std::thread a([&] {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(store->addInsights(
+                InsightBatch{"a", "3", 184, 4, {{5, std::nullopt, noon}, {5, "1", noon}}}));
+    });
+    std::thread b([&] {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(second->addInsights(InsightBatch{"b", "1", 184, 4, {{5, std::nullopt, noon}}}));
+    });
+    a.join();
+    b.join();
+
+    auto counts = second->insightSummary();
+    ASSERT_TRUE(counts) << counts.error();
+    EXPECT_EQ(counts.value(), (std::vector<InsightCount>{{-1, 2147483647, 1},
+                                                         {0, -4, 1},
+                                                         {kDay - 1, 1, 1},
+                                                         {kDay, 1, 2},
+                                                         {kDay, 5, 30},
+                                                         {kDay, 9, 1},
+                                                         {kDay + 1, 1, 1}}));
+}
+
 } // namespace service_tests
