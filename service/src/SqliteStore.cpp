@@ -135,6 +135,7 @@ const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS credits (auid INTEGER PRIMARY KEY, soft INTEGER NOT NULL, hard INTEGER NOT "
     "NULL)",
     "CREATE TABLE IF NOT EXISTS config (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, auid INTEGER NOT NULL)",
 };
 
 } // namespace
@@ -392,6 +393,16 @@ Result<PendingCredits> SqliteStore::takeCredits(std::int64_t auid)
     if (Status s = tx.commit(); !s)
         return fail<PendingCredits>(s.error());
     return taken;
+}
+
+Result<bool> SqliteStore::takeOrder(const std::string& orderId, std::int64_t auid)
+{
+    std::lock_guard lock(_mutex);
+    // The key lets one insert in: a receipt is accepted once.
+    Statement q(_db, "INSERT OR IGNORE INTO orders (order_id, auid) VALUES (?, ?)", {orderId, auid});
+    if (Status s = q.run(); !s)
+        return fail<bool>(s.error());
+    return q.changes() == 1;
 }
 
 Status SqliteStore::addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row)
