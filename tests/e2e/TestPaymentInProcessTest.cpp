@@ -11,6 +11,7 @@
 #include "utils/external/PageFunctions.hpp"
 #include "views/components/ViewDialog.hpp"
 
+#include "e2e/CloudPacing.hpp"
 #include "e2e/CloudServiceProcess.hpp"
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
@@ -23,12 +24,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -41,15 +40,9 @@ constexpr int kFrames = 5 * kCallTimeOutSeconds * bramble::ConfigApplication::FP
 // The configuration's first web pack: 2000 soft currency for 1.99 EUR.
 const std::string kCoins = "bramblesprint.credits.pack_coins_1";
 
-// Paced frames: the game's clock is manual, the service's answers are not.
 bool awaitCloud(InProcessGame& game, const std::function<bool()>& done)
 {
-    return game.runUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return done();
-        },
-        InProcessGame::kFrameSeconds, kFrames);
+    return e2e::awaitCloud(game, done, kFrames);
 }
 
 struct Wallet {
@@ -85,18 +78,9 @@ bool pay(InProcessGame& game, Findings& found, const std::string& press)
     return *completed;
 }
 
-// A pull as a completed web payment asks for one, its notice closed by the player, and the push of
-// a credited game over before the next one.
 void pullOnce(InProcessGame& game, Findings& found)
 {
-    auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
-    const std::size_t updated = game.count(EventCloudSave::CMD_DATA_UPDATED);
-    found.require(awaitCloud(game, [&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
-    cloudSave->pullData();
-    found.require(awaitCloud(game, [&] { return game.count(EventCloudSave::CMD_DATA_UPDATED) > updated; }),
-                  "the pull never ended");
-    e2e::dismissWarning(game, found, "Your game has been updated from the cloud.");
-    found.require(awaitCloud(game, [&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
+    e2e::pullOnce(game, found, kFrames);
 }
 
 [[noreturn]] void onWeb(const std::filesystem::path& storage, int port)
