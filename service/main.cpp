@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         return fail("the configuration cannot be stored: " + put.error());
 
     cloudsvc::Service service(*store.value(), {signing.value(), o.serviceName, o.sessionSeconds,
-                                              testStoreKey ? testStoreKey.value() : std::string()});
+                                               testStoreKey ? testStoreKey.value() : std::string()});
     cloudsvc::HttpEndpoint endpoint(service, o.cert, o.key);
     auto port = endpoint.bind(o.host, o.port);
     if (!port)

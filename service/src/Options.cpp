@@ -68,9 +68,17 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
             i += 3;
             continue;
         }
-        static const char* const withValue[] = {
-            "--port", "--data",         "--database",        "--host",        "--config", "--cert",
-            "--key",  "--signing-file", "--session-seconds", "--service-name", "--test-store-key-file"};
+        static const char* const withValue[] = {"--port",
+                                                "--data",
+                                                "--database",
+                                                "--host",
+                                                "--config",
+                                                "--cert",
+                                                "--key",
+                                                "--signing-file",
+                                                "--session-seconds",
+                                                "--service-name",
+                                                "--test-store-key-file"};
         if (std::find(std::begin(withValue), std::end(withValue), name) == std::end(withValue))
             return R::failure("unknown option " + name);
         if (i + 1 >= args.size())

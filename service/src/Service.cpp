@@ -600,8 +600,8 @@ std::optional<Receipt> readReceipt(const std::string& text)
         receipt.orderId = std::to_string(static_cast<std::int64_t>(order.asDouble()));
     else if (!readText(order, receipt.orderId, kMaxShortText, false))
         return std::nullopt;
-    if (!readText(r["productId"], receipt.productId, kMaxShortText, false) || !r["purchaseToken"].isString() ||
-        !r["purchaseTime"].isNumber())
+    if (!readText(r["productId"], receipt.productId, kMaxShortText, false) ||
+        !r["purchaseToken"].isString() || !r["purchaseTime"].isNumber())
         return std::nullopt;
     return receipt;
 }
@@ -675,12 +675,13 @@ Service::Outcome Service::confirmTestPayment(Call& call)
         return refused("Payment.Unknown", "unknown product");
     const Value& credits = (*entry)["credits"];
     const Value& type = (*entry)["type"];
-    if (!credits.isNumber() || std::trunc(credits.asDouble()) != credits.asDouble() || credits.asDouble() < 0 ||
-        credits.asDouble() > kMostCredits || !type.isNumber() ||
+    if (!credits.isNumber() || std::trunc(credits.asDouble()) != credits.asDouble() ||
+        credits.asDouble() < 0 || credits.asDouble() > kMostCredits || !type.isNumber() ||
         (type.asDouble() != 1 && type.asDouble() != 2))
         return refused("Payment.Unknown", "the product gives no credits");
     const auto amount = static_cast<std::int64_t>(credits.asDouble());
-    const PendingCredits bought = type.asDouble() == 1 ? PendingCredits{amount, 0} : PendingCredits{0, amount};
+    const PendingCredits bought =
+        type.asDouble() == 1 ? PendingCredits{amount, 0} : PendingCredits{0, amount};
     if (!_store.addCredits(call.auid, bought))
         return storeFailed();
     return {Value::object({{"credits_1", bought.soft}, {"credits_2", bought.hard}})};

@@ -78,13 +78,14 @@ fs::path installDir()
 
 Result<std::string> resolveSigning(const Options& options, const fs::path& installed)
 {
-    return resolveSecret(options.signingFile, "BRAMBLE_CLOUD_SIGNING", "signing", "signing string", installed);
+    return resolveSecret(options.signingFile, "BRAMBLE_CLOUD_SIGNING", "signing", "signing string",
+                         installed);
 }
 
 Result<std::string> resolveTestStoreKey(const Options& options, const fs::path& installed)
 {
-    return resolveSecret(options.testStoreKeyFile, "BRAMBLE_TEST_STORE_KEY", "testStoreKey",
-                         "test store key", installed);
+    return resolveSecret(options.testStoreKeyFile, "BRAMBLE_TEST_STORE_KEY", "testStoreKey", "test store key",
+                         installed);
 }
 
 fs::path configPath(const Options& options, const fs::path& installed)

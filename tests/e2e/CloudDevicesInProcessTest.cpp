@@ -338,7 +338,9 @@ TEST_F(CloudDevicesInProcess, CreditsFromTheServiceAreTakenOnceAndOnlyWithinTheB
         const e2e::Outcome granted = e2e::run(program, {"--data", data, "--grant-credits", "1", soft, "0"});
         ASSERT_EQ(granted.exitCode, 0) << granted.err;
     };
-    auto pullOnce = [](InProcessGame& game, Findings& found) { e2e::pullOnce(game, found, kFramesForEveryTimeOut); };
+    auto pullOnce = [](InProcessGame& game, Findings& found) {
+        e2e::pullOnce(game, found, kFramesForEveryTimeOut);
+    };
     struct Case {
         const char* soft;
         int money; // after the pull and the one after it

@@ -153,7 +153,8 @@ TEST_F(CloudServiceRunTest, EveryRemoteNameAnswersTheShapeItsCallersRead)
         refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", "", "signature", ok, err); }),
         "empty receipt");
     EXPECT_EQ(
-        refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", "receipt", "signature", ok, err); }),
+        refusal(*game,
+                [&](auto ok, auto err) { game->verifyInapp("android", "receipt", "signature", ok, err); }),
         "the receipt's signature does not match");
     EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->getExchangeRate("XYZ", ok, err); }),
               "unknown currency");
@@ -191,25 +192,28 @@ TEST_F(CloudServiceRunTest, ASignedReceiptIsTakenOnceAndAReplayRefused)
     ASSERT_EQ(key, "20a40f0fbd3425a7bae204f7d34097c4b087c326a783c2d8d752d0c2c3967d07");
     auto game = client();
     authenticate(*game);
-    const std::string receipt = R"({"orderId":"GPA.3301-0001","productId":"com.quorvel.bramblesprint.pack_bills_1",)"
-                                R"("purchaseToken":"tok-1","purchaseTime":1767052800000})";
+    const std::string receipt =
+        R"({"orderId":"GPA.3301-0001","productId":"com.quorvel.bramblesprint.pack_bills_1",)"
+        R"("purchaseToken":"tok-1","purchaseTime":1767052800000})";
     const std::string signature = storeSignature(key, receipt);
-    EXPECT_EQ(answer(*game, [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
-              Value::object({{"valid", true}}));
-    EXPECT_EQ(refusal(*game,
-                      [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
-              "receipt already used");
+    EXPECT_EQ(
+        answer(*game, [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
+        Value::object({{"valid", true}}));
+    EXPECT_EQ(
+        refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
+        "receipt already used");
     // Another device of another account replays it: refused as well.
     auto other = client();
     authenticate(*other, "8");
-    EXPECT_EQ(refusal(*other,
-                      [&](auto ok, auto err) { other->verifyInapp("ios", receipt, signature, ok, err); }),
-              "receipt already used");
-    const std::string forged = R"({"orderId":"GPA.3301-0002","productId":"com.quorvel.bramblesprint.pack_bills_3",)"
-                               R"("purchaseToken":"tok-2","purchaseTime":1767052800000})";
-    EXPECT_EQ(refusal(*game,
-                      [&](auto ok, auto err) { game->verifyInapp("android", forged, signature, ok, err); }),
-              "the receipt's signature does not match");
+    EXPECT_EQ(
+        refusal(*other, [&](auto ok, auto err) { other->verifyInapp("ios", receipt, signature, ok, err); }),
+        "receipt already used");
+    const std::string forged =
+        R"({"orderId":"GPA.3301-0002","productId":"com.quorvel.bramblesprint.pack_bills_3",)"
+        R"("purchaseToken":"tok-2","purchaseTime":1767052800000})";
+    EXPECT_EQ(
+        refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", forged, signature, ok, err); }),
+        "the receipt's signature does not match");
     // Neither the key, the receipt nor its signature reaches the service's log.
     for (const std::string& line : service->lines())
         for (const std::string& secret : {key, signature, std::string("tok-1")})
@@ -300,7 +304,8 @@ TEST_F(CloudServiceRunTest, CreditsGrantedFromTheCommandLineRideTheNextPullOnce)
 {
     auto game = client();
     const std::string auid = authenticate(*game)["auid"].asString();
-    answer(*game, [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
+    answer(*game,
+           [&](auto ok, auto err) { game->pushData(R"({"save":"one","tmp_credits":null})", 1, ok, err); });
 
     // Granted by a second process over the running one's data folder.
     const auto program = testing_support::binDir() / "bramble-cloud";

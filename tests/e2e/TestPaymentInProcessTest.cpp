@@ -69,9 +69,11 @@ bool pay(InProcessGame& game, Findings& found, const std::string& press)
                   "no test-payment dialog showed");
     game.frames(45); // its slide in
     auto dialog = e2e::popupOf<bramble::ViewDialog>();
-    found.expect(e2e::fieldText(*dialog, bramble::ViewDialog::MESSAGE_FIELD).find(kCoins) != std::string::npos,
+    found.expect(e2e::fieldText(*dialog, bramble::ViewDialog::MESSAGE_FIELD).find(kCoins) !=
+                     std::string::npos,
                  "the dialog names the product");
-    found.expect(e2e::fieldText(*dialog, bramble::ViewDialog::MESSAGE_FIELD).find("1.99 EUR") != std::string::npos,
+    found.expect(e2e::fieldText(*dialog, bramble::ViewDialog::MESSAGE_FIELD).find("1.99 EUR") !=
+                     std::string::npos,
                  "the dialog names the price");
     e2e::pressShown(game, found, press);
     found.require(awaitCloud(game, [&] { return completed.has_value(); }), "the page never answered");
@@ -86,7 +88,8 @@ void pullOnce(InProcessGame& game, Findings& found)
 [[noreturn]] void onWeb(const std::filesystem::path& storage, int port)
 {
     // As the executable's --web run: the page's launch facts and the desktop's own page.
-    platform::device::Device::setWebBuild(platform::Value::object({{"nid", "web-player-1"}, {"id", "page-7"}}));
+    platform::device::Device::setWebBuild(
+        platform::Value::object({{"nid", "web-player-1"}, {"id", "page-7"}}));
     platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
     InProcessGame::Options options;
     options.storageDir = storage;

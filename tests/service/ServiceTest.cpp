@@ -64,8 +64,7 @@ protected:
         EXPECT_TRUE(store->putConfig(R"({"version":"0","FBCredits":[]})"));
         service = std::make_unique<Service>(
             *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, kTestStoreKey},
-            [this] { return now; },
-            [this](const std::string& line) { lines.push_back(line); });
+            [this] { return now; }, [this](const std::string& line) { lines.push_back(line); });
     }
 
     static AmfPacket packetOf(const std::string& method, Value::Array args)
@@ -240,7 +239,9 @@ TEST_F(ServiceTest, BadCallsAreRefusedWithAStatus)
         {"CloudService.pullData", {}, "no save is stored"},
         {"CloudService.verifyInapp", {"ios", "", "sig"}, "empty receipt"},
         {"CloudService.verifyInapp", {"ios", nullptr, "sig"}, "wrong arguments"},
-        {"CloudService.verifyInapp", {"ios", "receipt-data", "sig"}, "the receipt's signature does not match"},
+        {"CloudService.verifyInapp",
+         {"ios", "receipt-data", "sig"},
+         "the receipt's signature does not match"},
         {"CloudService.getExchangeRate", {"XYZ"}, "unknown currency"},
         {"CloudService.getAppleRates", {3}, "unknown currency"},
         {"CloudService.batch", {"[{"}, "the batch is not a JSON list"},
@@ -545,7 +546,8 @@ TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndO
          signatureOf(receiptOf("GPA.5", "com.example.gems")), "the product is not sold"},
         {"replay", good, signatureOf(good), "receipt already used"},
         {"a number as order id", numbered, signatureOf(numbered), ""},
-        {"the refused ones left their order ids free", receiptOf("GPA.4"), signatureOf(receiptOf("GPA.4")), ""},
+        {"the refused ones left their order ids free", receiptOf("GPA.4"), signatureOf(receiptOf("GPA.4")),
+         ""},
     };
     for (const Case& c : cases) {
         Answer a = call(client, "verifyInapp", {"android", c.receipt, c.signature});
@@ -560,12 +562,14 @@ TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndO
     }
     // Another account cannot take the receipt again either.
     Client other = authenticated("8");
-    EXPECT_EQ(call(other, "verifyInapp", {"ios", good, signatureOf(good)}).description(), "receipt already used");
+    EXPECT_EQ(call(other, "verifyInapp", {"ios", good, signatureOf(good)}).description(),
+              "receipt already used");
     EXPECT_FALSE(store->takeOrder("GPA.1", 2).value()) << "kept in the store";
 
     // A service without the key takes no receipt at all.
-    Service keyless(*store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, ""}, [this] { return now; },
-                    [](const std::string&) {});
+    Service keyless(
+        *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, ""}, [this] { return now; },
+        [](const std::string&) {});
     const std::string fresh = receiptOf("GPA.6");
     const std::string stamp = std::to_string(++t);
     cloudsvc::Reply reply =
@@ -639,8 +643,8 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.ends_with("ms")) << line;
         for (const std::string& secret :
-             {kSigning, kTestStoreKey, signatureOf("RECEIPT-TEXT"), std::string("RECEIPT-TEXT"), client.cookie,
-              std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
+             {kSigning, kTestStoreKey, signatureOf("RECEIPT-TEXT"), std::string("RECEIPT-TEXT"),
+              client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
               std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"),
               cloudsvc::sha1Hex(stamp + kSigning)})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;

@@ -177,7 +177,8 @@ TEST_F(DesktopHostPageTest, AHandlerTakesThePaymentAfterTheCallAndItsFirstAnswer
 
     // A page gone before its handler answers hands nothing on.
     auto gone = std::make_unique<DesktopHostPage>("completed");
-    gone->setPaymentHandler([&](const std::string&, DesktopHostPage::PaymentAnswer answer) { held = answer; });
+    gone->setPaymentHandler(
+        [&](const std::string&, DesktopHostPage::PaymentAnswer answer) { held = answer; });
     ASSERT_TRUE(gone->call("openFBPayment", {"web.bills", "", descriptor("openFBPaymentCallback")}).ok());
     runtime.step();
     gone.reset();

@@ -23,10 +23,12 @@ using platform::web::DesktopHostPage;
 void TestPayment::install(platform::mvc::Injector& injector)
 {
     if (auto page = std::dynamic_pointer_cast<DesktopHostPage>(platform::web::PageBridge::page()))
-        page->setPaymentHandler(handler(injector.getInstance<ModelCloud>(), injector.getInstance<ModelPacks>()));
+        page->setPaymentHandler(
+            handler(injector.getInstance<ModelCloud>(), injector.getInstance<ModelPacks>()));
 }
 
-DesktopHostPage::PaymentHandler TestPayment::handler(std::weak_ptr<ModelCloud> cloud, std::weak_ptr<ModelPacks> packs)
+DesktopHostPage::PaymentHandler TestPayment::handler(std::weak_ptr<ModelCloud> cloud,
+                                                     std::weak_ptr<ModelPacks> packs)
 {
     return [cloud = std::move(cloud), packs = std::move(packs)](const std::string& productId,
                                                                 DesktopHostPage::PaymentAnswer answer) {

@@ -41,8 +41,8 @@ protected:
         injector->mapValue<ICloudService>(cloud);
         injector->mapSingleton<ModelPacks>();
         injector->mapSingleton<ModelCloud>();
-        injector->getInstance<ModelPacks>()->setPacksFB(Value::array(
-            {Value::object({{"id", "web.coins"}, {"credits", 2000}, {"type", 1}, {"price", 1.99}, {"currency", "EUR"}})}));
+        injector->getInstance<ModelPacks>()->setPacksFB(Value::array({Value::object(
+            {{"id", "web.coins"}, {"credits", 2000}, {"type", 1}, {"price", 1.99}, {"currency", "EUR"}})}));
         inGame->setEventDispatcher(bus);
         Dialog::reset();
         Dialog::setInGame(inGame);
@@ -51,7 +51,8 @@ protected:
             if (auto record = ui ? std::dynamic_pointer_cast<DataBuilderDialog>(ui->dataBuilder()) : nullptr)
                 dialogs.push_back(record);
         });
-        handler = TestPayment::handler(injector->getInstance<ModelCloud>(), injector->getInstance<ModelPacks>());
+        handler =
+            TestPayment::handler(injector->getInstance<ModelCloud>(), injector->getInstance<ModelPacks>());
     }
 
     void TearDown() override
@@ -140,12 +141,14 @@ TEST_F(TestPaymentTest, OnlyTheDesktopsOwnPageGetsTheHandler)
     auto page = std::make_shared<DesktopHostPage>("failed");
     platform::web::PageBridge::setPage(page);
     TestPayment::install(*injector);
-    ASSERT_TRUE(platform::web::PageBridge::addCallback("openFBPaymentCallback", [this](const std::vector<Value>& a) {
-                    answers.push_back(a[0]["status"].asString());
-                    return Value();
-                }).ok());
-    ASSERT_TRUE(page->call("openFBPayment", {"web.coins", "", Value::object({{"function", "openFBPaymentCallback"}})})
-                    .ok());
+    ASSERT_TRUE(
+        platform::web::PageBridge::addCallback("openFBPaymentCallback", [this](const std::vector<Value>& a) {
+            answers.push_back(a[0]["status"].asString());
+            return Value();
+        }).ok());
+    ASSERT_TRUE(
+        page->call("openFBPayment", {"web.coins", "", Value::object({{"function", "openFBPaymentCallback"}})})
+            .ok());
     runtime.step();
     ASSERT_EQ(dialogs.size(), 1u) << "the game's dialog, not the setting's answer";
     press(kCancel);
