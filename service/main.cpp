@@ -77,6 +77,12 @@ int main(int argc, char** argv)
     if (!signing)
         return fail(signing.error());
 
+    // Without it every receipt is refused; the service still serves everything else.
+    auto testStoreKey = cloudsvc::resolveTestStoreKey(o, installed);
+    if (!testStoreKey)
+        std::cerr << "bramble-cloud: warning: no test store key, every receipt is refused: "
+                  << testStoreKey.error() << '\n';
+
     const std::filesystem::path configFile = cloudsvc::configPath(o, installed);
     auto config = cloudsvc::loadConfig(configFile);
     if (!config)
@@ -84,7 +90,8 @@ int main(int argc, char** argv)
     if (auto put = store.value()->putConfig(config ? config.value() : std::string()); !put)
         return fail("the configuration cannot be stored: " + put.error());
 
-    cloudsvc::Service service(*store.value(), {signing.value(), o.serviceName, o.sessionSeconds});
+    cloudsvc::Service service(*store.value(), {signing.value(), o.serviceName, o.sessionSeconds,
+                                               testStoreKey ? testStoreKey.value() : std::string()});
     cloudsvc::InsightsCollector insights(*store.value());
     cloudsvc::HttpEndpoint endpoint(service, insights, o.cert, o.key);
     auto port = endpoint.bind(o.host, o.port);

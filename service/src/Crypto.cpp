@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <vector>
@@ -41,6 +42,16 @@ std::string sha1Hex(std::string_view text)
 std::string sha256Hex(std::string_view text)
 {
     return digest(EVP_sha256(), text);
+}
+
+std::string hmacSha256Hex(std::string_view key, std::string_view text)
+{
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, &size))
+        return {};
+    return hex(out, size);
 }
 
 bool sameSecret(std::string_view a, std::string_view b)

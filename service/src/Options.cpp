@@ -25,7 +25,7 @@ std::string usage()
 {
     return "usage: bramble-cloud --port N --data DIR [--database URL] [--host H] [--config FILE]\n"
            "                     [--cert FILE --key FILE] [--session-seconds S] [--service-name NAME]\n"
-           "                     [--signing-file FILE] [--help]\n"
+           "                     [--signing-file FILE] [--test-store-key-file FILE] [--help]\n"
            "       bramble-cloud --data DIR [--database URL] --grant-credits AUID SOFT HARD\n"
            "       bramble-cloud --data DIR [--database URL] --insights\n"
            "\n"
@@ -42,6 +42,9 @@ std::string usage()
            "  --service-name NAME  the remote service's name (default CloudService)\n"
            "  --signing-file FILE  file holding the signing string (else BRAMBLE_CLOUD_SIGNING, else\n"
            "                       the installed settings.json)\n"
+           "  --test-store-key-file FILE\n"
+           "                       file holding the key of the test store's receipts (else\n"
+           "                       BRAMBLE_TEST_STORE_KEY, else the installed settings.json)\n"
            "  --grant-credits AUID SOFT HARD\n"
            "                       add pending credits to the account AUID, given to the game with its\n"
            "                       next pull, and exit\n"
@@ -72,9 +75,17 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
             i += 3;
             continue;
         }
-        static const char* const withValue[] = {
-            "--port", "--data",         "--database",        "--host",        "--config", "--cert",
-            "--key",  "--signing-file", "--session-seconds", "--service-name"};
+        static const char* const withValue[] = {"--port",
+                                                "--data",
+                                                "--database",
+                                                "--host",
+                                                "--config",
+                                                "--cert",
+                                                "--key",
+                                                "--signing-file",
+                                                "--session-seconds",
+                                                "--service-name",
+                                                "--test-store-key-file"};
         if (std::find(std::begin(withValue), std::end(withValue), name) == std::end(withValue))
             return R::failure("unknown option " + name);
         if (i + 1 >= args.size())
@@ -99,6 +110,8 @@ platform::Result<Options> parseOptions(const std::vector<std::string>& args)
             o.key = value;
         } else if (name == "--signing-file") {
             o.signingFile = value;
+        } else if (name == "--test-store-key-file") {
+            o.testStoreKeyFile = value;
         } else if (name == "--session-seconds") {
             if (!readInt(value, 1, 366LL * 24 * 3600, n))
                 return R::failure("--session-seconds takes a positive number of seconds");

@@ -19,6 +19,7 @@ struct Options {
     std::filesystem::path cert;
     std::filesystem::path key;
     std::filesystem::path signingFile; // "" : BRAMBLE_CLOUD_SIGNING, else the installed settings
+    std::filesystem::path testStoreKeyFile; // "" : BRAMBLE_TEST_STORE_KEY, else the installed settings
     std::int64_t sessionSeconds = 3600;
     std::string serviceName = "CloudService";
     bool help = false;

@@ -57,6 +57,7 @@ constexpr std::array kSchema = {
     "NULL, aid INTEGER NOT NULL, eid INTEGER NOT NULL, ev TEXT, ts INTEGER NOT NULL, day BIGINT NOT NULL, "
     "received BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS insight_events_by_day ON insight_events (day, eid)",
+    "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, auid BIGINT NOT NULL)",
 };
 
 enum Query : std::size_t {
@@ -73,6 +74,7 @@ enum Query : std::size_t {
     SaveUpdate,
     CreditsAdd,
     CreditsTake,
+    OrderTake,
     InboxAdd,
     InboxList,
     InboxDelete,
@@ -134,6 +136,8 @@ const std::array<Statement, QueryCount> kStatements = {{
     // One statement: the row is read and removed at once, so two takers never both get it. Sent
     // twice, the first answer's credits would be lost.
     {"DELETE FROM credits WHERE auid = $1 RETURNING soft::text, hard::text", 1, false},
+    // The key lets one insert in. Sent twice, the first answer's receipt would read as a replay.
+    {"INSERT INTO orders (order_id, auid) VALUES ($1, $2) ON CONFLICT (order_id) DO NOTHING", 2, false},
     // Sent twice, one message would arrive twice.
     {"INSERT INTO inbox (recipient, appid, sender, message) VALUES ($1, $2, $3, $4)", 4, false},
     {"SELECT id, sender, message FROM inbox WHERE recipient = $1 AND appid = $2 ORDER BY id", 2, true},
@@ -491,6 +495,14 @@ public:
         if (!taken)
             return taken.as<PendingCredits>();
         return taken.value().value_or(PendingCredits{});
+    }
+
+    Result<bool> takeOrder(const std::string& orderId, std::int64_t auid) override
+    {
+        auto taken = borrow()->run(OrderTake, {text(orderId), number(auid)});
+        if (!taken)
+            return taken.as<bool>();
+        return changedRows(taken.value().get()) == 1;
     }
 
     Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override

@@ -7,6 +7,7 @@
 #include "platform/core/Json.hpp"
 
 #include <chrono>
+#include <cmath>
 
 namespace cloudsvc {
 
@@ -143,6 +144,7 @@ Service::Service(Store& store, ServiceOptions options, Clock clock, LogSink log)
         {"setInbox", &Service::setInbox},
         {"setNotificationToken", &Service::setNotificationToken},
         {"verifyInapp", &Service::verifyInapp},
+        {"confirmTestPayment", &Service::confirmTestPayment},
         {"getAppleRates", &Service::getAppleRates},
         {"getExchangeRate", &Service::getExchangeRate},
     };
@@ -427,15 +429,12 @@ Service::Outcome Service::resetVersion(Call& call)
 
 Service::Outcome Service::getConfig(Call&)
 {
-    auto text = _store.config();
-    if (!text)
+    auto config = configuration();
+    if (!config)
         return storeFailed();
-    if (!text.value() || text.value()->empty())
+    if (!config.value())
         return refused("Config.Missing", "no configuration");
-    auto parsed = platform::parseJson(*text.value());
-    if (!parsed || !parsed.value().isObject())
-        return refused("Config.Missing", "no configuration");
-    return {std::move(parsed).value()};
+    return {std::move(*config.value())};
 }
 
 Service::Outcome Service::getFriends(Call& call)
@@ -534,14 +533,128 @@ Service::Outcome Service::setNotificationToken(Call& call)
     return {true};
 }
 
+platform::Result<std::optional<Value>> Service::configuration()
+{
+    auto text = _store.config();
+    if (!text)
+        return text.as<std::optional<Value>>();
+    if (!text.value() || text.value()->empty())
+        return std::optional<Value>();
+    auto parsed = platform::parseJson(*text.value());
+    if (!parsed || !parsed.value().isObject())
+        return std::optional<Value>();
+    return std::optional<Value>(std::move(parsed).value());
+}
+
+namespace {
+
+constexpr std::size_t kSignatureHexDigits = 64;
+constexpr double kMostCredits = 1'000'000'000;
+
+// The test store's receipt: {"orderId", "productId", "purchaseToken", "purchaseTime"}.
+struct Receipt {
+    std::string orderId;
+    std::string productId;
+};
+
+std::optional<Receipt> readReceipt(const std::string& text)
+{
+    auto parsed = platform::parseJson(text);
+    if (!parsed || !parsed.value().isObject())
+        return std::nullopt;
+    const Value& r = parsed.value();
+    Receipt receipt;
+    const Value& order = r["orderId"];
+    if (order.isNumber() && std::trunc(order.asDouble()) == order.asDouble() && order.asDouble() >= 0 &&
+        order.asDouble() < 1e18)
+        receipt.orderId = std::to_string(static_cast<std::int64_t>(order.asDouble()));
+    else if (!readText(order, receipt.orderId, kMaxShortText, false))
+        return std::nullopt;
+    if (!readText(r["productId"], receipt.productId, kMaxShortText, false) ||
+        !r["purchaseToken"].isString() || !r["purchaseTime"].isNumber())
+        return std::nullopt;
+    return receipt;
+}
+
+// Whether the configuration's "iaps" (JSON text of the mobile packs) sells that product.
+bool sellsInApp(const Value& config, const std::string& productId)
+{
+    if (!config["iaps"].isString())
+        return false;
+    auto packs = platform::parseJson(config["iaps"].asString());
+    if (!packs || !packs.value().isArray())
+        return false;
+    for (const Value& pack : packs.value().items())
+        if (pack.isObject() && pack["product_id"].isString() && pack["product_id"].asString() == productId)
+            return true;
+    return false;
+}
+
+} // namespace
+
 Service::Outcome Service::verifyInapp(Call& call)
 {
     std::string platformName, receipt, signature;
-    if (!readText(call.arg(0), platformName, 64) || !readText(call.arg(1), receipt, kMaxJsonText))
+    if (!readText(call.arg(0), platformName, 64) || !readText(call.arg(1), receipt, kMaxJsonText) ||
+        !(call.arg(2).isNullish() || readText(call.arg(2), signature, kMaxShortText)))
         return refused("Arguments.Invalid", "wrong arguments");
     if (receipt.empty())
         return refused("Receipt.Refused", "empty receipt");
+    if (signature.empty())
+        return refused("Receipt.Refused", "unsigned receipt");
+    // The signature first, in constant time: nothing of an unsigned text is read.
+    const std::string expected =
+        _options.testStoreKey.empty() ? std::string() : hmacSha256Hex(_options.testStoreKey, receipt);
+    if (expected.empty() || signature.size() != kSignatureHexDigits || !isHex(signature) ||
+        !sameSecret(expected, signature))
+        return refused("Receipt.Refused", "the receipt's signature does not match");
+    const std::optional<Receipt> read = readReceipt(receipt);
+    if (!read)
+        return refused("Receipt.Refused", "the receipt is not a store receipt");
+    auto config = configuration();
+    if (!config)
+        return storeFailed();
+    if (!config.value() || !sellsInApp(*config.value(), read->productId))
+        return refused("Receipt.Refused", "the product is not sold");
+    auto taken = _store.takeOrder(read->orderId, call.auid);
+    if (!taken)
+        return storeFailed();
+    if (!taken.value())
+        return refused("Receipt.Refused", "receipt already used");
     return {Value::object({{"valid", true}})};
+}
+
+Service::Outcome Service::confirmTestPayment(Call& call)
+{
+    std::string productId;
+    if (!readText(call.arg(0), productId, kMaxShortText, false))
+        return refused("Arguments.Invalid", "wrong arguments");
+    auto config = configuration();
+    if (!config)
+        return storeFailed();
+    const Value settings = config.value().value_or(Value::object());
+    if (!settings["testPayments"].isBool() || !settings["testPayments"].asBool())
+        return refused("Payment.Disabled", "test payments are off");
+    const Value* entry = nullptr;
+    const Value& packs = settings["FBCredits"];
+    if (packs.isArray())
+        for (const Value& pack : packs.items())
+            if (pack.isObject() && pack["id"].isString() && pack["id"].asString() == productId)
+                entry = &pack;
+    if (!entry)
+        return refused("Payment.Unknown", "unknown product");
+    const Value& credits = (*entry)["credits"];
+    const Value& type = (*entry)["type"];
+    if (!credits.isNumber() || std::trunc(credits.asDouble()) != credits.asDouble() ||
+        credits.asDouble() < 0 || credits.asDouble() > kMostCredits || !type.isNumber() ||
+        (type.asDouble() != 1 && type.asDouble() != 2))
+        return refused("Payment.Unknown", "the product gives no credits");
+    const auto amount = static_cast<std::int64_t>(credits.asDouble());
+    const PendingCredits bought =
+        type.asDouble() == 1 ? PendingCredits{amount, 0} : PendingCredits{0, amount};
+    if (!_store.addCredits(call.auid, bought))
+        return storeFailed();
+    return {Value::object({{"credits_1", bought.soft}, {"credits_2", bought.hard}})};
 }
 
 Service::Outcome Service::getAppleRates(Call& call)

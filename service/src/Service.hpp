@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace cloudsvc {
@@ -16,6 +17,9 @@ struct ServiceOptions {
     std::string signing; // never logged, never answered
     std::string serviceName = "CloudService";
     std::int64_t sessionSeconds = 3600;
+    // The key of the game's test store, whose receipts verifyInapp checks; never logged. Empty:
+    // every receipt is refused.
+    std::string testStoreKey;
 };
 
 // What the HTTP layer hands over of one request besides its packet.
@@ -71,6 +75,9 @@ private:
     static Outcome storeFailed();
     Outcome dispatch(const std::string& method, const platform::Value& args, Call& call, bool inBatch);
     Outcome sessionOf(Call& call);
+    // The configuration file's object, none when there is no readable one; a failure when the
+    // store cannot be reached.
+    platform::Result<std::optional<platform::Value>> configuration();
 
     Outcome authenticate(Call& call);
     Outcome setLocale(Call& call);
@@ -90,6 +97,7 @@ private:
     Outcome setInbox(Call& call);
     Outcome setNotificationToken(Call& call);
     Outcome verifyInapp(Call& call);
+    Outcome confirmTestPayment(Call& call);
     Outcome getAppleRates(Call& call);
     Outcome getExchangeRate(Call& call);
 

@@ -32,17 +32,39 @@ Result<std::string> readSmallFile(const fs::path& file)
     return text.str();
 }
 
-Result<std::string> checkedSigning(std::string text, const std::string& where)
+Result<std::string> checkedSecret(std::string text, const std::string& what, const std::string& where)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
         text.pop_back();
     if (text.empty())
-        return Result<std::string>::failure("the signing string of " + where + " is empty");
+        return Result<std::string>::failure("the " + what + " of " + where + " is empty");
     for (char c : text)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F)
-            return Result<std::string>::failure("the signing string of " + where +
-                                                " holds blanks or controls");
+            return Result<std::string>::failure("the " + what + " of " + where + " holds blanks or controls");
     return text;
+}
+
+// A secret from its file option, else its environment variable, else its key of the installed
+// settings.json. Errors never quote it.
+Result<std::string> resolveSecret(const fs::path& file, const char* variable, const char* key,
+                                  const std::string& what, const fs::path& installed)
+{
+    if (!file.empty()) {
+        auto text = readSmallFile(file);
+        if (!text)
+            return text;
+        return checkedSecret(std::move(text).value(), what, file.string());
+    }
+    if (const char* env = std::getenv(variable); env && *env)
+        return checkedSecret(env, what, variable);
+    const fs::path settings = installed / "settings.json";
+    auto text = readSmallFile(settings);
+    if (!text)
+        return text;
+    auto parsed = platform::parseJson(text.value());
+    if (!parsed || !parsed.value()[key].isString())
+        return Result<std::string>::failure(settings.string() + " has no \"" + key + "\" text");
+    return checkedSecret(parsed.value()[key].asString(), what, settings.string());
 }
 
 } // namespace
@@ -56,22 +78,14 @@ fs::path installDir()
 
 Result<std::string> resolveSigning(const Options& options, const fs::path& installed)
 {
-    if (!options.signingFile.empty()) {
-        auto text = readSmallFile(options.signingFile);
-        if (!text)
-            return text;
-        return checkedSigning(std::move(text).value(), options.signingFile.string());
-    }
-    if (const char* env = std::getenv("BRAMBLE_CLOUD_SIGNING"); env && *env)
-        return checkedSigning(env, "BRAMBLE_CLOUD_SIGNING");
-    const fs::path settings = installed / "settings.json";
-    auto text = readSmallFile(settings);
-    if (!text)
-        return text;
-    auto parsed = platform::parseJson(text.value());
-    if (!parsed || !parsed.value()["signing"].isString())
-        return Result<std::string>::failure(settings.string() + " has no \"signing\" text");
-    return checkedSigning(parsed.value()["signing"].asString(), settings.string());
+    return resolveSecret(options.signingFile, "BRAMBLE_CLOUD_SIGNING", "signing", "signing string",
+                         installed);
+}
+
+Result<std::string> resolveTestStoreKey(const Options& options, const fs::path& installed)
+{
+    return resolveSecret(options.testStoreKeyFile, "BRAMBLE_TEST_STORE_KEY", "testStoreKey", "test store key",
+                         installed);
 }
 
 fs::path configPath(const Options& options, const fs::path& installed)

@@ -15,6 +15,10 @@ std::filesystem::path installDir();
 // The signing string: --signing-file, else BRAMBLE_CLOUD_SIGNING, else "signing" of the installed
 // settings.json. Errors never quote it.
 platform::Result<std::string> resolveSigning(const Options& options, const std::filesystem::path& installed);
+// The key the game's test store signs its receipts with: --test-store-key-file, else
+// BRAMBLE_TEST_STORE_KEY, else "testStoreKey" of the installed settings.json. Errors never quote it.
+platform::Result<std::string> resolveTestStoreKey(const Options& options,
+                                                  const std::filesystem::path& installed);
 
 // The configuration file to read: --config, else config.json of the data folder, copied there from
 // the installed one on first start.

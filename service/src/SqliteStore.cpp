@@ -140,6 +140,7 @@ const char* const kSchema[] = {
     "did TEXT NOT NULL, aid INTEGER NOT NULL, eid INTEGER NOT NULL, ev TEXT, ts INTEGER NOT NULL, "
     "day INTEGER NOT NULL, received INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS insight_events_by_day ON insight_events (day, eid)",
+    "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, auid INTEGER NOT NULL)",
 };
 
 } // namespace
@@ -397,6 +398,16 @@ Result<PendingCredits> SqliteStore::takeCredits(std::int64_t auid)
     if (Status s = tx.commit(); !s)
         return fail<PendingCredits>(s.error());
     return taken;
+}
+
+Result<bool> SqliteStore::takeOrder(const std::string& orderId, std::int64_t auid)
+{
+    std::lock_guard lock(_mutex);
+    // The key lets one insert in: a receipt is accepted once.
+    Statement q(_db, "INSERT OR IGNORE INTO orders (order_id, auid) VALUES (?, ?)", {orderId, auid});
+    if (Status s = q.run(); !s)
+        return fail<bool>(s.error());
+    return q.changes() == 1;
 }
 
 Status SqliteStore::addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row)

@@ -38,6 +38,7 @@ public:
                                    std::optional<std::int32_t> expectedV) override;
     platform::Status addCredits(std::int64_t auid, const PendingCredits& credits) override;
     platform::Result<PendingCredits> takeCredits(std::int64_t auid) override;
+    platform::Result<bool> takeOrder(const std::string& orderId, std::int64_t auid) override;
     platform::Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override;
     platform::Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override;
     platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid,

@@ -117,6 +117,11 @@ public:
     // both get them. None pending: both zero.
     virtual platform::Result<PendingCredits> takeCredits(std::int64_t auid) = 0;
 
+    // Records a store receipt's order id as used by that account: true the first time, false
+    // (nothing changed) when it was used before, by any account. Atomic: of two takers of one
+    // order id at once exactly one gets true.
+    virtual platform::Result<bool> takeOrder(const std::string& orderId, std::int64_t auid) = 0;
+
     virtual platform::Status addInbox(std::int64_t recipient, const std::string& appid,
                                       const InboxRow& row) = 0;
     virtual platform::Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) = 0;

@@ -10,6 +10,7 @@
 #include "models/SaveTypes.hpp"
 #include "views/components/ViewConflict.hpp"
 
+#include "e2e/CloudPacing.hpp"
 #include "e2e/CloudServiceProcess.hpp"
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
@@ -51,16 +52,9 @@ std::map<std::string, std::string> cloudAt(int port, int callTimeOutSeconds = kC
             {"BRAMBLE_SETTING_CLOUD_CALLTIMEOUTSECONDS", std::to_string(callTimeOutSeconds)}};
 }
 
-// Frames until `done`, each given a millisecond of wall time: the game's clock is manual, the
-// service's answers are not, and unpaced frames would spend a call's time-out before it lands.
 bool awaitCloud(InProcessGame& game, const std::function<bool()>& done)
 {
-    return game.runUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return done();
-        },
-        InProcessGame::kFrameSeconds, kFramesForEveryTimeOut);
+    return e2e::awaitCloud(game, done, kFramesForEveryTimeOut);
 }
 
 // A closed loopback port: the device is offline.
@@ -344,17 +338,8 @@ TEST_F(CloudDevicesInProcess, CreditsFromTheServiceAreTakenOnceAndOnlyWithinTheB
         const e2e::Outcome granted = e2e::run(program, {"--data", data, "--grant-credits", "1", soft, "0"});
         ASSERT_EQ(granted.exitCode, 0) << granted.err;
     };
-    // A pull as a completed web payment asks for one; its notice closed by the player, and the
-    // push of a credited game over before the next one.
     auto pullOnce = [](InProcessGame& game, Findings& found) {
-        auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
-        const std::size_t updated = game.count(EventCloudSave::CMD_DATA_UPDATED);
-        found.require(awaitCloud(game, [&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
-        cloudSave->pullData();
-        found.require(awaitCloud(game, [&] { return game.count(EventCloudSave::CMD_DATA_UPDATED) > updated; }),
-                      "the pull never ended");
-        e2e::dismissWarning(game, found, "Your game has been updated from the cloud.");
-        found.require(awaitCloud(game, [&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
+        e2e::pullOnce(game, found, kFramesForEveryTimeOut);
     };
     struct Case {
         const char* soft;

@@ -19,6 +19,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -132,11 +136,6 @@ TEST_F(CloudServiceRunTest, EveryRemoteNameAnswersTheShapeItsCallersRead)
                 1.08, 1e-9);
     EXPECT_TRUE(answer(*game, [&](auto ok, auto err) { game->getAppleRates("EUR", ok, err); })["apple_rate"]
                     .isNumber());
-    EXPECT_TRUE(answer(*game,
-                       [&](auto ok, auto err) {
-                           game->verifyInapp("android", "receipt", "signature", ok, err);
-                       })["valid"]
-                    .asBool());
     for (const Start& start : std::vector<Start>{
              [&](auto ok, auto err) {
                  game->sendOpenGraph("t", "askfor", "ticket", "T", "D", "i", "l", true, ok, err);
@@ -153,10 +152,72 @@ TEST_F(CloudServiceRunTest, EveryRemoteNameAnswersTheShapeItsCallersRead)
     EXPECT_EQ(
         refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", "", "signature", ok, err); }),
         "empty receipt");
+    EXPECT_EQ(
+        refusal(*game,
+                [&](auto ok, auto err) { game->verifyInapp("android", "receipt", "signature", ok, err); }),
+        "the receipt's signature does not match");
     EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->getExchangeRate("XYZ", ok, err); }),
               "unknown currency");
     EXPECT_EQ(refusal(*game, [&](auto ok, auto err) { game->call("CloudService.nope", ok, err, {}); }),
               "unknown method");
+}
+
+// The test store's key as installed next to the service: the game's own inapp.testStoreKey.
+std::string installedTestStoreKey()
+{
+    std::ifstream in(testing_support::binDir() / "settings.json");
+    auto settings = platform::parseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    return settings ? settings.value()["testStoreKey"].asString() : std::string();
+}
+
+// HMAC-SHA256 in lower-case hexadecimal, from the system's library: the test store's signature.
+std::string storeSignature(const std::string& key, const std::string& receipt)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size(), digest, &size);
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", digest[i]);
+        hex += two;
+    }
+    return hex;
+}
+
+TEST_F(CloudServiceRunTest, ASignedReceiptIsTakenOnceAndAReplayRefused)
+{
+    const std::string key = installedTestStoreKey();
+    ASSERT_EQ(key, "20a40f0fbd3425a7bae204f7d34097c4b087c326a783c2d8d752d0c2c3967d07");
+    auto game = client();
+    authenticate(*game);
+    const std::string receipt =
+        R"({"orderId":"GPA.3301-0001","productId":"com.quorvel.bramblesprint.pack_bills_1",)"
+        R"("purchaseToken":"tok-1","purchaseTime":1767052800000})";
+    const std::string signature = storeSignature(key, receipt);
+    EXPECT_EQ(
+        answer(*game, [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
+        Value::object({{"valid", true}}));
+    EXPECT_EQ(
+        refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
+        "receipt already used");
+    // Another device of another account replays it: refused as well.
+    auto other = client();
+    authenticate(*other, "8");
+    EXPECT_EQ(
+        refusal(*other, [&](auto ok, auto err) { other->verifyInapp("ios", receipt, signature, ok, err); }),
+        "receipt already used");
+    const std::string forged =
+        R"({"orderId":"GPA.3301-0002","productId":"com.quorvel.bramblesprint.pack_bills_3",)"
+        R"("purchaseToken":"tok-2","purchaseTime":1767052800000})";
+    EXPECT_EQ(
+        refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", forged, signature, ok, err); }),
+        "the receipt's signature does not match");
+    // Neither the key, the receipt nor its signature reaches the service's log.
+    for (const std::string& line : service->lines())
+        for (const std::string& secret : {key, signature, std::string("tok-1")})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(CloudServiceRunTest, TheSaveStatusTableAndTheEnvelopeUnchanged)

@@ -20,6 +20,28 @@ using platform::net::AmfPacket;
 namespace {
 
 const std::string kSigning = std::string(200, 'S') + std::string(56, '9');
+const std::string kTestStoreKey = "store-key-" + std::string(54, 'k');
+
+// What the game's test store hands over for one purchase.
+std::string receiptOf(const std::string& orderId, const std::string& productId = "com.example.coins")
+{
+    return platform::toJson(Value::object({{"orderId", orderId},
+                                           {"productId", productId},
+                                           {"purchaseToken", "token-" + orderId},
+                                           {"purchaseTime", 1700000000123.0}}));
+}
+
+std::string signatureOf(const std::string& receipt)
+{
+    return cloudsvc::hmacSha256Hex(kTestStoreKey, receipt);
+}
+
+// The configuration's packs: one on sale on the phones, one soft and one hard on the web.
+const char* const kStoreConfig =
+    R"({"version":"0","testPayments":true,)"
+    R"("iaps":"[{\"product_id\":\"com.example.coins\",\"soft\":100},{\"product_id\":\"com.example.bills\"}]",)"
+    R"("FBCredits":[{"id":"web.coins","credits":2000,"type":1},{"id":"web.bills","credits":20,"type":2},)"
+    R"({"id":"web.odd","credits":5,"type":3}]})";
 
 struct Answer {
     bool ok = false;
@@ -41,8 +63,8 @@ protected:
         EXPECT_TRUE(store->open());
         EXPECT_TRUE(store->putConfig(R"({"version":"0","FBCredits":[]})"));
         service = std::make_unique<Service>(
-            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600}, [this] { return now; },
-            [this](const std::string& line) { lines.push_back(line); });
+            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, kTestStoreKey},
+            [this] { return now; }, [this](const std::string& line) { lines.push_back(line); });
     }
 
     static AmfPacket packetOf(const std::string& method, Value::Array args)
@@ -217,6 +239,9 @@ TEST_F(ServiceTest, BadCallsAreRefusedWithAStatus)
         {"CloudService.pullData", {}, "no save is stored"},
         {"CloudService.verifyInapp", {"ios", "", "sig"}, "empty receipt"},
         {"CloudService.verifyInapp", {"ios", nullptr, "sig"}, "wrong arguments"},
+        {"CloudService.verifyInapp",
+         {"ios", "receipt-data", "sig"},
+         "the receipt's signature does not match"},
         {"CloudService.getExchangeRate", {"XYZ"}, "unknown currency"},
         {"CloudService.getAppleRates", {3}, "unknown currency"},
         {"CloudService.batch", {"[{"}, "the batch is not a JSON list"},
@@ -436,7 +461,6 @@ TEST_F(ServiceTest, EveryOtherRemoteNameAnswersTheShapeItsCallersRead)
         {"sendOpenGraph", {"token", "askfor", "ticket", "{\"title\":\"T\"}", 1}, true},
         {"setCRM", {Value::object({{"a", 1}})}, true},
         {"setNotificationToken", {"push-token"}, true},
-        {"verifyInapp", {"android", "receipt-data", "sig"}, Value::object({{"valid", true}})},
         {"getExchangeRate", {"USD"}, 1.08},
         {"getExchangeRate", {"EUR"}, 1.0},
         {"getAppleRates", {"GBP"}, Value::object({{"apple_rate", 0.9}})},
@@ -485,6 +509,115 @@ TEST_F(ServiceTest, ABatchRunsEachCallAsIfAloneAndEmptiesTheFailingOnes)
     EXPECT_EQ(call(stranger, "batch", {batch}).description(), "not authenticated");
 }
 
+TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndOnce)
+{
+    ASSERT_TRUE(store->putConfig(kStoreConfig));
+    Client client = authenticated();
+    const std::string good = receiptOf("GPA.1");
+    std::string badSignature = signatureOf(good);
+    badSignature.back() = badSignature.back() == '0' ? '1' : '0';
+    std::string upper = signatureOf(good);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string altered = good;
+    altered.replace(altered.find("GPA.1"), 5, "GPA.9");
+    const std::string notJson = "orderId=GPA.2";
+    const std::string noToken = R"({"orderId":"GPA.3","productId":"com.example.coins","purchaseTime":1})";
+    const std::string numbered =
+        R"({"orderId":42,"productId":"com.example.bills","purchaseToken":"t","purchaseTime":1})";
+    struct Case {
+        const char* name;
+        std::string receipt;
+        Value signature;
+        const char* refusal; // "" : accepted
+    };
+    const Case cases[] = {
+        {"good", good, signatureOf(good), ""},
+        {"unsigned", receiptOf("GPA.4"), "", "unsigned receipt"},
+        {"no signature at all", receiptOf("GPA.4"), nullptr, "unsigned receipt"},
+        {"altered receipt", altered, signatureOf(good), "the receipt's signature does not match"},
+        {"altered signature", receiptOf("GPA.4"), badSignature, "the receipt's signature does not match"},
+        {"upper-case signature", good, upper, "the receipt's signature does not match"},
+        {"signed with another key", receiptOf("GPA.4"), cloudsvc::hmacSha256Hex("other", receiptOf("GPA.4")),
+         "the receipt's signature does not match"},
+        {"not JSON", notJson, signatureOf(notJson), "the receipt is not a store receipt"},
+        {"no purchase token", noToken, signatureOf(noToken), "the receipt is not a store receipt"},
+        {"unknown product", receiptOf("GPA.5", "com.example.gems"),
+         signatureOf(receiptOf("GPA.5", "com.example.gems")), "the product is not sold"},
+        {"replay", good, signatureOf(good), "receipt already used"},
+        {"a number as order id", numbered, signatureOf(numbered), ""},
+        {"the refused ones left their order ids free", receiptOf("GPA.4"), signatureOf(receiptOf("GPA.4")),
+         ""},
+    };
+    for (const Case& c : cases) {
+        Answer a = call(client, "verifyInapp", {"android", c.receipt, c.signature});
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(a.ok) << c.name << " " << platform::toJson(a.value);
+            EXPECT_EQ(a.value, Value::object({{"valid", true}})) << c.name;
+        } else {
+            EXPECT_FALSE(a.ok) << c.name;
+            EXPECT_EQ(a.value["level"].asString(), "error") << c.name;
+            EXPECT_EQ(a.description(), c.refusal) << c.name;
+        }
+    }
+    // Another account cannot take the receipt again either.
+    Client other = authenticated("8");
+    EXPECT_EQ(call(other, "verifyInapp", {"ios", good, signatureOf(good)}).description(),
+              "receipt already used");
+    EXPECT_FALSE(store->takeOrder("GPA.1", 2).value()) << "kept in the store";
+
+    // A service without the key takes no receipt at all.
+    Service keyless(
+        *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, ""}, [this] { return now; },
+        [](const std::string&) {});
+    const std::string fresh = receiptOf("GPA.6");
+    const std::string stamp = std::to_string(++t);
+    cloudsvc::Reply reply =
+        keyless.handle(cloudsvc::Request{"184", stamp, cloudsvc::sha1Hex(stamp + kSigning), client.cookie},
+                       packetOf("CloudService.verifyInapp", {"android", fresh, signatureOf(fresh)}));
+    EXPECT_EQ(answerOf(reply).description(), "the receipt's signature does not match");
+}
+
+TEST_F(ServiceTest, ATestPaymentLeavesThePacksCreditsForOnePull)
+{
+    Client stranger;
+    EXPECT_EQ(call(stranger, "confirmTestPayment", {"web.coins"}).description(), "not authenticated");
+    Client client = authenticated();
+    EXPECT_EQ(call(client, "confirmTestPayment", {"web.coins"}).description(), "test payments are off")
+        << "not in the configuration";
+    ASSERT_TRUE(store->putConfig(kStoreConfig));
+    ASSERT_TRUE(call(client, "pushData", {R"({"save":"S","tmp_credits":null})", 1}).ok);
+
+    struct Case {
+        Value product;
+        const char* refusal;
+    };
+    const Case refusals[] = {
+        {"web.gems", "unknown product"},
+        {"com.example.coins", "unknown product"},
+        {"web.odd", "the product gives no credits"},
+        {"", "wrong arguments"},
+        {7, "wrong arguments"},
+    };
+    for (const Case& c : refusals)
+        EXPECT_EQ(call(client, "confirmTestPayment", {c.product}).description(), c.refusal)
+            << platform::toJson(c.product);
+    EXPECT_TRUE(store->takeCredits(1).value().empty()) << "a refusal credits nothing";
+
+    Answer paid = call(client, "confirmTestPayment", {"web.coins"});
+    EXPECT_TRUE(paid.ok) << platform::toJson(paid.value);
+    EXPECT_TRUE(call(client, "confirmTestPayment", {"web.bills"}).ok);
+    Answer pulled = call(client, "pullData");
+    EXPECT_EQ(pulled.value["data"]["tmp_credits"], Value::object({{"credits_1", 2000}, {"credits_2", 20}}));
+    EXPECT_TRUE(call(client, "pullData").value["data"]["tmp_credits"].isNull()) << "once";
+
+    std::string off = kStoreConfig;
+    off.replace(off.find("\"testPayments\":true"), 19, "\"testPayments\":1");
+    ASSERT_TRUE(store->putConfig(off));
+    EXPECT_EQ(call(client, "confirmTestPayment", {"web.coins"}).description(), "test payments are off")
+        << "only a true switches them on";
+}
+
 TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
 {
     Client client = authenticated();
@@ -493,23 +626,25 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
     call(client, "setInbox", {"1", R"({"type":"MESSAGE-BODY"})"});
     call(client, "setNotificationToken", {"PUSH-TOKEN"});
     call(client, "getExchangeRate", {"XYZ"});
+    call(client, "verifyInapp", {"android", "RECEIPT-TEXT", signatureOf("RECEIPT-TEXT")});
     call(client, "sendOpenGraph", {"OG-TOKEN", "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
     const std::string stamp = std::to_string(++t);
     send(client, "CloudService.getConfig", {}, stamp, cloudsvc::sha1Hex(stamp + "forged"));
 
-    // The authenticate, five calls, the forgery, and no other line.
-    ASSERT_EQ(lines.size(), 7u);
+    // The authenticate, six calls, the forgery, and no other line.
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_NE(lines[1].find("CloudService.pushData 1 ok"), std::string::npos) << lines[1];
     EXPECT_NE(lines[4].find("CloudService.getExchangeRate 1 refused: unknown currency"), std::string::npos)
         << lines[4];
-    EXPECT_NE(lines[5].find("CloudService.sendOpenGraph 1 ok (story askfor)"), std::string::npos) << lines[5];
-    EXPECT_NE(lines[6].find("CloudService.getConfig - refused: bad signature"), std::string::npos)
-        << lines[6];
+    EXPECT_NE(lines[6].find("CloudService.sendOpenGraph 1 ok (story askfor)"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[7].find("CloudService.getConfig - refused: bad signature"), std::string::npos)
+        << lines[7];
     EXPECT_EQ(lines[0].rfind("2023-11-14T22:13:20Z ", 0), 0u) << lines[0];
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.ends_with("ms")) << line;
         for (const std::string& secret :
-             {kSigning, client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
+             {kSigning, kTestStoreKey, signatureOf("RECEIPT-TEXT"), std::string("RECEIPT-TEXT"),
+              client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
               std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"),
               cloudsvc::sha1Hex(stamp + kSigning)})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;

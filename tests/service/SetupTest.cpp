@@ -97,4 +97,29 @@ TEST(Setup, TheSigningStringComesFromTheFileTheEnvironmentOrTheInstalledSettings
     EXPECT_EQ(installed.value().size(), 256u);
 }
 
+TEST(Setup, TheTestStoreKeyComesFromTheFileTheEnvironmentOrTheInstalledSettings)
+{
+    testing_support::TempDir dir;
+    write(dir.path() / "settings.json", R"({"signing":"s","testStoreKey":"fromSettings"})");
+    write(dir.path() / "key.txt", "fromFile\n");
+    cloudsvc::Options options;
+    testing_support::ScopedVariables env;
+    env.set("BRAMBLE_TEST_STORE_KEY", "");
+    EXPECT_EQ(cloudsvc::resolveTestStoreKey(options, dir.path()).value(), "fromSettings");
+    env.set("BRAMBLE_TEST_STORE_KEY", "fromEnvironment");
+    EXPECT_EQ(cloudsvc::resolveTestStoreKey(options, dir.path()).value(), "fromEnvironment");
+    options.testStoreKeyFile = dir.path() / "key.txt";
+    EXPECT_EQ(cloudsvc::resolveTestStoreKey(options, dir.path()).value(), "fromFile");
+    EXPECT_EQ(cloudsvc::parseOptions({"--port", "0", "--data", "d", "--test-store-key-file", "k"})
+                  .value()
+                  .testStoreKeyFile,
+              fs::path("k"));
+
+    // The installed settings hold the game's own value.
+    env.set("BRAMBLE_TEST_STORE_KEY", "");
+    auto installed = cloudsvc::resolveTestStoreKey(cloudsvc::Options{}, fs::path(BRAMBLE_SERVICE_DIR));
+    ASSERT_TRUE(installed) << installed.error();
+    EXPECT_TRUE(installed.value() == "20a40f0fbd3425a7bae204f7d34097c4b087c326a783c2d8d752d0c2c3967d07");
+}
+
 } // namespace service_tests

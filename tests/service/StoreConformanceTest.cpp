@@ -112,6 +112,35 @@ TEST_P(StoreConformance, TwoHandlesNeverBothTakeTheSameCredits)
     }
 }
 
+TEST_P(StoreConformance, AnOrderIdIsTakenOnceByAnyAccountAndSurvivesAReopen)
+{
+    auto first = store->takeOrder("GPA.1", 1);
+    ASSERT_TRUE(first) << first.error();
+    EXPECT_TRUE(first.value());
+    EXPECT_FALSE(store->takeOrder("GPA.1", 1).value()) << "a replay";
+    EXPECT_FALSE(store->takeOrder("GPA.1", 2).value()) << "by another account";
+    EXPECT_TRUE(store->takeOrder("GPA.2", 1).value());
+    EXPECT_TRUE(store->takeOrder("gpa.1", 1).value()) << "ids are compared exactly";
+    store.reset();
+    store = openStore();
+    EXPECT_FALSE(store->takeOrder("GPA.2", 3).value());
+}
+
+TEST_P(StoreConformance, TwoHandlesNeverBothTakeOneOrderId)
+{
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    for (int round = 1; round <= 20; ++round) {
+        const std::string id = "order-" + std::to_string(round);
+        std::atomic<int> taken{0};
+        std::thread a([&] { taken += store->takeOrder(id, 1).value() ? 1 : 0; });
+        std::thread b([&] { taken += second->takeOrder(id, 2).value() ? 1 : 0; });
+        a.join();
+        b.join();
+        ASSERT_EQ(taken.load(), 1) << id;
+    }
+}
+
 TEST_P(StoreConformance, AClientKeepsItsSessionAndGrant)
 {
     ASSERT_TRUE(store->takeTimestamp("c", 10, 1000).value());

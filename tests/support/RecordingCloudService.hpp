@@ -190,6 +190,10 @@ public:
     {
         record("verifyInapp", {platform, receipt, signature}, std::move(onComplete), std::move(onError));
     }
+    void confirmTestPayment(const std::string& productId, Callback onComplete, Callback onError) override
+    {
+        record("confirmTestPayment", {productId}, std::move(onComplete), std::move(onError));
+    }
     void getAppleRates(const std::string& currency, Callback onComplete, Callback onError) override
     {
         record("getAppleRates", {currency}, std::move(onComplete), std::move(onError));

@@ -278,6 +278,10 @@
     X(NATIVE_POPUP_CONFLIT_RESOLVED, "NATIVE_POPUP_CONFLIT_RESOLVED")                                        \
     X(NATIVE_POPUP_DATA_UPDATED, "NATIVE_POPUP_DATA_UPDATED")                                                \
     X(NATIVE_POPUP_DATA_ERROR, "NATIVE_POPUP_DATA_ERROR")                                                    \
+    /* the test payment of the desktop's web run */                                                          \
+    X(TEST_PAYMENT_TITLE, "TEST_PAYMENT_TITLE")                                                              \
+    X(TEST_PAYMENT_MESSAGE, "TEST_PAYMENT_MESSAGE")                                                          \
+    X(TEST_PAYMENT_BUTTON_PAY, "TEST_PAYMENT_BUTTON_PAY")                                                    \
     /* social-network connection prompt */                                                                   \
     X(FBPOPUP_TITLE, "FBPOPUP_TITLE")                                                                        \
     X(FBPOPUP_DESCRIPTION, "FBPOPUP_DESCRIPTION")                                                            \

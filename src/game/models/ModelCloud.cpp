@@ -382,6 +382,18 @@ void ModelCloud::deleteInbox(std::int32_t inboxIndex, Callback onComplete, Callb
                 false));
 }
 
+void ModelCloud::confirmTestPayment(const std::string& productId, Callback onComplete, Callback onError)
+{
+    auto operation = begin(true, std::move(onComplete), std::move(onError));
+    runStep(operation, finalStep(
+                           TextKeys::NATIVE_POPUP_INFO_PAYMENTS, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
+                           [this, productId](Reply answered, Reply failed) {
+                               cloudService()->confirmTestPayment(productId, std::move(answered),
+                                                                  std::move(failed));
+                           },
+                           false));
+}
+
 void ModelCloud::getAppleRates(const std::string& currency, AnswerCallback onComplete, Callback onError)
 {
     rate(

@@ -68,6 +68,9 @@ public:
                   Callback onError = nullptr);
     void deleteInbox(std::int32_t inboxIndex, Callback onComplete, Callback onError = nullptr,
                      std::optional<std::string> inboxAppid = std::nullopt);
+    // The desktop web run's test payment of the pack with that payment product id, on the open
+    // session: onComplete() once the service has taken it (its credits come with the next pull).
+    void confirmTestPayment(const std::string& productId, Callback onComplete, Callback onError = nullptr);
     // Neither shows the overlay; both take it down when they end.
     void getAppleRates(const std::string& currency, AnswerCallback onComplete, Callback onError = nullptr);
     void getExchangeRate(const std::string& currency, AnswerCallback onComplete, Callback onError = nullptr);

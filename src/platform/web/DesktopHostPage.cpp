@@ -53,6 +53,8 @@ Result<Value> DesktopHostPage::call(const std::string& name, const std::vector<V
 {
     // The name only: the arguments hold the player's friends, texts and ids.
     logInfo("desktop web page: " + name);
+    if (name == OPEN_FB_PAYMENT && _paymentHandler)
+        return payWithHandler(arguments);
     if (name == OPEN_FB_PAYMENT)
         return answerLater(name, arguments, kPaymentDescriptor, Value::object({{"status", _paymentStatus}}));
     if (name == SHOW_OFFER_WALL)
@@ -87,14 +89,44 @@ Result<Value> DesktopHostPage::answerLater(const std::string& name, const std::v
     Runtime* runtime = Runtime::current();
     if (!runtime)
         return Result<Value>::failure("desktop web page: no loop to answer " + name + " on");
-    std::erase_if(_answers, [](const ScheduledCall& answer) { return !answer.pending(); });
-    _answers.push_back(
-        runtime->callLater(ANSWER_SECONDS, [callback = callback.value(), answer = std::move(answer)] {
-            // The game may have taken its callback back meanwhile; the page's call then goes nowhere.
-            if (auto called = PageBridge::call(callback, {answer}); !called)
-                logInfo("desktop web page: " + called.error());
-        }));
+    schedule(runtime->callLater(ANSWER_SECONDS, [callback = callback.value(), answer = std::move(answer)] {
+        // The game may have taken its callback back meanwhile; the page's call then goes nowhere.
+        if (auto called = PageBridge::call(callback, {answer}); !called)
+            logInfo("desktop web page: " + called.error());
+    }));
     return Value();
+}
+
+Result<Value> DesktopHostPage::payWithHandler(const std::vector<Value>& arguments)
+{
+    Result<std::string> callback = callbackOf(arguments, kPaymentDescriptor);
+    if (!callback)
+        return callback.as<Value>();
+    if (arguments.empty() || !arguments[0].isString() || arguments[0].asString().empty())
+        return Result<Value>::failure("desktop web page: the payment names no product");
+    Runtime* runtime = Runtime::current();
+    if (!runtime)
+        return Result<Value>::failure("desktop web page: no loop to answer " + std::string(OPEN_FB_PAYMENT) +
+                                      " on");
+    auto answered = std::make_shared<bool>(false);
+    PaymentAnswer answer = [alive = std::weak_ptr<bool>(_alive), answered,
+                            callback = callback.value()](const std::string& status) {
+        if (*answered || alive.expired())
+            return;
+        *answered = true;
+        if (auto called = PageBridge::call(callback, {Value::object({{"status", status}})}); !called)
+            logInfo("desktop web page: " + called.error());
+    };
+    // Started after the game's call has returned, as the page's own dialog would be.
+    schedule(runtime->callLater(0, [handler = _paymentHandler, productId = arguments[0].asString(),
+                                    answer = std::move(answer)] { handler(productId, answer); }));
+    return Value();
+}
+
+void DesktopHostPage::schedule(ScheduledCall call)
+{
+    std::erase_if(_answers, [](const ScheduledCall& answer) { return !answer.pending(); });
+    _answers.push_back(std::move(call));
 }
 
 } // namespace platform::web

@@ -3,6 +3,8 @@
 #include "platform/core/Scheduler.hpp"
 #include "platform/web/HostPage.hpp"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ namespace platform::web {
 //       the callback gets {"request": an id, "to": the recipients of "to" as a list}.
 // Any other function is one the page does not have. Each call logs one line that names the
 // function and nothing the player typed or owns.
+//
+// With a payment handler, "openFBPayment" goes to it instead (on the loop, after the call): it
+// takes the payment and answers its status once, which the page hands to the game's callback.
 class DesktopHostPage : public HostPage {
 public:
     static constexpr const char* OPEN_FB_PAYMENT = "openFBPayment";
@@ -29,6 +34,11 @@ public:
     // How long the page "shows" its dialog before it answers.
     static constexpr double ANSWER_SECONDS = 1.0;
 
+    // The status of a payment taken by a handler: "completed", "failed", "canceled".
+    using PaymentAnswer = std::function<void(const std::string& status)>;
+    // Takes the payment of that payment product id and calls answer once, when it is done.
+    using PaymentHandler = std::function<void(const std::string& productId, PaymentAnswer answer)>;
+
     // The payment status of the settings.
     DesktopHostPage();
     explicit DesktopHostPage(std::string paymentStatus);
@@ -38,16 +48,23 @@ public:
     Result<Value> call(const std::string& name, const std::vector<Value>& arguments) override;
 
     const std::string& paymentStatus() const { return _paymentStatus; }
+    // Null: the payment answers the status of the settings again.
+    void setPaymentHandler(PaymentHandler handler) { _paymentHandler = std::move(handler); }
 
 private:
     // The game's callback named by the descriptor at that place of the arguments.
     static Result<std::string> callbackOf(const std::vector<Value>& arguments, std::size_t place);
     Result<Value> answerLater(const std::string& name, const std::vector<Value>& arguments,
                               std::size_t descriptorPlace, Value answer);
+    Result<Value> payWithHandler(const std::vector<Value>& arguments);
+    void schedule(ScheduledCall call);
 
     std::string _paymentStatus;
     unsigned _invitations = 0;
     std::vector<ScheduledCall> _answers;
+    PaymentHandler _paymentHandler;
+    // Lets a handler's late answer see that the page is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace platform::web

@@ -434,6 +434,8 @@ TEST_F(ModelCloudTest, EachOperationPromptsWithItsMessageAndCancelCallsNothing)
          "NATIVE_POPUP_INFO_PAYMENTS", "NATIVE_POPUP_VERIFPAYMENT_FAIL", false},
         {"getExchangeRate", [&] { model->getExchangeRate("USD", noteAnswer("complete")); },
          "NATIVE_POPUP_INFO_PAYMENTS", "NATIVE_POPUP_VERIFPAYMENT_FAIL", false},
+        {"confirmTestPayment", [&] { model->confirmTestPayment("web.coins", note("complete")); },
+         "NATIVE_POPUP_INFO_PAYMENTS", "NATIVE_POPUP_VERIFPAYMENT_FAIL", true},
     };
     useDevice(DeviceCase::Android);
     for (const Case& c : cases) {
@@ -528,6 +530,16 @@ TEST_F(ModelCloudTest, ARateOperationHidesAnOverlayShownBySomeoneElse)
     model->getAppleRates("USD", noteAnswer("apple"), note("error"));
     ASSERT_TRUE(cloud->answer("getAppleRates", Value::object({{"apple_rate", 0.7}})));
     EXPECT_EQ(heard, (Lines{kShow, kHide, "rate 0.92", kHide, R"(apple {"apple_rate":0.7})"}));
+}
+
+TEST_F(ModelCloudTest, ATestPaymentSendsItsProductAndEndsInItsOwnCallbacks)
+{
+    model->confirmTestPayment("web.coins", note("paid"), note("failed"));
+    EXPECT_EQ(cloud->last("confirmTestPayment")->args, Value::Array{"web.coins"});
+    ASSERT_TRUE(cloud->answer("confirmTestPayment", Value::object({{"credits_1", 2000}})));
+    model->confirmTestPayment("web.bills", note("paid"), note("failed"));
+    ASSERT_TRUE(cloud->fail("confirmTestPayment"));
+    EXPECT_EQ(heard, (Lines{kShow, kHide, "paid", kShow, kHide, "failed"})) << "no prompt with onError";
 }
 
 // Overlapping operations each get the answers to their own calls, whatever order they come in.

@@ -147,6 +147,52 @@ TEST_F(DesktopHostPageTest, AnAnswerWithNobodyToHearItGoesNowhere)
     EXPECT_TRUE(answers["takenBack"].empty());
 }
 
+TEST_F(DesktopHostPageTest, AHandlerTakesThePaymentAfterTheCallAndItsFirstAnswerIsTheOne)
+{
+    DesktopHostPage page("failed");
+    std::vector<std::string> asked;
+    DesktopHostPage::PaymentAnswer held;
+    page.setPaymentHandler([&](const std::string& productId, DesktopHostPage::PaymentAnswer answer) {
+        asked.push_back(productId);
+        held = std::move(answer);
+    });
+    offer("openFBPaymentCallback");
+    ASSERT_TRUE(page.call("openFBPayment", {"web.coins", "", descriptor("openFBPaymentCallback")}).ok());
+    EXPECT_TRUE(asked.empty()) << "never inside the game's call";
+    runtime.step();
+    ASSERT_EQ(asked, std::vector<std::string>{"web.coins"});
+    runtime.advance(5 * DesktopHostPage::ANSWER_SECONDS);
+    EXPECT_TRUE(answers["openFBPaymentCallback"].empty()) << "the setting's answer is not given";
+
+    held("canceled");
+    held("completed");
+    ASSERT_EQ(answers["openFBPaymentCallback"].size(), 1u) << "once";
+    EXPECT_EQ(answers["openFBPaymentCallback"][0][0], Value::object({{"status", "canceled"}}));
+
+    // A payment that names no product never reaches the handler.
+    EXPECT_FALSE(page.call("openFBPayment", {5, "", descriptor("openFBPaymentCallback")}).ok());
+    EXPECT_FALSE(page.call("openFBPayment", {"web.coins", "", "openFBPaymentCallback"}).ok());
+    runtime.advance(1);
+    EXPECT_EQ(asked.size(), 1u);
+
+    // A page gone before its handler answers hands nothing on.
+    auto gone = std::make_unique<DesktopHostPage>("completed");
+    gone->setPaymentHandler(
+        [&](const std::string&, DesktopHostPage::PaymentAnswer answer) { held = answer; });
+    ASSERT_TRUE(gone->call("openFBPayment", {"web.bills", "", descriptor("openFBPaymentCallback")}).ok());
+    runtime.step();
+    gone.reset();
+    held("completed");
+    EXPECT_EQ(answers["openFBPaymentCallback"].size(), 1u);
+
+    // Without the handler again, the setting answers.
+    page.setPaymentHandler(nullptr);
+    ASSERT_TRUE(page.call("openFBPayment", {"web.coins", "", descriptor("openFBPaymentCallback")}).ok());
+    runtime.advance(2 * DesktopHostPage::ANSWER_SECONDS);
+    ASSERT_EQ(answers["openFBPaymentCallback"].size(), 2u);
+    EXPECT_EQ(answers["openFBPaymentCallback"][1][0]["status"].asString(), "failed");
+}
+
 TEST_F(DesktopHostPageTest, TheGameReachesItThroughTheBridge)
 {
     auto page = std::make_shared<DesktopHostPage>("completed");

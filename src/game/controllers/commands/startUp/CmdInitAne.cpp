@@ -17,6 +17,7 @@
 #include "tracking/InsightEvents.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "utils/URLUtil.hpp"
+#include "utils/external/TestPayment.hpp"
 #include "utils/system/getApplicationVersion.hpp"
 
 #include <memory>
@@ -74,6 +75,8 @@ void CmdInitAne::execute()
         inGame->setEventDispatcher(eventDispatcher());
         Dialog::setInGame(std::move(inGame));
     }
+    // The desktop's --web run pays through that dialog, as a test payment.
+    TestPayment::install(injector());
 
     injector().getInstance<ModelFacebook>()->init(ConfigFacebook::APPID());
     // Cancel goes on as a successful start does; no error callback, so the store shows its dialog.

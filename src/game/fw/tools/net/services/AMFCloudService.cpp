@@ -238,6 +238,11 @@ void AMFCloudService::verifyInapp(const std::string& platform, const std::string
                 {platform, receipt, signature});
 }
 
+void AMFCloudService::confirmTestPayment(const std::string& productId, Callback onComplete, Callback onError)
+{
+    callService("confirmTestPayment", std::move(onComplete), std::move(onError), {productId});
+}
+
 void AMFCloudService::getAppleRates(const std::string& currency, Callback onComplete,
                                     Callback onError)
 {

@@ -60,6 +60,7 @@ public:
                               Callback onError) override;
     void verifyInapp(const std::string& platform, const std::string& receipt,
                      const std::string& signature, Callback onComplete, Callback onError) override;
+    void confirmTestPayment(const std::string& productId, Callback onComplete, Callback onError) override;
     void getAppleRates(const std::string& currency, Callback onComplete,
                        Callback onError) override;
     void getExchangeRate(const std::string& currency, Callback onComplete,

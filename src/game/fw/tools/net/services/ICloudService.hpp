@@ -60,6 +60,9 @@ public:
     virtual void verifyInapp(const std::string& platform, const std::string& receipt,
                              const std::string& signature, Callback onComplete = nullptr,
                              Callback onError = nullptr) = 0;
+    // The desktop web run's test payment of a pack: the service credits it with the next pull.
+    virtual void confirmTestPayment(const std::string& productId, Callback onComplete = nullptr,
+                                    Callback onError = nullptr) = 0;
     virtual void getAppleRates(const std::string& currency, Callback onComplete = nullptr,
                                Callback onError = nullptr) = 0;
     virtual void getExchangeRate(const std::string& currency, Callback onComplete = nullptr,
