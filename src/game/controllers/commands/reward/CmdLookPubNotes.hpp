@@ -1,0 +1,21 @@
+#pragma once
+
+#include "controllers/commands/reward/CmdLookPubBase.hpp"
+
+namespace bramble {
+
+// A video for hard currency, asked from the header's free-notes button; the header hears
+// whether another may still be offered today.
+class CmdLookPubNotes : public CmdLookPubBase {
+protected:
+    bool allowed(ModelMarketing& marketing) const override;
+    std::string zone() const override;
+    int startEvent() const override;
+    int grantEvent() const override;
+    bool ticketOffer() const override { return false; }
+    const char* counterKey() const override;
+    void reward(VOUser& user, ModelMarketing& marketing) const override;
+    void afterReward(ModelMarketing& marketing) override;
+};
+
+} // namespace bramble
