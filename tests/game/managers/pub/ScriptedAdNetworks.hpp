@@ -6,6 +6,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/device/InterstitialAdExtension.hpp"
 #include "platform/device/NativeExtensions.hpp"
+#include "platform/device/NetworkInfoExtension.hpp"
 #include "platform/device/VideoAdExtension.hpp"
 
 #include "game/fw/tools/system/DeviceCases.hpp"
@@ -98,7 +99,15 @@ private:
     StatusListener _listener;
 };
 
-// A phone (or the given device) with both ad networks linked in, the managers fresh; undone when
+// The phone's network, up unless the test says otherwise.
+class ScriptedNetworkInfo : public platform::device::NetworkInfoExtension {
+public:
+    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
+    bool isConnected() override { return connected; }
+    bool connected = true;
+};
+
+// A phone (or the given device) with both ad networks and its network information linked in, the managers fresh; undone when
 // it goes.
 class PhoneAds {
 public:
@@ -123,6 +132,7 @@ public:
         platform::device::Device::setFacts(deviceFacts(device));
         platform::device::NativeExtensions::install(platform::device::InterstitialAdExtension::name(), interstitials);
         platform::device::NativeExtensions::install(platform::device::VideoAdExtension::name(), videos);
+        platform::device::NativeExtensions::install(platform::device::NetworkInfoExtension::name(), network);
     }
 
     // What the start-up's native step does on a phone.
@@ -134,6 +144,7 @@ public:
 
     std::shared_ptr<ScriptedInterstitialNetwork> interstitials = std::make_shared<ScriptedInterstitialNetwork>();
     std::shared_ptr<ScriptedVideoNetwork> videos = std::make_shared<ScriptedVideoNetwork>();
+    std::shared_ptr<ScriptedNetworkInfo> network = std::make_shared<ScriptedNetworkInfo>();
 };
 
 } // namespace testing_support
