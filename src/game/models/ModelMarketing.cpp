@@ -77,11 +77,6 @@ ModelMarketing::Setting* ModelMarketing::find(std::string_view key)
     return nullptr;
 }
 
-bool ModelMarketing::isSetting(std::string_view key)
-{
-    return ModelMarketing().find(key) != nullptr;
-}
-
 int ModelMarketing::setting(std::string_view key) const
 {
     for (const Setting& setting : _settings)
@@ -101,8 +96,9 @@ void ModelMarketing::setMarketing(const Value& marketing)
     auto parsed = marketing.isString() ? platform::parseJson(marketing.asString())
                                        : platform::Result<Value>::failure("not a text");
     if (!parsed || !parsed.value().isArray()) {
-        Log::w("Warning : ModelMarketing :: the server's marketing settings are not a JSON list; none are taken",
-               this);
+        Log::w(
+            "Warning : ModelMarketing :: the server's marketing settings are not a JSON list; none are taken",
+            this);
         return;
     }
     const auto& entries = parsed.value().items();

@@ -60,7 +60,6 @@ public:
 
     // The setting of that key; 0 for a key that is none of the ten.
     int setting(std::string_view key) const;
-    static bool isSetting(std::string_view key);
 
     // The local date as the integer YYMMDD.
     static int today();

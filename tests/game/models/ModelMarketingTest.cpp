@@ -130,7 +130,8 @@ TEST_F(ModelMarketingTest, InterstitialsFollowTheLevelThePurchasesAndTheSpacing)
     ManagerMoPub::getInstance().removeInterstitial();
 
     // The second pair is tested first; a stop after purchases beats both.
-    settings({{ModelMarketing::PUB_NPU_START_AT_N_LEVEL, 1}, {ModelMarketing::PUB_NPU_REPEAT_AFTER_N_RACES, 0}});
+    settings(
+        {{ModelMarketing::PUB_NPU_START_AT_N_LEVEL, 1}, {ModelMarketing::PUB_NPU_REPEAT_AFTER_N_RACES, 0}});
     EXPECT_TRUE(marketing->canShowPub());
     EXPECT_TRUE(marketing->canShowPub()) << "a repeat of 0 allows one after every race";
     settings({{ModelMarketing::PUB_STOP_AFTER_N_IAP, 0}});

@@ -18,7 +18,10 @@ public:
 
     explicit AdColonyEvent(std::string type) : Event(std::move(type)) {}
 
-    std::shared_ptr<platform::Event> clone() const override { return std::make_shared<AdColonyEvent>(type()); }
+    std::shared_ptr<platform::Event> clone() const override
+    {
+        return std::make_shared<AdColonyEvent>(type());
+    }
 };
 
 } // namespace bramble

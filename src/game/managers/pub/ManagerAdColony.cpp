@@ -32,8 +32,9 @@ ManagerAdColony::~ManagerAdColony()
         _extension->setStatusListener({});
 }
 
-void ManagerAdColony::initialize(const std::string& appId, const std::string& v4vcZone, const std::string& videoZone,
-                                 const std::string& v4vcZoneNotes, const std::string& videoZoneNotes, bool debugMode)
+void ManagerAdColony::initialize(const std::string& appId, const std::string& v4vcZone,
+                                 const std::string& videoZone, const std::string& v4vcZoneNotes,
+                                 const std::string& videoZoneNotes, bool debugMode)
 {
     debug = debugMode;
     if (_initialized) {
@@ -129,7 +130,8 @@ void ManagerAdColony::onStatus(const std::string& level, const std::string& code
     if (code == "AdStarted")
         send(AdColonyEvent::ON_PLAY_V4VC_START);
     else if (code.find("AdFinished") != std::string::npos)
-        send(secondField(code) == "true" ? AdColonyEvent::ON_PLAY_V4VC_SUCCESS : AdColonyEvent::ON_PLAY_V4VC_FAIL);
+        send(secondField(code) == "true" ? AdColonyEvent::ON_PLAY_V4VC_SUCCESS
+                                         : AdColonyEvent::ON_PLAY_V4VC_FAIL);
     else if (code.find("V4VCReward") != std::string::npos)
         send(secondField(code) == "true" ? AdColonyEvent::ON_REWARD_V4VC_SUCCESS
                                          : AdColonyEvent::ON_REWARD_V4VC_FAIL);

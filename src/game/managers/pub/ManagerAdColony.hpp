@@ -28,7 +28,8 @@ public:
     ~ManagerAdColony() override;
 
     void initialize(const std::string& appId, const std::string& v4vcZone, const std::string& videoZone,
-                    const std::string& v4vcZoneNotes, const std::string& videoZoneNotes, bool debugMode = false);
+                    const std::string& v4vcZoneNotes, const std::string& videoZoneNotes,
+                    bool debugMode = false);
     bool isInitialized() const { return _initialized; }
     bool isSupported() const { return _supported; }
 

@@ -3,6 +3,7 @@
 #include "controllers/commands/CmdVantelBase.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "utils/logger/log.hpp"
+#include "utils/tween/removeDelayVantel.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/device/InterstitialAdExtension.hpp"
 #include "platform/device/NativeExtensions.hpp"
@@ -35,9 +36,7 @@ ManagerMoPub::~ManagerMoPub()
 {
     if (_interstitial)
         _interstitial->setListener({});
-    if (auto pending = _shownLimit.lock())
-        if (platform::display::Juggler* juggler = pending->juggler())
-            juggler->remove(pending.get());
+    removeDelayVantel(_shownLimit.lock());
 }
 
 bool ManagerMoPub::isSupported() const
@@ -159,9 +158,7 @@ void ManagerMoPub::dropInterstitial()
         return;
     _interstitial->setListener({});
     _interstitial.reset();
-    if (auto pending = _shownLimit.lock())
-        if (platform::display::Juggler* juggler = pending->juggler())
-            juggler->remove(pending.get());
+    removeDelayVantel(_shownLimit.lock());
     _shownLimit.reset();
     const bool tookTouch = _showing;
     _showing = false;

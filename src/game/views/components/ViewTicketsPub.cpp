@@ -12,7 +12,8 @@ namespace bramble {
 
 using platform::text::Translations;
 
-ViewTicketsPub::ViewTicketsPub() : PopupView(Translations::translate(TextKeys::TICKETS_POPUP_TICKETS_PUB_TITLE), LAYOUT)
+ViewTicketsPub::ViewTicketsPub()
+    : PopupView(Translations::translate(TextKeys::TICKETS_POPUP_TICKETS_PUB_TITLE), LAYOUT)
 {
 }
 
@@ -29,7 +30,8 @@ void ViewTicketsPub::registerView()
     }
     setFieldText("sBtnLook.text", Translations::translate(TextKeys::GENERIC_BUTTON_WATCH));
     _btnLook = std::make_shared<UIButton>(part);
-    _lookClicked = _btnLook->listen(UIButton::CLICKED, [this](platform::Event&) { dispatchSignal(LOOK_PUB); });
+    _lookClicked =
+        _btnLook->listen(UIButton::CLICKED, [this](platform::Event&) { dispatchSignal(LOOK_PUB); });
 }
 
 std::shared_ptr<IFocusButton> ViewTicketsPub::getFocusButton(const std::string& buttonId)

@@ -58,7 +58,8 @@ TEST_F(ManagerAdColonyTest, ConfiguresOnceAndPlaysInTheAskedOrDefaultZone)
     ManagerAdColony& manager = ManagerAdColony::getInstance();
     manager.initialize("other", "x", "y", "z", "w");
     EXPECT_EQ(ads.videos->configured, std::vector<std::string>{"1.0 app"});
-    EXPECT_EQ(ads.videos->configuredZones, (std::vector<std::string>{"video", "v4vc", "video-notes", "v4vc"}));
+    EXPECT_EQ(ads.videos->configuredZones,
+              (std::vector<std::string>{"video", "v4vc", "video-notes", "v4vc"}));
 
     hearAll();
     ads.videos->ready = {"video", "video-notes"};

@@ -43,7 +43,8 @@ protected:
     void ask(const std::string& name, int timeOut = 3000)
     {
         ManagerMoPub::getInstance().showInterstitial([this, name] { heard.push_back(name + " complete"); },
-                                                     [this, name] { heard.push_back(name + " cancel"); }, timeOut);
+                                                     [this, name] { heard.push_back(name + " cancel"); },
+                                                     timeOut);
     }
 
     platform::ManualClock clock;

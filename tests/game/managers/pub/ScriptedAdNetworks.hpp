@@ -107,8 +107,8 @@ public:
     bool connected = true;
 };
 
-// A phone (or the given device) with both ad networks and its network information linked in, the managers fresh; undone when
-// it goes.
+// A phone (or the given device) with both ad networks and its network information linked in, the managers
+// fresh; undone when it goes.
 class PhoneAds {
 public:
     explicit PhoneAds(DeviceCase device = DeviceCase::IPhone) { use(device); }
@@ -130,7 +130,8 @@ public:
         bramble::SystemProperties::reset();
         platform::device::Device::reset();
         platform::device::Device::setFacts(deviceFacts(device));
-        platform::device::NativeExtensions::install(platform::device::InterstitialAdExtension::name(), interstitials);
+        platform::device::NativeExtensions::install(platform::device::InterstitialAdExtension::name(),
+                                                    interstitials);
         platform::device::NativeExtensions::install(platform::device::VideoAdExtension::name(), videos);
         platform::device::NativeExtensions::install(platform::device::NetworkInfoExtension::name(), network);
     }
@@ -142,7 +143,8 @@ public:
         bramble::ManagerAdColony::getInstance().initialize("app", "v4vc", "video", "v4vc", "video-notes");
     }
 
-    std::shared_ptr<ScriptedInterstitialNetwork> interstitials = std::make_shared<ScriptedInterstitialNetwork>();
+    std::shared_ptr<ScriptedInterstitialNetwork> interstitials =
+        std::make_shared<ScriptedInterstitialNetwork>();
     std::shared_ptr<ScriptedVideoNetwork> videos = std::make_shared<ScriptedVideoNetwork>();
     std::shared_ptr<ScriptedNetworkInfo> network = std::make_shared<ScriptedNetworkInfo>();
 };

@@ -29,7 +29,8 @@ void CmdBuildViewTicketsPub::buildView()
     CmdBuildViewBase::buildView();
     std::shared_ptr<EventUI> asked = request();
     EventUI show(EventUI::SHOW, this, ViewTicketsPub::viewClass(), std::make_shared<DataBuilderTicketsPub>(),
-                 LayersList::POPUP, asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
+                 LayersList::POPUP,
+                 asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
     dispatch(show);
     activateTouchable(1);
 }

@@ -13,6 +13,7 @@
 #include "utils/external/PageFunctions.hpp"
 #include "utils/storage/LocalStorage.hpp"
 #include "utils/system/hasInternet.hpp"
+#include "utils/tween/removeDelayVantel.hpp"
 #include "platform/display/DelayedCall.hpp"
 #include "platform/display/Juggler.hpp"
 #include "platform/display/Stage.hpp"
@@ -29,9 +30,9 @@ void CmdLookPubBase::execute()
     if (ConfigApplication::PLATFORM_WEB) {
         auto user = injector().getInstance<ModelUser>()->user();
         // The page's first call back grants; PageFunctions takes the callback back at once.
-        PageFunctions::showOfferWall(user ? user->nid() : std::string(), ticketOffer(),
+        PageFunctions::showOfferWall(user ? user->nid() : std::string(), points().ticketOffer,
                                      [this, alive = keepAlive()] {
-                                         TrackerManager::getInstance().trackInsightsEID(grantEvent());
+                                         TrackerManager::getInstance().trackInsightsEID(points().grantEvent);
                                          ManagerAdColony::getInstance().removeListeners();
                                          grant();
                                          close();
@@ -49,7 +50,7 @@ void CmdLookPubBase::execute()
         close();
         return;
     }
-    TrackerManager::getInstance().trackInsightsEID(startEvent());
+    TrackerManager::getInstance().trackInsightsEID(points().startEvent);
     auto user = injector().getInstance<ModelUser>()->user();
     videos.setCustomID(user ? user->did() : std::string());
     listenToVideo();
@@ -83,7 +84,7 @@ void CmdLookPubBase::onRewarded()
 {
     // Holds itself: dropping the listeners drops what keeps the command alive.
     auto alive = keepAlive();
-    TrackerManager::getInstance().trackInsightsEID(grantEvent());
+    TrackerManager::getInstance().trackInsightsEID(points().grantEvent);
     ManagerAdColony::getInstance().removeListeners();
     endLimit();
     grant();
@@ -100,11 +101,9 @@ void CmdLookPubBase::onFailed()
 
 void CmdLookPubBase::grant()
 {
-    if (_granted)
-        return;
-    _granted = true;
     LocalStorage& storage = LocalStorage::getInstance();
-    storage.addData(counterKey(), storage.getData(counterKey()).toInt() + 1);
+    const char* counter = points().counterKey;
+    storage.addData(counter, storage.getData(counter).toInt() + 1);
 
     auto marketing = injector().getInstance<ModelMarketing>();
     auto modelUser = injector().getInstance<ModelUser>();
@@ -130,9 +129,7 @@ void CmdLookPubBase::close()
 
 void CmdLookPubBase::endLimit()
 {
-    if (auto pending = _limit.lock())
-        if (platform::display::Juggler* juggler = pending->juggler())
-            juggler->remove(pending.get());
+    removeDelayVantel(_limit.lock());
     _limit.reset();
 }
 

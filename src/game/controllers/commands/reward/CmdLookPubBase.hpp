@@ -28,13 +28,20 @@ public:
     void execute() override;
 
 protected:
+    // What tells the two rewards apart besides their hooks.
+    struct Points {
+        int startEvent;
+        int grantEvent;
+        // The flag handed to the page's offer wall.
+        bool ticketOffer;
+        // The day's count in the local store.
+        const char* counterKey;
+    };
+
+    virtual const Points& points() const = 0;
     virtual bool allowed(ModelMarketing& marketing) const = 0;
     // The video zone; "" is the network's default one.
     virtual std::string zone() const = 0;
-    virtual int startEvent() const = 0;
-    virtual int grantEvent() const = 0;
-    virtual bool ticketOffer() const = 0;
-    virtual const char* counterKey() const = 0;
     virtual void reward(VOUser& user, ModelMarketing& marketing) const = 0;
     virtual void afterReward(ModelMarketing& marketing) = 0;
 
@@ -51,7 +58,6 @@ private:
     platform::EventListener _onGoingOn;
     std::weak_ptr<platform::display::DelayedCall> _limit;
     bool _closed = false;
-    bool _granted = false;
 };
 
 } // namespace bramble

@@ -18,19 +18,11 @@ std::string CmdLookPubNotes::zone() const
     return ConfigAdColony::VIDEO_NOTES();
 }
 
-int CmdLookPubNotes::startEvent() const
+const CmdLookPubBase::Points& CmdLookPubNotes::points() const
 {
-    return InsightEvents::TRY_WATCH_PUB_NOTES;
-}
-
-int CmdLookPubNotes::grantEvent() const
-{
-    return InsightEvents::WATCH_VIDEO_SUCCESS_NOTES;
-}
-
-const char* CmdLookPubNotes::counterKey() const
-{
-    return ModelMarketing::PUB_NOTES_REWARD;
+    static const Points points{InsightEvents::TRY_WATCH_PUB_NOTES, InsightEvents::WATCH_VIDEO_SUCCESS_NOTES,
+                               false, ModelMarketing::PUB_NOTES_REWARD};
+    return points;
 }
 
 void CmdLookPubNotes::reward(VOUser& user, ModelMarketing& marketing) const

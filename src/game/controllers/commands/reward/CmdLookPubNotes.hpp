@@ -8,12 +8,9 @@ namespace bramble {
 // whether another may still be offered today.
 class CmdLookPubNotes : public CmdLookPubBase {
 protected:
+    const Points& points() const override;
     bool allowed(ModelMarketing& marketing) const override;
     std::string zone() const override;
-    int startEvent() const override;
-    int grantEvent() const override;
-    bool ticketOffer() const override { return false; }
-    const char* counterKey() const override;
     void reward(VOUser& user, ModelMarketing& marketing) const override;
     void afterReward(ModelMarketing& marketing) override;
 };

@@ -17,19 +17,11 @@ bool CmdLookPubTickets::allowed(ModelMarketing& marketing) const
     return marketing.canShowPubTicketReward();
 }
 
-int CmdLookPubTickets::startEvent() const
+const CmdLookPubBase::Points& CmdLookPubTickets::points() const
 {
-    return InsightEvents::TRY_WATCH_PUB_TICKET;
-}
-
-int CmdLookPubTickets::grantEvent() const
-{
-    return InsightEvents::WATCH_VIDEO_SUCCESS_TICKET;
-}
-
-const char* CmdLookPubTickets::counterKey() const
-{
-    return ModelMarketing::PUB_REWARD;
+    static const Points points{InsightEvents::TRY_WATCH_PUB_TICKET, InsightEvents::WATCH_VIDEO_SUCCESS_TICKET,
+                               true, ModelMarketing::PUB_REWARD};
+    return points;
 }
 
 void CmdLookPubTickets::reward(VOUser& user, ModelMarketing&) const

@@ -8,12 +8,9 @@ namespace bramble {
 // day's cap is reached.
 class CmdLookPubTickets : public CmdLookPubBase {
 protected:
+    const Points& points() const override;
     bool allowed(ModelMarketing& marketing) const override;
     std::string zone() const override { return {}; }
-    int startEvent() const override;
-    int grantEvent() const override;
-    bool ticketOffer() const override { return true; }
-    const char* counterKey() const override;
     void reward(VOUser& user, ModelMarketing& marketing) const override;
     void afterReward(ModelMarketing& marketing) override;
 };

@@ -65,7 +65,8 @@ protected:
         for (const char* type : {EventTicket::CMD_LOOK_PUB, EventUI::HIDE})
             context->eventDispatcher()->addEventListener(type, [this](platform::Event& event) {
                 if (auto* ui = dynamic_cast<EventUI*>(&event))
-                    heard.push_back(ui->type() + " " + ui->clazz().name() + " " + ui->layer() + " " + ui->transition());
+                    heard.push_back(ui->type() + " " + ui->clazz().name() + " " + ui->layer() + " " +
+                                    ui->transition());
                 else
                     heard.push_back(event.type());
             });
@@ -86,20 +87,7 @@ protected:
         return popup();
     }
 
-    std::shared_ptr<ViewTicketsPub> popup() const
-    {
-        return std::dynamic_pointer_cast<ViewTicketsPub>(stack()->findView(ViewTicketsPub::viewClass(), true));
-    }
-
-    void press(ViewTicketsPub& shown, const UIButton& button)
-    {
-        shown.setScaleX(0.5);
-        shown.setScaleY(0.5);
-        shown.setX(0);
-        shown.setY(0);
-        const auto bounds = button.content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
+    std::shared_ptr<ViewTicketsPub> popup() const { return livePopup<ViewTicketsPub>(); }
 
     testing_support::PhoneAds ads;
     std::shared_ptr<CappedMarketing> marketing = std::make_shared<CappedMarketing>();
@@ -173,12 +161,12 @@ TEST_F(CmdBuildViewTicketsPubTest, TheWatchButtonAsksForAVideoAndThePopupStaysOp
     auto shown = open();
     ASSERT_NE(shown, nullptr);
     runtime.advance(1);
-    press(*shown, *shown->lookButton());
+    pressAtHalfSize(*shown, *shown->lookButton());
     EXPECT_EQ(heard, Names{"EventTicket.CMD_LOOK_PUB"});
     runtime.advance(1);
     EXPECT_EQ(popup(), shown);
 
-    press(*shown, *shown->lookButton());
+    pressAtHalfSize(*shown, *shown->lookButton());
     EXPECT_EQ(heard.size(), 2u) << "every press asks again";
     heard.clear();
     shown->close();

@@ -103,7 +103,8 @@ TEST_F(CmdLookPubTest, ARewardedTicketVideoAddsATicketAndRestartsTheRefill)
     EXPECT_DOUBLE_EQ(user->user()->tsTicket(), static_cast<double>(getTimeStamp()));
     EXPECT_EQ(stored(ModelMarketing::PUB_REWARD).toInt(), 1);
     EXPECT_EQ(heard, (std::vector<std::string>{kWaiting, "save 1", kWaitingGone}));
-    EXPECT_EQ(eids(), (std::vector<int>{InsightEvents::TRY_WATCH_PUB_TICKET, InsightEvents::WATCH_VIDEO_SUCCESS_TICKET}));
+    EXPECT_EQ(eids(), (std::vector<int>{InsightEvents::TRY_WATCH_PUB_TICKET,
+                                        InsightEvents::WATCH_VIDEO_SUCCESS_TICKET}));
     EXPECT_FALSE(touchable());
     advance(1);
     EXPECT_TRUE(touchable());
@@ -128,7 +129,8 @@ TEST_F(CmdLookPubTest, TheDaysLastTicketVideoClosesThePopupAndTheNextRequestDoes
     store(ModelMarketing::PUB_REWARD, 9);
     tickets();
     ads.videos->status("V4VCReward|true");
-    EXPECT_EQ(heard, (std::vector<std::string>{kWaiting, "save 1", "UIEvent.HIDE ViewTicketsPub popup", kWaitingGone}));
+    EXPECT_EQ(heard, (std::vector<std::string>{kWaiting, "save 1", "UIEvent.HIDE ViewTicketsPub popup",
+                                               kWaitingGone}));
     heard.clear();
     advance(1);
     tickets();
@@ -144,7 +146,8 @@ TEST_F(CmdLookPubTest, ANotesVideoPaysTheSettingAndTellsTheHeaderWhetherAnotherM
     EXPECT_EQ(user->user()->hardMoney(), 25);
     EXPECT_EQ(stored(ModelMarketing::PUB_NOTES_REWARD).toInt(), 1);
     EXPECT_EQ(heard, (std::vector<std::string>{kWaiting, "save 1", "rewarded true", kWaitingGone}));
-    EXPECT_EQ(eids(), (std::vector<int>{InsightEvents::TRY_WATCH_PUB_NOTES, InsightEvents::WATCH_VIDEO_SUCCESS_NOTES}));
+    EXPECT_EQ(eids(), (std::vector<int>{InsightEvents::TRY_WATCH_PUB_NOTES,
+                                        InsightEvents::WATCH_VIDEO_SUCCESS_NOTES}));
 
     heard.clear();
     advance(1);
