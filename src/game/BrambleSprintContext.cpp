@@ -7,6 +7,7 @@
 #include "controllers/commands/ftu/mapTutorial.hpp"
 #include "controllers/commands/pack/mapEconomy.hpp"
 #include "controllers/commands/race/mapRace.hpp"
+#include "controllers/commands/reward/mapRewards.hpp"
 #include "controllers/commands/social/mapSocial.hpp"
 #include "controllers/commands/startUp/mapStartUp.hpp"
 #include "controllers/events/EventApplication.hpp"
@@ -49,6 +50,7 @@ void BrambleSprintContext::startup()
     mapRace(_wiring);
     mapStable(_wiring);
     mapEconomy(_wiring);
+    mapRewards(_wiring);
     mapCloud(_wiring);
     mapSocial(_wiring);
     mapTutorial(_wiring);

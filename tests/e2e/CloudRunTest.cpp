@@ -154,6 +154,26 @@ TEST(CloudRunTest, AMalformedConfigurationIsWarnedOfAndTheStartGoesOn)
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 }
 
+// A marketing list that names keys of the device's own store (the sound switch, the rating
+// prompt's answer) is told in the log for each of them, and the start goes on.
+TEST(CloudRunTest, AMarketingListNamingOtherKeysIsWarnedOfAndTheStartGoesOn)
+{
+    FakeGateway gateway(kSigning);
+    opensSessions(gateway);
+    gateway.answer("CloudService.getConfig",
+                   {FakeGateway::Answer::Kind::Result,
+                    Value::object({{"marketing", R"([{"key": "fx", "value": 0}, {"key": "rate_no_longer_ask", "value": 1},
+                                                     {"key": "rateStartAtNRaces", "value": 3}])"}})});
+    testing_support::TempDir storage;
+    const Outcome run = startToIntro(storage, againstGateway(gateway));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(countOf(lines(run.out), "UIEvent.CMD_BUILD_INTRO"), 1u) << run.out;
+    for (const char* refused : {"\"fx\"", "\"rate_no_longer_ask\""})
+        EXPECT_NE(run.err.find(refused), std::string::npos) << refused << "\n" << run.err;
+    EXPECT_EQ(run.err.find("rateStartAtNRaces"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+}
+
 // No service on the machine: the connection is refused at once and the start goes on offline.
 TEST(CloudRunTest, WithoutAServiceTheStartStillReachesTheIntro)
 {

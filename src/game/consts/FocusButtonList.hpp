@@ -52,7 +52,8 @@
     X(DIALOG_BUTTON_1, "dialog_button_1")                                                                    \
     X(DIALOG_BUTTON_2, "dialog_button_2")                                                                    \
     X(CONFLICT_LOCAL, "conflict_local")                                                                      \
-    X(CONFLICT_REMOTE, "conflict_remote")
+    X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
+    X(TICKETS_PUB_WATCH, "tickets_pub_watch")
 
 namespace bramble {
 
@@ -60,7 +61,8 @@ namespace bramble {
 // "adopt"; the garage its buy panel and item boxes; the header and the footer their rows; the map
 // its race buttons; the sponsor screens "active", "active_disabled" and "friend_farmer"; the
 // in-game dialog its buttons as shown, "dialog_button_1" and "dialog_button_2"; the save conflict
-// "conflict_local" and "conflict_remote". A screen answers none for an id that is not its own.
+// "conflict_local" and "conflict_remote"; the ad-for-tickets pop-up "tickets_pub_watch". A screen
+// answers none for an id that is not its own.
 class FocusButtonList {
 public:
     BRAMBLE_FOCUS_BUTTON_LIST(BRAMBLE_NAMED_CONST)

@@ -52,6 +52,13 @@ public:
     static constexpr int TRY_ACTIVE_SPONSOR = 180000;
     // A sponsor's own id adds its track id to this base.
     static constexpr int SUCCESS_ACTIVE_SPONSOR = 180000;
+    // Interstitials asked for and shown; rewarded videos started and rewarded.
+    static constexpr int TRY_WATCH_PUB = 190000;
+    static constexpr int SUCCESS_WATCH_PUB = 190001;
+    static constexpr int TRY_WATCH_PUB_TICKET = 190002;
+    static constexpr int TRY_WATCH_PUB_NOTES = 190003;
+    static constexpr int WATCH_VIDEO_SUCCESS_TICKET = 190012;
+    static constexpr int WATCH_VIDEO_SUCCESS_NOTES = 190013;
 };
 
 } // namespace bramble

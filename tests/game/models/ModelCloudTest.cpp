@@ -323,7 +323,7 @@ TEST_F(ModelCloudTest, TheConfigurationReachesThePacksTheMarketingAndTheDownload
     const std::string iaps = R"([{"id": "7", "product_id": "pack.small", "hard": 50}])";
     const Value config = Value::object({{"FBCredits", credits},
                                         {"iaps", iaps},
-                                        {"marketing", R"([{"key": "pub_races", "value": 3}])"},
+                                        {"marketing", R"([{"key": "pubStartAtNlevel", "value": 3}])"},
                                         {"minVersion", "1.0.0"},
                                         {"version", 12},
                                         {"xml", "https://cloud.test/data/12/"}});
@@ -335,8 +335,7 @@ TEST_F(ModelCloudTest, TheConfigurationReachesThePacksTheMarketingAndTheDownload
     EXPECT_EQ(packs->packs()[0]->productId(), "credits_1") << "the desktop sells through the page";
     EXPECT_EQ(packs->packs()[0]->hard(), 100);
     auto marketing = injector->getInstance<ModelMarketing>();
-    ASSERT_EQ(marketing->settings().size(), 1u);
-    EXPECT_EQ(marketing->settings()[0].key, "pub_races");
+    EXPECT_EQ(marketing->setting(ModelMarketing::PUB_START_AT_N_LEVEL), 3);
     EXPECT_EQ(download->folders, Lines{"1.0.0 12 https://cloud.test/data/12/"});
 
     useDevice(DeviceCase::Android);

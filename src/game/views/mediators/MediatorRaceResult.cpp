@@ -10,6 +10,7 @@
 #include "controllers/events/EventSocial.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "managers/pub/ManagerMoPub.hpp"
 #include "models/vos/VOFacebookShare.hpp"
 #include "models/vos/VORace.hpp"
 #include "models/vos/VOSocial.hpp"
@@ -101,6 +102,8 @@ std::shared_ptr<VOSocial> MediatorRaceResult::winShare()
 
 void MediatorRaceResult::share()
 {
+    // An interstitial still held would cover the story's dialog.
+    ManagerMoPub::getInstance().removeInterstitial();
     EventSocial request(EventSocial::CMD_SHARE, this, winShare());
     dispatch(request);
 }

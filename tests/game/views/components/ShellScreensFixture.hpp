@@ -18,6 +18,7 @@
 #include "views/mediators/MediatorIntro.hpp"
 #include "views/mediators/MediatorSplash.hpp"
 #include "views/mediators/MediatorWaiting.hpp"
+#include "views/components/uis/UIButton.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/display/TouchProcessor.hpp"
@@ -122,6 +123,24 @@ protected:
         runtime.step();
         stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
         runtime.step();
+    }
+
+    // The live pop-up of that class, or none.
+    template <class View> std::shared_ptr<View> livePopup() const
+    {
+        return std::dynamic_pointer_cast<View>(stack()->findView(View::viewClass(), true));
+    }
+
+    // A pop-up frame is wider and taller than the 800 x 600 stage: it is drawn at half size in the
+    // corner, so its button is where the player taps.
+    void pressAtHalfSize(bramble::PopupView& shown, const bramble::UIButton& button)
+    {
+        shown.setScaleX(0.5);
+        shown.setScaleY(0.5);
+        shown.setX(0);
+        shown.setY(0);
+        const auto bounds = button.content()->getBounds(stage.get());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
 
     bool withSplash = true;

@@ -14,6 +14,7 @@
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelFTU.hpp"
 #include "models/ModelUser.hpp"
+#include "models/tutorialRuns.hpp"
 #include "models/vos/VOFacebookShare.hpp"
 #include "models/vos/VOShopRecord.hpp"
 #include "models/vos/VOSocial.hpp"
@@ -130,8 +131,7 @@ CmdShopBase::Outcome CmdShopBase::purchase(VOShopRecord& vo, VOUser& user, const
 
 bool CmdShopBase::tutorialRuns()
 {
-    auto user = injector().getInstance<ModelUser>()->user();
-    return injector().getInstance<ModelFTU>()->getFTU() != nullptr && user && user->ftu() == 0;
+    return bramble::tutorialRuns(injector());
 }
 
 void CmdShopBase::requestShop()

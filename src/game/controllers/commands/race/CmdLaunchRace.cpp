@@ -9,6 +9,7 @@
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "managers/pub/ManagerMoPub.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelSponsors.hpp"
 #include "models/ModelUser.hpp"
@@ -27,6 +28,8 @@ namespace bramble {
 void CmdLaunchRace::execute()
 {
     CmdVantelBase::execute();
+    // Before the lock: dropping a shown interstitial gives touch back.
+    ManagerMoPub::getInstance().removeInterstitial();
     deactivateTouchable();
 
     auto request = event<EventRace>();

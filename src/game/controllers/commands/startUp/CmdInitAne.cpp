@@ -1,7 +1,9 @@
 #include "controllers/commands/startUp/CmdInitAne.hpp"
 
+#include "config/ConfigAdColony.hpp"
 #include "config/ConfigApplication.hpp"
 #include "config/ConfigFacebook.hpp"
+#include "config/ConfigMoPub.hpp"
 #include "controllers/commands/startUp/StartUpStep.hpp"
 #include "controllers/events/EventStartUp.hpp"
 #include "extensions/PushNotificationEvent.hpp"
@@ -12,6 +14,8 @@
 #include "fw/tools/system/SystemProperties.hpp"
 #include "managers/dialogs/Dialog.hpp"
 #include "managers/dialogs/InGameDialog.hpp"
+#include "managers/pub/ManagerAdColony.hpp"
+#include "managers/pub/ManagerMoPub.hpp"
 #include "models/ModelFacebook.hpp"
 #include "models/ModelInApp.hpp"
 #include "tracking/InsightEvents.hpp"
@@ -86,8 +90,15 @@ void CmdInitAne::execute()
 
 void CmdInitAne::listenOnMobile()
 {
-    // The ad networks, the jailbreak detector, the crash reporter, the install-source tracking and
-    // the attribution service are not linked into this build: those parts are skipped.
+    ManagerMoPub::getInstance().initialize(Consts::DEBUG ? ConfigMoPub::APPID_DEMO() : ConfigMoPub::APPID(),
+                                           Consts::DEBUG);
+    ManagerAdColony& videos = ManagerAdColony::getInstance();
+    videos.initialize(ConfigAdColony::APPID(), ConfigAdColony::V4VC(), ConfigAdColony::VIDEO(),
+                      ConfigAdColony::V4VC_NOTES(), ConfigAdColony::VIDEO_NOTES(), Consts::DEBUG);
+    videos.setCustomID(SystemProperties::deviceID());
+
+    // The jailbreak detector, the crash reporter, the install-source tracking and the attribution
+    // service are not linked into this build: those parts are skipped.
     notificationListener() = platform::EventListener([](platform::Event& event) {
         auto* pushEvent = dynamic_cast<PushNotificationEvent*>(&event);
         const platform::Value none;

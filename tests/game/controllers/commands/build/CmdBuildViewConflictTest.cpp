@@ -76,22 +76,8 @@ protected:
         return popup();
     }
 
-    std::shared_ptr<ViewConflict> popup() const
-    {
-        return std::dynamic_pointer_cast<ViewConflict>(stack()->findView(ViewConflict::viewClass(), true));
-    }
-
-    // The frame is wider and taller than the 800 x 600 stage: the pop-up is drawn at half size
-    // in the corner, so its buttons are where the player taps.
-    void press(ViewConflict& shown, const UIButton& button)
-    {
-        shown.setScaleX(0.5);
-        shown.setScaleY(0.5);
-        shown.setX(0);
-        shown.setY(0);
-        const auto bounds = button.content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
+    std::shared_ptr<ViewConflict> popup() const { return livePopup<ViewConflict>(); }
+    void press(ViewConflict& shown, const UIButton& button) { pressAtHalfSize(shown, button); }
 
     Names heard;
 };

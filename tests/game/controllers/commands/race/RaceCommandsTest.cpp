@@ -15,6 +15,7 @@
 #include "platform/mvc/CommandMap.hpp"
 
 #include "game/controllers/commands/GameCommandsFixture.hpp"
+#include "game/managers/pub/ScriptedAdNetworks.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "support/GameState.hpp"
 #include "support/RecordingLogger.hpp"
@@ -352,6 +353,23 @@ TEST_F(RaceCommandsTest, AFinishWithoutItsRaceOrOutcomeIsRefusedWithAWarning)
         EXPECT_TRUE(heard.empty());
         EXPECT_TRUE(touchable());
     }
+}
+
+// The launch first drops an interstitial still on screen, which gives touch back before the
+// race takes it.
+TEST_F(RaceCommandsTest, TheLaunchDropsAnInterstitialStillHeld)
+{
+    testing_support::PhoneAds ads;
+    ads.initialize();
+    int cancels = 0;
+    ManagerMoPub::getInstance().showInterstitial(nullptr, [&] { ++cancels; });
+    ads.interstitials->last()->notify(platform::device::InterstitialAd::Notice::Loaded);
+    ASSERT_TRUE(ManagerMoPub::getInstance().isShowing());
+    setTickets(5);
+    send(EventRace::CMD_LAUNCH, ranked);
+    EXPECT_FALSE(ManagerMoPub::getInstance().holdsInterstitial());
+    EXPECT_EQ(cancels, 0) << "a shown interstitial has no callbacks left";
+    EXPECT_EQ(heard.back(), screen("UIEvent.CMD_BUILD_RACE", "ViewRace", "screen", "RightToLeft"));
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "controllers/commands/startUp/CmdInitAne.hpp"
 
+#include "config/ConfigAdColony.hpp"
+#include "config/ConfigMoPub.hpp"
+#include "managers/pub/ManagerAdColony.hpp"
+#include "managers/pub/ManagerMoPub.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
+#include "game/managers/pub/ScriptedAdNetworks.hpp"
 #include "models/ModelFacebook.hpp"
 #include "models/ModelInApp.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
@@ -50,6 +55,8 @@ protected:
 TEST_F(CmdInitAneTest, DesktopSendsTheConnectionEventAndHandsOnFromTheStoreOnce)
 {
     expectConnectionPath("");
+    EXPECT_FALSE(ManagerMoPub::getInstance().isInitialized()) << "the desktop has no ad network";
+    EXPECT_FALSE(ManagerAdColony::getInstance().isInitialized());
 }
 
 TEST_F(CmdInitAneTest, WebBuildDoesTheSameWithThePageSource)
@@ -82,6 +89,8 @@ protected:
     void TearDown() override
     {
         PushPhone::undo();
+        ManagerMoPub::resetForTest();
+        ManagerAdColony::resetForTest();
         CmdInitAneTest::TearDown();
     }
     void startPhone(const platform::Value& arguments)
@@ -123,6 +132,26 @@ TEST_F(CmdInitAnePhoneTest, ACampaignLaunchSendsBothEventsWithItsSourceAndNoNoti
         platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}}));
     EXPECT_EQ(Consts::TRAFFIC_SOURCE, fromNotification);
     EXPECT_EQ(sources().back(), "11000 " + fromNotification);
+}
+
+TEST_F(CmdInitAnePhoneTest, BothAdNetworksAreSetUpWithTheConfiguredIdsAndTheDeviceId)
+{
+    auto interstitials = std::make_shared<testing_support::ScriptedInterstitialNetwork>();
+    auto videos = std::make_shared<testing_support::ScriptedVideoNetwork>();
+    startPhone(platform::Value::array());
+    platform::device::NativeExtensions::install(platform::device::InterstitialAdExtension::name(), interstitials);
+    platform::device::NativeExtensions::install(platform::device::VideoAdExtension::name(), videos);
+    run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+
+    EXPECT_TRUE(ManagerMoPub::getInstance().isInitialized());
+    EXPECT_EQ(ManagerMoPub::getInstance().adUnitId(), ConfigMoPub::APPID());
+    EXPECT_TRUE(ManagerAdColony::getInstance().isSupported());
+    EXPECT_EQ(videos->configured, std::vector<std::string>{"1.0 " + ConfigAdColony::APPID()});
+    EXPECT_EQ(videos->configuredZones, (std::vector<std::string>{ConfigAdColony::VIDEO(), ConfigAdColony::V4VC(),
+                                                                 ConfigAdColony::VIDEO_NOTES(),
+                                                                 ConfigAdColony::V4VC_NOTES()}));
+    EXPECT_EQ(videos->customId, SystemProperties::deviceID());
+    EXPECT_EQ(count(EventStartUp::CMD_PREPARE_DATAS), 1u);
 }
 
 } // namespace
