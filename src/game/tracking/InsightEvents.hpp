@@ -52,6 +52,9 @@ public:
     static constexpr int TRY_ACTIVE_SPONSOR = 180000;
     // A sponsor's own id adds its track id to this base.
     static constexpr int SUCCESS_ACTIVE_SPONSOR = 180000;
+    // The rate prompt shown, and its rate button opening the store.
+    static constexpr int PUSH_APP_NOTATION = 180500;
+    static constexpr int PUSH_TRY_NOTATION = 180501;
 };
 
 } // namespace bramble
