@@ -52,7 +52,8 @@
     X(DIALOG_BUTTON_1, "dialog_button_1")                                                                    \
     X(DIALOG_BUTTON_2, "dialog_button_2")                                                                    \
     X(CONFLICT_LOCAL, "conflict_local")                                                                      \
-    X(CONFLICT_REMOTE, "conflict_remote")
+    X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
+    X(LEVEL_UP_SHARE, "level_up_share")
 
 namespace bramble {
 

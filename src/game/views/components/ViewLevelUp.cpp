@@ -1,5 +1,6 @@
 #include "views/components/ViewLevelUp.hpp"
 
+#include "consts/FocusButtonList.hpp"
 #include "consts/TextKeys.hpp"
 #include "consts/sounds/SoundsList.hpp"
 #include "controllers/commands/build/datas/DataBuilderLevelUp.hpp"
@@ -87,6 +88,13 @@ void ViewLevelUp::onShare()
     auto user = _user;
     close();
     dispatchSignal(SHARE, user);
+}
+
+std::shared_ptr<IFocusButton> ViewLevelUp::getFocusButton(const std::string& buttonId)
+{
+    if (_sharing || buttonId != FocusButtonList::LEVEL_UP_SHARE)
+        return nullptr;
+    return _btnShare;
 }
 
 void ViewLevelUp::remove()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ListenerHandle.hpp"
+#include "views/components/IFocusView.hpp"
 #include "views/components/PopupView.hpp"
 
 #include <memory>
@@ -14,8 +15,8 @@ class UIBigButton;
 class VOUser;
 
 // The new level with its currency reward and the full tickets, and a button to share it.
-// It shows the player as the pop-up was built.
-class ViewLevelUp : public PopupView {
+// It shows the player as the pop-up was built. Its share button is handed out for presses.
+class ViewLevelUp : public PopupView, public IFocusView {
 public:
     static constexpr const char* NAME = "ViewLevelUp";
     static constexpr const char* LAYOUT = "popupLevelUp";
@@ -36,6 +37,8 @@ public:
     void update(std::shared_ptr<IDataBuilder> record) override;
     void show(const std::string& transition = "none") override;
     void remove() override;
+    // "level_up_share" gives the share button until it was pressed.
+    std::shared_ptr<IFocusButton> getFocusButton(const std::string& buttonId) override;
 
     const std::shared_ptr<UIBigButton>& shareButton() const { return _btnShare; }
     const std::shared_ptr<VOUser>& user() const { return _user; }

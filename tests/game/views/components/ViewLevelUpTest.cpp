@@ -150,7 +150,10 @@ TEST_F(ViewLevelUpTest, ShareClosesThePopupAndAsksForTheStoryJustAfterTheSlide)
 {
     auto popup = open(12, 0, 50);
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getFocusButton("level_up_share"), popup->shareButton());
+    EXPECT_EQ(popup->getFocusButton("race_continue"), nullptr);
     tapOn(*popup->shareButton());
+    EXPECT_EQ(popup->getFocusButton("level_up_share"), nullptr) << "pressed once";
     tapOn(*popup->shareButton());
     runtime.advance(0.2);
     EXPECT_TRUE(shared.empty()) << "not during the slide";
