@@ -123,6 +123,12 @@ protected:
         stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
         runtime.step();
     }
+    // The middle of a widget on the stage.
+    void tapOn(const bramble::BasicUI& widget)
+    {
+        const auto bounds = widget.content()->getBounds(stage.get());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
 
     bool withSplash = true;
     std::vector<platform::Value> startViews;

@@ -98,12 +98,6 @@ protected:
         return part && part->visible();
     }
 
-    void tapOn(const UIButton& button)
-    {
-        const auto bounds = button.content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
-
     std::vector<std::shared_ptr<VOSocial>> shared;
 };
 

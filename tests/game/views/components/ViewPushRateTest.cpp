@@ -98,12 +98,6 @@ protected:
         return popup;
     }
 
-    void tapOn(const bramble::UIButton& button)
-    {
-        const auto bounds = button.content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
-
     static std::string stored(const std::string& key)
     {
         const platform::Value value = LocalStorage::getInstance().getData(key);
