@@ -53,7 +53,8 @@
     X(DIALOG_BUTTON_2, "dialog_button_2")                                                                    \
     X(CONFLICT_LOCAL, "conflict_local")                                                                      \
     X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
-    X(TICKETS_PUB_WATCH, "tickets_pub_watch")
+    X(TICKETS_PUB_WATCH, "tickets_pub_watch")                                                                \
+    X(LEVEL_UP_SHARE, "level_up_share")
 
 namespace bramble {
 

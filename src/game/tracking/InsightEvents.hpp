@@ -59,6 +59,9 @@ public:
     static constexpr int TRY_WATCH_PUB_NOTES = 190003;
     static constexpr int WATCH_VIDEO_SUCCESS_TICKET = 190012;
     static constexpr int WATCH_VIDEO_SUCCESS_NOTES = 190013;
+    // The rate prompt shown, and its rate button opening the store.
+    static constexpr int PUSH_APP_NOTATION = 180500;
+    static constexpr int PUSH_TRY_NOTATION = 180501;
 };
 
 } // namespace bramble

@@ -7,6 +7,7 @@ namespace platform::device {
 
 // Opens a web address in a new browser window. The address is handed to the system's opener
 // as one argument, never through a shell, and only http and https addresses are let through.
+// On Linux the opener is xdg-open; where it is missing the address is logged instead.
 class Browser {
 public:
     using Opener = std::function<bool(const std::string& address)>;

@@ -24,15 +24,16 @@ std::string constantNameOf(std::string_view id)
 
 } // namespace
 
-// The tutorial's forty-two, the in-game dialog's two buttons and the save conflict's two.
-TEST(FocusButtonListTest, FortySevenDistinctIdsNamedByTheirText)
+// The tutorial's forty-two, the in-game dialog's two buttons, the save conflict's two, the
+// ad-for-tickets pop-up's watch button and the level-up pop-up's share button.
+TEST(FocusButtonListTest, FortyEightDistinctIdsNamedByTheirText)
 {
     std::set<std::string_view> ids;
     for (const auto& entry : FocusButtonList::entries()) {
         EXPECT_EQ(entry.name, constantNameOf(entry.value));
         ids.insert(entry.value);
     }
-    EXPECT_EQ(FocusButtonList::entries().size(), 47u);
-    EXPECT_EQ(ids.size(), 47u);
+    EXPECT_EQ(FocusButtonList::entries().size(), 48u);
+    EXPECT_EQ(ids.size(), 48u);
     EXPECT_STREQ(FocusButtonList::BUY_SOFT, "buySoft");
 }

@@ -124,6 +124,12 @@ protected:
         stage->touchProcessor().enqueue(0, platform::display::TouchPhase::Ended, x, y);
         runtime.step();
     }
+    // The middle of a widget on the stage.
+    void tapOn(const bramble::BasicUI& widget)
+    {
+        const auto bounds = widget.content()->getBounds(stage.get());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
 
     // The live pop-up of that class, or none.
     template <class View> std::shared_ptr<View> livePopup() const

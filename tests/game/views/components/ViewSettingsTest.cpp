@@ -73,13 +73,6 @@ protected:
         return popup;
     }
 
-    // The middle of a widget on the stage.
-    void tapOn(const bramble::UIButton& button)
-    {
-        const auto bounds = button.content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
-
     static std::string text(const ViewSettings& popup, const char* name)
     {
         auto field = std::dynamic_pointer_cast<platform::display::TextField>(popup.resolveUI(name));

@@ -2,6 +2,7 @@
 
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
+#include "vantel/ui/BasicUI.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "vantel/utils/ScaleFactor.hpp"
 #include "platform/audio/SilentMixer.hpp"
@@ -162,6 +163,12 @@ protected:
     {
         press(x, y);
         release(x, y);
+    }
+    // The middle of a widget on the stage.
+    void tapOn(const bramble::BasicUI& widget)
+    {
+        const auto bounds = widget.content()->getBounds(stage.get());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
 
     std::shared_ptr<platform::display::Stage> stage;

@@ -1,15 +1,28 @@
 #include "controllers/commands/build/CmdBuildViewBase.hpp"
 
+#include "consts/LayersList.hpp"
+#include "consts/TransitionsList.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/utils/GetVantelAssets.hpp"
 #include "platform/display/TextureAtlas.hpp"
+
+#include <utility>
 
 namespace bramble {
 
 std::shared_ptr<EventUI> CmdBuildViewBase::request() const
 {
     return event<EventUI>();
+}
+
+void CmdBuildViewBase::showPopup(const ViewClass& clazz, std::shared_ptr<IDataBuilder> record)
+{
+    std::shared_ptr<EventUI> asked = request();
+    EventUI show(EventUI::SHOW, this, clazz, std::move(record), LayersList::POPUP,
+                 asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
+    dispatch(show);
+    activateTouchable(1);
 }
 
 void CmdBuildViewBase::loadView(const std::vector<std::string>& names)

@@ -11,6 +11,8 @@
 namespace bramble {
 
 class EventUI;
+class IDataBuilder;
+class ViewClass;
 
 // Base of the screen-building commands. A build command locks touch in execute(), makes sure
 // its screen's atlases are on the GPU with loadView() (or load() first for another folder),
@@ -34,6 +36,9 @@ protected:
               std::function<void()> callBack = nullptr);
     // Empty here; each build command shows its screen from it.
     virtual void buildView() {}
+    // Shows the pop-up on "popup" with the request's transition ("RightToLeft" without one) and
+    // gives touch back one second later.
+    void showPopup(const ViewClass& clazz, std::shared_ptr<IDataBuilder> record);
 
 private:
     void loadNext();

@@ -1,10 +1,15 @@
 #include "controllers/commands/pack/mapEconomy.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/build/CmdBuildViewLevelUp.hpp"
+#include "controllers/commands/build/CmdBuildViewPushRate.hpp"
+#include "controllers/events/EventUI.hpp"
 #include "models/ModelInApp.hpp"
 #include "models/ModelMarketing.hpp"
 #include "models/ModelPacks.hpp"
 #include "models/ModelTransactions.hpp"
+#include "views/mediators/MediatorLevelUp.hpp"
+#include "views/mediators/MediatorPushRate.hpp"
 
 namespace bramble {
 
@@ -14,6 +19,13 @@ void mapEconomy(Wiring& wiring)
     wiring.singleton<ModelInApp>();
     wiring.singleton<ModelMarketing>();
     wiring.singleton<ModelPacks>();
+
+    // The level-up pop-up and the rate prompt. The like prompt is built by no request, so the
+    // context maps neither its request nor its screen.
+    wiring.view<ViewLevelUp, MediatorLevelUp>();
+    wiring.view<ViewPushRate, MediatorPushRate>();
+    wiring.command<CmdBuildViewLevelUp, EventUI>(EventUI::CMD_BUILD_LEVEL_UP);
+    wiring.command<CmdBuildViewPushRate, EventUI>(EventUI::CMD_BUILD_PUSH_RATE);
 }
 
 } // namespace bramble

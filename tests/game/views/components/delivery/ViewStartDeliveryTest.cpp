@@ -87,12 +87,6 @@ protected:
     std::string count() const { return text("txtCount"); }
     std::string price() const { return text("sBtnSkip.txtPrice"); }
 
-    void tapOn(const bramble::UIButton& button)
-    {
-        const auto bounds = button.content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
-
     std::shared_ptr<ViewStartDelivery> popup;
     Names signals;
     std::vector<std::shared_ptr<bramble::IDeliverable>> bought;
