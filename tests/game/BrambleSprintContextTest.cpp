@@ -140,6 +140,7 @@ const std::vector<CommandRow> kCommands = {
     {"UIEvent.CMD_BUILD_END_DELIVERY_ANIMAL", "CmdBuildViewEndDeliveryAnimal", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_END_DELIVERY_ITEM", "CmdBuildViewEndDeliveryItem", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_PUSH_RATE", "CmdBuildViewPushRate", "EventUI", Always, Wired},
+    {"UIEvent.CMD_BUILD_PUSH_LIKE", "CmdBuildViewPushLike", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_PUSH_CONNECT", "CmdBuildViewPushConnect", "EventUI", Always, Missing},
     {"EventApplication.CMD_START_VIEWS", "CmdStartViews", "EventApplication", Always, Wired},
     {"EventApplication.CMD_REBOOT", "CmdReboot", "EventApplication", Always, Wired},
@@ -230,6 +231,7 @@ const std::vector<ViewRow> kViews = {
     {"ViewWaiting", "MediatorWaiting", Wired},
     {"ViewFTU", "MediatorFTU", Missing},
     {"ViewPushRate", "MediatorPushRate", Wired},
+    {"ViewPushLike", "MediatorPushLike", Wired},
     {"ViewPushConnect", "MediatorPushConnect", Missing},
 };
 // clang-format on
@@ -428,7 +430,7 @@ const CommandRow* findRow(const std::string& type, const std::string& eventClass
 
 TEST_F(ContextWiring, EveryMappedRequestRunsItsCommandForItsEventClassOnly)
 {
-    EXPECT_EQ(kCommands.size(), 94u);
+    EXPECT_EQ(kCommands.size(), 95u);
     EXPECT_EQ(std::count_if(kCommands.begin(), kCommands.end(), [](const auto& r) { return r.runs == Once; }),
               15);
     boot(true);
@@ -507,7 +509,7 @@ TEST_F(ContextWiring, EveryMappedRequestRunsItsCommandForItsEventClassOnly)
 
 TEST_F(ContextWiring, EveryMappedScreenGetsItsMediatorBelowTheRoot)
 {
-    EXPECT_EQ(kViews.size() + 1, 33u);
+    EXPECT_EQ(kViews.size() + 1, 34u);
     boot(true);
     auto stageMediator = context->mediatorMap().retrieveMediator(root.get());
     ASSERT_NE(stageMediator, nullptr);
