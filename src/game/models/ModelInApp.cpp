@@ -373,8 +373,8 @@ void ModelInApp::nextPending()
         finishPending();
         return;
     }
-    auto transaction = _pending.back();
-    _pending.pop_back();
+    auto transaction = _pending.front();
+    _pending.erase(_pending.begin());
     if (transaction->verified()) {
         // Credited when it was marked: only its consumption is left.
         consumePending(transaction);
