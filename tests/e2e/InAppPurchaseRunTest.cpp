@@ -36,7 +36,9 @@
 
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "game/managers/dialogs/FakeNativeDialog.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/LoopbackServer.hpp"
+#include "support/models/PhoneStoreModels.hpp"
 #include "support/ManualRuntime.hpp"
 #include "support/ScriptedStore.hpp"
 #include "support/TestPaths.hpp"
@@ -56,64 +58,18 @@ using platform::Value;
 
 const std::string kBills = "com.quorvel.bramblesprint.pack_bills_1"; // 20 hard currency
 
-class Network : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return true; }
-};
-
-class QuietCloudSave : public ModelCloudSave {
-public:
-    void saveCloud() override {}
-};
-
-// One run of the game on the phone: its models over the database file, its client on the
-// service's port.
+// A start of the game's models on the phone, its client on the service's port.
 struct PhoneRun {
     PhoneRun(int port, const std::string& deviceId)
     {
         platform::storage::Settings::overrideForTest("cloud.host.prod", "http://127.0.0.1:" + std::to_string(port));
         ConfigCloud::reset();
         client = std::make_shared<AMFCloudService>(AMFCloudService::Options{e2e::kTestCloudSigning, 3});
-        storage = std::make_shared<SQLStorage>();
-        storage->openDB("DBBrambleSprint");
-        auto ftu = std::make_shared<ModelFTU>();
-        for (ModelStorage* model : std::initializer_list<ModelStorage*>{users.get(), transactions.get(), ftu.get()})
-            model->setStorage(storage);
-        save->setStorage(storage);
-        save->setModels({users, nullptr, nullptr, nullptr, nullptr, nullptr, transactions, ftu}, users);
-        save->buildDB();
-        save->pullDB();
-        if (!users->user())
-            users->create();
-        users->user()->setDid(deviceId);
-        injector->mapValue<platform::EventDispatcher>(bus);
-        injector->mapValue<ModelSave>(save);
-        injector->mapValue<ModelUser>(users);
-        injector->mapValue<ModelFTU>(ftu);
-        injector->mapValue<ModelTransactions>(transactions);
-        injector->mapValue<ICloudService>(std::static_pointer_cast<ICloudService>(client));
-        injector->mapSingleton<ModelPacks>();
-        injector->mapSingleton<ModelMarketing>();
-        injector->mapSingleton<ModelDownload>();
-        injector->mapSingleton<ModelCloud>();
-        injector->mapValue<ModelCloudSave>(std::make_shared<QuietCloudSave>());
-        injector->mapSingleton<ModelInApp>();
-        commands->mapEvent<CmdSave, EventApplication>(EventApplication::CMD_SAVE);
-        inApp = injector->getInstance<ModelInApp>();
-        cloud = injector->getInstance<ModelCloud>();
+        models = std::make_unique<testing_support::PhoneStoreModels>(client, deviceId);
     }
 
-    std::shared_ptr<platform::EventDispatcher> bus = std::make_shared<platform::EventDispatcher>();
-    std::shared_ptr<platform::mvc::Injector> injector = std::make_shared<platform::mvc::Injector>();
-    std::unique_ptr<platform::mvc::CommandMap> commands = std::make_unique<platform::mvc::CommandMap>(bus, injector);
     std::shared_ptr<AMFCloudService> client;
-    std::shared_ptr<SQLStorage> storage;
-    std::shared_ptr<ModelUser> users = std::make_shared<ModelUser>();
-    std::shared_ptr<ModelTransactions> transactions = std::make_shared<ModelTransactions>();
-    std::shared_ptr<ModelSave> save = std::make_shared<ModelSave>();
-    std::shared_ptr<ModelInApp> inApp;
-    std::shared_ptr<ModelCloud> cloud;
+    std::unique_ptr<testing_support::PhoneStoreModels> models;
 };
 
 class InAppPurchaseRunTest : public testing_support::ManualRuntime {
@@ -129,7 +85,7 @@ protected:
         Consts::BASE_URL.clear();
         platform::device::Device::setFacts(testing_support::deviceFacts(testing_support::DeviceCase::Android));
         SystemProperties::reset();
-        platform::device::NativeExtensions::install(Network::name(), std::make_shared<Network>());
+        testing_support::FakeNetworkInfo::install();
         store = ScriptedStore::install();
         dialogs = dialog_test::FakeNativeDialog::install();
         ASSERT_FALSE(platform::storage::Settings::getString("inapp.testStoreKey").empty())
@@ -164,11 +120,11 @@ protected:
         store->setListener(nullptr);
         game = std::make_unique<PhoneRun>(port, "e2e-phone-1");
         bool authenticated = false;
-        game->cloud->authenticate([&] { authenticated = true; }, [&] { authenticated = true; });
+        game->models->cloud->authenticate([&] { authenticated = true; }, [&] { authenticated = true; });
         ASSERT_TRUE(pump([&] { return authenticated; }));
-        ASSERT_FALSE(game->cloud->isSessionExpired()) << "no session with the service at " << ConfigCloud::URL();
+        ASSERT_FALSE(game->models->cloud->isSessionExpired()) << "no session with the service at " << ConfigCloud::URL();
         bool started = false;
-        game->inApp->init([&] { started = true; });
+        game->models->inApp->init([&] { started = true; });
         store->started();
         ASSERT_TRUE(started);
     }
@@ -182,10 +138,10 @@ protected:
         });
     }
 
-    int hard() { return game->users->user()->hardMoney(); }
+    int hard() { return game->models->users->user()->hardMoney(); }
     std::size_t pendingRows()
     {
-        auto rows = game->storage->request("SELECT id FROM transactions");
+        auto rows = game->models->storage->request("SELECT id FROM transactions");
         return rows ? rows->size() : 0;
     }
 
@@ -193,11 +149,11 @@ protected:
     std::optional<bool> purchase(const std::function<void()>& answer = {})
     {
         std::optional<bool> ended;
-        auto pack = game->injector->getInstance<ModelPacks>()->getPackByProductId(kBills, true);
+        auto pack = game->models->injector->getInstance<ModelPacks>()->getPackByProductId(kBills, true);
         EXPECT_NE(pack, nullptr) << "the service's configuration sells the pack";
         if (!pack)
             return std::nullopt;
-        game->inApp->makePurchase(pack, [&](bool verified) { ended = verified; }, nullptr, [&] { ended = false; });
+        game->models->inApp->makePurchase(pack, [&](bool verified) { ended = verified; }, nullptr, [&] { ended = false; });
         if (answer)
             answer();
         else
@@ -231,7 +187,7 @@ TEST_F(InAppPurchaseRunTest, AVerifiedPurchaseIsCreditedOnceAndConsumed)
     start(service->port());
     EXPECT_EQ(hard(), before + 20);
     bool done = false;
-    game->inApp->verifyPendingTransactions([&] { done = true; });
+    game->models->inApp->verifyPendingTransactions([&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(store->consumptions.size(), 1u);
 }
@@ -256,7 +212,7 @@ TEST_F(InAppPurchaseRunTest, ACheckWithoutAnAnswerIsKeptAndCreditedOnceAtTheNext
     start(service->port());
     EXPECT_EQ(hard(), before);
     bool done = false;
-    game->inApp->verifyPendingTransactions([&] { done = true; });
+    game->models->inApp->verifyPendingTransactions([&] { done = true; });
     ASSERT_TRUE(pump([&] { return done || !store->consumptions.empty(); }));
     ASSERT_EQ(store->consumptions.size(), 1u);
     store->consumed();
@@ -268,7 +224,7 @@ TEST_F(InAppPurchaseRunTest, ACheckWithoutAnAnswerIsKeptAndCreditedOnceAtTheNext
     start(service->port());
     EXPECT_EQ(hard(), before + 20);
     done = false;
-    game->inApp->verifyPendingTransactions([&] { done = true; });
+    game->models->inApp->verifyPendingTransactions([&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(store->consumptions.size(), 1u);
 }

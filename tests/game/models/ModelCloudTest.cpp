@@ -25,6 +25,7 @@
 
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
 #include "support/SilentListener.hpp"
 
@@ -47,12 +48,7 @@ using Lines = std::vector<std::string>;
 const std::string kShow = "UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft";
 const std::string kHide = "UIEvent.HIDE ViewWaiting high RightToLeft";
 
-class FakeNetworkInfo : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return connected; }
-    bool connected = true;
-};
+using testing_support::FakeNetworkInfo;
 
 // What the configuration hands on to the data-file download, without fetching anything.
 class RecordingDownload : public ModelDownload {

@@ -21,7 +21,9 @@
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "game/managers/dialogs/FakeNativeDialog.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
+#include "support/models/PhoneStoreModels.hpp"
 #include "support/ScriptedStore.hpp"
 #include "support/TestPaths.hpp"
 
@@ -47,19 +49,6 @@ const std::string kHide = "UIEvent.HIDE ViewWaiting high RightToLeft";
 const std::string kSave = "EventApplication.CMD_SAVE";
 const std::string kEuro = "EventPack.CMD_GET_EURO_PRICE";
 
-class PhoneNetwork : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return connected; }
-    bool connected = true;
-};
-
-// The pushes of the cloud save are not this model's.
-class QuietCloudSave : public ModelCloudSave {
-public:
-    void saveCloud() override {}
-};
-
 // The phone's store model over the real database, the save command, a recording cloud client,
 // the scripted store and the phone's native dialogs. `openRun()` stands for one run of the game
 // over the database file: a new one reads what the last one left.
@@ -73,7 +62,7 @@ protected:
         platform::storage::Settings::overrideForTest(SQLStorage::KEY_SETTING, "k3yTextForTests!");
         platform::device::Device::setFacts(testing_support::deviceFacts(DeviceCase::Android));
         SystemProperties::reset();
-        platform::device::NativeExtensions::install(PhoneNetwork::name(), network);
+        network = testing_support::FakeNetworkInfo::install();
         store = ScriptedStore::install();
         dialogs = dialog_test::FakeNativeDialog::install();
         openRun();
@@ -91,42 +80,18 @@ protected:
 
     void openRun()
     {
-        bus = std::make_shared<platform::EventDispatcher>();
-        injector = std::make_shared<platform::mvc::Injector>();
-        commands = std::make_unique<platform::mvc::CommandMap>(bus, injector);
         cloud = std::make_shared<RecordingCloudService>();
-        storage = std::make_shared<SQLStorage>();
-        storage->openDB("DBBrambleSprint");
-        users = std::make_shared<ModelUser>();
-        transactions = std::make_shared<ModelTransactions>();
-        auto ftu = std::make_shared<ModelFTU>();
-        for (ModelStorage* model : std::initializer_list<ModelStorage*>{users.get(), transactions.get(), ftu.get()})
-            model->setStorage(storage);
-        save = std::make_shared<ModelSave>();
-        save->setStorage(storage);
-        save->setModels({users, nullptr, nullptr, nullptr, nullptr, nullptr, transactions, ftu}, users);
-        save->buildDB();
-        save->pullDB();
-        if (!users->user())
-            users->create();
-        injector->mapValue<platform::EventDispatcher>(bus);
-        injector->mapValue<ModelSave>(save);
-        injector->mapValue<ModelUser>(users);
-        injector->mapValue<ModelFTU>(ftu);
-        injector->mapValue<ModelTransactions>(transactions);
-        injector->mapValue<ICloudService>(cloud);
-        injector->mapSingleton<ModelPacks>();
-        injector->mapSingleton<ModelMarketing>();
-        injector->mapSingleton<ModelDownload>();
-        injector->mapSingleton<ModelCloud>();
-        injector->mapValue<ModelCloudSave>(std::make_shared<QuietCloudSave>());
-        injector->mapSingleton<ModelInApp>();
-        commands->mapEvent<CmdSave, EventApplication>(EventApplication::CMD_SAVE);
+        run = std::make_unique<testing_support::PhoneStoreModels>(cloud, "phone-1");
+        bus = run->bus;
+        injector = run->injector;
+        storage = run->storage;
+        users = run->users;
+        transactions = run->transactions;
         heard.clear();
         hear({EventUI::CMD_BUILD_WAITING, EventUI::HIDE, kSave, kEuro});
         packs()->setPacks(Value(R"([{"id":"1","product_id":"notes.small","hard":50,"order":1,"active":1},
                                     {"id":"2","product_id":"coins.big","soft":5000,"order":2,"active":1}])"));
-        model = injector->getInstance<ModelInApp>();
+        model = run->inApp;
     }
 
     // The game stops: nothing of this run answers any more.
@@ -134,9 +99,10 @@ protected:
     {
         model.reset();
         store->setListener(nullptr);
-        commands.reset();
-        injector.reset();
         storage.reset();
+        users.reset();
+        transactions.reset();
+        run.reset();
     }
 
     std::shared_ptr<ModelPacks> packs() { return injector->getInstance<ModelPacks>(); }
@@ -196,14 +162,14 @@ protected:
 
     testing_support::TempDir _dir;
     std::filesystem::path _oldStorage;
-    std::shared_ptr<PhoneNetwork> network = std::make_shared<PhoneNetwork>();
+    std::shared_ptr<testing_support::FakeNetworkInfo> network;
+    std::unique_ptr<testing_support::PhoneStoreModels> run;
     std::shared_ptr<ScriptedStore> store;
     std::shared_ptr<dialog_test::FakeNativeDialog> dialogs;
     std::shared_ptr<RecordingCloudService> cloud;
     std::shared_ptr<SQLStorage> storage;
     std::shared_ptr<ModelUser> users;
     std::shared_ptr<ModelTransactions> transactions;
-    std::shared_ptr<ModelSave> save;
     std::shared_ptr<ModelInApp> model;
 };
 

@@ -36,25 +36,27 @@ void CmdGetEuroPrice::execute()
 
 void CmdGetEuroPrice::askExchangeRate()
 {
-    injector().getInstance<ModelCloud>()->getExchangeRate(
-        _pack->currency(), [this, alive = keepAlive()](const platform::Value& result) { onExchangeRate(result); },
-        [this, alive = keepAlive()] {
-            if (++_try < TRY_MAX)
-                askExchangeRate();
-            else
-                Log::w("Warning : CmdGetEuroPrice :: no exchange rate; the payment is not reported", this);
-        });
+    askRate(&ModelCloud::getExchangeRate, &CmdGetEuroPrice::onExchangeRate, &CmdGetEuroPrice::askExchangeRate);
 }
 
 void CmdGetEuroPrice::askAppleRate()
 {
-    injector().getInstance<ModelCloud>()->getAppleRates(
-        _pack->currency(), [this, alive = keepAlive()](const platform::Value& result) { onAppleRate(result); },
-        [this, alive = keepAlive()] {
+    askRate(&ModelCloud::getAppleRates, &CmdGetEuroPrice::onAppleRate, &CmdGetEuroPrice::askAppleRate);
+}
+
+void CmdGetEuroPrice::askRate(RateCall call, void (CmdGetEuroPrice::*answered)(const platform::Value&),
+                              void (CmdGetEuroPrice::*again)())
+{
+    auto cloud = injector().getInstance<ModelCloud>();
+    ((*cloud).*call)(
+        _pack->currency(),
+        [this, alive = keepAlive(), answered](const platform::Value& result) { (this->*answered)(result); },
+        [this, alive = keepAlive(), again] {
+            // One counter for both rates: it starts again once the exchange rate came.
             if (++_try < TRY_MAX)
-                askAppleRate();
+                (this->*again)();
             else
-                Log::w("Warning : CmdGetEuroPrice :: no store rate; the payment is not reported", this);
+                Log::w("Warning : CmdGetEuroPrice :: a rate could not be had; the payment is not reported", this);
         });
 }
 

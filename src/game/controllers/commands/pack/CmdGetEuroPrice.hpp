@@ -4,9 +4,13 @@
 #include "models/vos/VOPack.hpp"
 #include "platform/core/Value.hpp"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace bramble {
+
+class ModelCloud;
 
 // The payment event of a pack just bought: {"amount", "amount_euro", "currency"}.
 platform::Value paymentPayload(double amount, double amountEuro, const std::string& currency);
@@ -21,8 +25,14 @@ public:
     void execute() override;
 
 private:
+    using RateCall = void (ModelCloud::*)(const std::string&, std::function<void(const platform::Value&)>,
+                                          std::function<void()>);
+
     void askExchangeRate();
     void askAppleRate();
+    // Asks for one rate; a failure asks again while tries are left.
+    void askRate(RateCall call, void (CmdGetEuroPrice::*answered)(const platform::Value&),
+                 void (CmdGetEuroPrice::*again)());
     void onExchangeRate(const platform::Value& result);
     void onAppleRate(const platform::Value& result);
     void _track();

@@ -20,7 +20,9 @@
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "support/RecordingCloudService.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/GameState.hpp"
+#include "support/models/CloudGateway.hpp"
 #include "support/RecordingHostPage.hpp"
 
 #include <gtest/gtest.h>
@@ -55,12 +57,6 @@ public:
     Callback cancelled;
 };
 
-class Network : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return true; }
-};
-
 class PackCommandsTest : public ApplicationFixture {
 protected:
     void SetUp() override
@@ -72,12 +68,8 @@ protected:
         testing_support::GameState::mapModels(*injector);
         users->create();
         injector->mapValue<ModelUser>(users);
-        injector->mapValue<ICloudService>(cloud);
         injector->mapValue<ModelInApp>(inApp);
-        injector->mapSingleton<ModelPacks>();
-        injector->mapSingleton<ModelMarketing>();
-        injector->mapSingleton<ModelDownload>();
-        injector->mapSingleton<ModelCloud>();
+        testing_support::mapCloudGateway(*injector, cloud);
         injector->mapSingleton<ModelCloudSave>();
         commands->mapEvent<CmdBuyPack, EventPack>(EventPack::CMD_BUY);
         commands->mapEvent<CmdGetEuroPrice, EventPack>(EventPack::CMD_GET_EURO_PRICE);
@@ -94,7 +86,7 @@ protected:
     {
         platform::device::Device::setFacts(testing_support::deviceFacts(kind));
         SystemProperties::reset();
-        platform::device::NativeExtensions::install(Network::name(), std::make_shared<Network>());
+        testing_support::FakeNetworkInfo::install();
     }
 
     static std::shared_ptr<VOPack> pack(double price, const std::string& currency, double insightId = 60001,

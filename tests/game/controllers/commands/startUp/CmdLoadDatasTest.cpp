@@ -16,7 +16,9 @@
 
 #include "game/controllers/commands/startUp/LoadingFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
+#include "support/models/CloudGateway.hpp"
 
 #include <gtest/gtest.h>
 
@@ -184,12 +186,6 @@ public:
     int passes = 0;
 };
 
-class PhoneNetwork : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return true; }
-};
-
 // Once the saved game is read, a phone with a cloud session checks its pending purchases again;
 // without a session, or off the phone, nothing is asked.
 TEST_F(CmdLoadDatasTest, APhoneWithACloudSessionChecksItsPendingPurchasesOnce)
@@ -210,7 +206,7 @@ TEST_F(CmdLoadDatasTest, APhoneWithACloudSessionChecksItsPendingPurchasesOnce)
         restart();
         platform::device::Device::setFacts(testing_support::deviceFacts(c.device));
         SystemProperties::reset();
-        platform::device::NativeExtensions::install(PhoneNetwork::name(), std::make_shared<PhoneNetwork>());
+        testing_support::FakeNetworkInfo::install();
         auto users = std::make_shared<ModelUser>();
         users->create();
         users->user()->setDid("phone-1");
@@ -220,11 +216,7 @@ TEST_F(CmdLoadDatasTest, APhoneWithACloudSessionChecksItsPendingPurchasesOnce)
                           {"getConfig", platform::Value::object()}};
         auto inApp = std::make_shared<CountingInApp>();
         injector->mapValue<ModelUser>(users);
-        injector->mapValue<ICloudService>(cloud);
-        injector->mapSingleton<ModelPacks>();
-        injector->mapSingleton<ModelMarketing>();
-        injector->mapSingleton<ModelDownload>();
-        injector->mapSingleton<ModelCloud>();
+        testing_support::mapCloudGateway(*injector, cloud);
         injector->mapValue<ModelInApp>(inApp);
         if (c.session)
             injector->getInstance<ModelCloud>()->authenticate(nullptr, nullptr);
