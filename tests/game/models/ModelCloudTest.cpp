@@ -25,6 +25,7 @@
 
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "game/models/WaitingLines.hpp"
 #include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
 #include "support/SilentListener.hpp"
@@ -45,8 +46,6 @@ using testing_support::DeviceCase;
 using testing_support::RecordingCloudService;
 using Lines = std::vector<std::string>;
 
-const std::string kShow = "UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft";
-const std::string kHide = "UIEvent.HIDE ViewWaiting high RightToLeft";
 
 using testing_support::FakeNetworkInfo;
 

@@ -20,6 +20,7 @@
 
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "game/models/WaitingLines.hpp"
 #include "game/managers/dialogs/FakeNativeDialog.hpp"
 #include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
@@ -44,8 +45,6 @@ using testing_support::DeviceCase;
 using testing_support::RecordingCloudService;
 using Lines = std::vector<std::string>;
 
-const std::string kShow = "UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft";
-const std::string kHide = "UIEvent.HIDE ViewWaiting high RightToLeft";
 const std::string kSave = "EventApplication.CMD_SAVE";
 const std::string kEuro = "EventPack.CMD_GET_EURO_PRICE";
 
