@@ -36,6 +36,7 @@ using platform::text::Translations;
 struct ModelCloud::Operation {
     AnswerCallback onComplete;
     Callback onError;
+    Callback onRefused;
     bool ended = false;
 };
 
@@ -71,6 +72,18 @@ bool isAcceptedReceipt(const Value& answer)
         return true;
     }
     return true;
+}
+
+std::string textOf(const Value& value);
+
+// An error status that speaks about the receipt itself. The session's and the server's own
+// failures say nothing about it: the purchase is checked again later.
+bool isReceiptRefusal(const Value& failure)
+{
+    if (!failure.isObject() || failure["level"].toText() != "error")
+        return false;
+    const std::string code = textOf(failure["code"]);
+    return code.rfind("Session.", 0) != 0 && code.rfind("Server.", 0) != 0;
 }
 
 bool isLoopbackHost(const std::string& host)
@@ -306,23 +319,38 @@ void ModelCloud::sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Ca
 }
 
 void ModelCloud::verifyInApp(const std::shared_ptr<VOTransaction>& transaction, Callback onComplete,
-                             Callback onError)
+                             Callback onError, Callback onRefused)
 {
     auto operation = begin(true, std::move(onComplete), std::move(onError));
+    operation->onRefused = std::move(onRefused);
     const std::string receipt = transaction ? transaction->receipt() : "";
     const std::string signature = transaction ? transaction->signature() : "";
-    auto send = [this, receipt, signature](Reply answered, Reply failed) {
+    const bool tellsRefusals = static_cast<bool>(operation->onRefused);
+    auto send = [this, receipt, signature, tellsRefusals](Reply answered, Reply failed) {
+        // A refusing status is an answer about the receipt, not a failed call.
+        Reply onFailure = failed;
+        if (tellsRefusals)
+            onFailure = [answered, failed](const Value& failure) {
+                if (isReceiptRefusal(failure))
+                    answered(failure);
+                else if (failed)
+                    failed(failure);
+            };
         cloudService()->verifyInapp(SystemProperties::operatingSystem(), receipt, signature,
-                                    std::move(answered), std::move(failed));
+                                    std::move(answered), std::move(onFailure));
     };
-    // Only an answer that says yes accepts the purchase; a refusal goes the way of a failure.
+    // Only an answer that says yes accepts the purchase; a refusal goes the way of a failure
+    // unless the caller tells the two apart.
     auto answered = [this](const OperationRef& op, const Value& answer, const Callback& failed) {
         if (isAcceptedReceipt(answer)) {
             end(op, End::Complete);
             return;
         }
         Log::w("Warning : ModelCloud :: the cloud service did not accept the receipt", this);
-        failed();
+        if (op->onRefused)
+            end(op, End::Refused);
+        else
+            failed();
     };
     runStep(operation,
             makeStep(TextKeys::NATIVE_POPUP_INFO_CLOUDSAVE, TextKeys::NATIVE_POPUP_VERIFPAYMENT_FAIL,
@@ -491,10 +519,13 @@ void ModelCloud::end(const OperationRef& operation, End how, const Value& answer
     WaitingOverlay::hide(*this);
     AnswerCallback onComplete = std::move(operation->onComplete);
     Callback onError = std::move(operation->onError);
+    Callback onRefused = std::move(operation->onRefused);
     if (how == End::Complete && onComplete)
         onComplete(answer);
     else if (how == End::Error && onError)
         onError();
+    else if (how == End::Refused && onRefused)
+        onRefused();
 }
 
 void ModelCloud::prompt(const char* key, Callback retry, Callback cancel)

@@ -58,9 +58,12 @@ public:
     // Explicit posts show the overlay and end with onComplete(); implicit ones never call back.
     void sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Callback onComplete,
                        Callback onError = nullptr);
-    // onComplete() only when the service accepted the receipt.
+    // onComplete() only when the service accepted the receipt. With onRefused, a receipt the
+    // service refused (its answer says no, or an error status about the receipt) ends there, and
+    // onError() means only that no answer came (offline, transport, time-out, session): the
+    // purchase may still be good. Without it a refusal ends as a failure.
     void verifyInApp(const std::shared_ptr<VOTransaction>& transaction, Callback onComplete,
-                     Callback onError = nullptr);
+                     Callback onError = nullptr, Callback onRefused = nullptr);
     void getFriends(AnswerCallback onComplete, Callback onError = nullptr);
     void getInbox(AnswerCallback onComplete, Callback onError = nullptr,
                   std::optional<std::string> inboxAppid = std::nullopt);
@@ -84,7 +87,7 @@ private:
     struct Step;
     using OperationRef = std::shared_ptr<Operation>;
     using StepRef = std::shared_ptr<const Step>;
-    enum class End { Complete, Error, Cancel };
+    enum class End { Complete, Error, Cancel, Refused };
     using Reply = std::function<void(const platform::Value&)>;
     // Makes a step's client call, which ends in one of the two replies at most, later.
     using Send = std::function<void(Reply answered, Reply failed)>;

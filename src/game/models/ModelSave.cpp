@@ -183,6 +183,10 @@ platform::Status ModelSave::writeAll()
         kept.emplace_back(model, model->snapshot());
         status = model->saveDB();
     }
+    // The transactions write through, but for the verified marks of the purchases this save
+    // credits: those land with the wallet or not at all.
+    if (auto transactions = std::dynamic_pointer_cast<ModelTransactions>(_models.transactions); status && transactions)
+        status = transactions->saveMarks();
     if (status) {
         status = storage->commit();
         if (status) {

@@ -4,6 +4,8 @@
 #include "models/SQLConsts.hpp"
 #include "vantel/utils/ProcessTime.hpp"
 
+#include <utility>
+
 namespace bramble {
 
 ModelTransactions::ModelTransactions()
@@ -99,8 +101,30 @@ void ModelTransactions::remove(VOTransaction& transaction)
     if (!stored)
         return;
     transaction.setId(stored->id());
-    _write(getSQLDelete(KeyCondition{"id", stored->id()}));
+    if (_write(getSQLDelete(KeyCondition{"id", stored->id()})))
+        _marked.erase(stored->id());
     readTable();
+}
+
+void ModelTransactions::markVerified(VOTransaction& transaction)
+{
+    transaction.setVerified(true);
+    auto stored = findEqual(transaction);
+    if (!stored)
+        return;
+    transaction.setId(stored->id());
+    stored->setVerified(true);
+    _marked.insert(stored->id());
+}
+
+void ModelTransactions::_saveRecords()
+{
+    // Rewriting a mark already on disk changes nothing, so a save that did not commit leaves
+    // nothing for the next one to miss.
+    for (const auto& transaction : _transactions)
+        if (transaction && _marked.count(transaction->id()) != 0)
+            _write(getSQLUpdate(platform::Value::object({{"verified", true}}),
+                                KeyCondition{"id", transaction->id()}));
 }
 
 void ModelTransactions::readTable()
@@ -113,6 +137,8 @@ void ModelTransactions::readTable()
             continue;
         auto transaction = std::make_shared<VOTransaction>();
         transaction->setObject(rows[i]);
+        if (_marked.count(transaction->id()) != 0)
+            transaction->setVerified(true);
         _transactions.push_back(transaction);
     }
 }
@@ -140,6 +166,8 @@ void ModelTransactions::setCloudData(const platform::Value& list)
     const bool own = storage() && storage()->begin().ok();
     bool written = _write(getSQLDelete()) && _write(getSQLReset());
     _restoreDefaults();
+    // The cloud's rows carry their own marks; the old ones come back with the old table.
+    std::set<std::int32_t> markedBefore = std::exchange(_marked, {});
     const auto& records = list.items();
     for (std::size_t i = records.size(); i-- > 0;) {
         // Within the transaction, a failed statement undoes the whole replacement below.
@@ -168,6 +196,7 @@ void ModelTransactions::setCloudData(const platform::Value& list)
            "ones are kept: " +
                committed.error(),
            this);
+    _marked = std::move(markedBefore);
     readTable();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace bramble {
@@ -28,6 +29,13 @@ public:
     // reads the table again. Nothing when none is listed.
     void remove(VOTransaction& transaction);
 
+    // Marks the listed purchase that equals the given one as verified in memory only: the next
+    // save writes the mark in the same transaction as the wallet it credited. The given one is
+    // marked too, and gets the stored id.
+    void markVerified(VOTransaction& transaction);
+    // Writes the verified marks; the general save runs it inside its own transaction.
+    platform::Status saveMarks() { return saveDB(); }
+
     // The purchases as last read.
     const TransactionList& transactions() const { return _transactions; }
     void setTransactions(TransactionList transactions);
@@ -45,8 +53,9 @@ protected:
     Record _emptyRecord() const override { return std::make_shared<VOTransaction>(); }
     // Every column but "ts", "id" included: what the re-read selects.
     platform::Value _getHashSQL(const IVOBase& record) const override;
-    // Every change is written at once: a batch save has nothing left to write.
-    void _saveRecords() override {}
+    // Every change is written at once but the verified marks, which go with the save that
+    // writes the credit.
+    void _saveRecords() override;
 
 private:
     // The columns an insert or an update writes; the table numbers the rows.
@@ -58,6 +67,8 @@ private:
     std::optional<std::int64_t> insert(const VOTransaction& transaction);
 
     TransactionList _transactions;
+    // Rows marked verified since they were read; kept over a re-read until the row goes.
+    std::set<std::int32_t> _marked;
 };
 
 } // namespace bramble

@@ -25,6 +25,8 @@
 
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "game/models/WaitingLines.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
 #include "support/SilentListener.hpp"
 
@@ -44,15 +46,8 @@ using testing_support::DeviceCase;
 using testing_support::RecordingCloudService;
 using Lines = std::vector<std::string>;
 
-const std::string kShow = "UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft";
-const std::string kHide = "UIEvent.HIDE ViewWaiting high RightToLeft";
 
-class FakeNetworkInfo : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return connected; }
-    bool connected = true;
-};
+using testing_support::FakeNetworkInfo;
 
 // What the configuration hands on to the data-file download, without fetching anything.
 class RecordingDownload : public ModelDownload {
@@ -631,6 +626,75 @@ TEST_F(ModelCloudTest, OnlyAReceiptTheServiceAcceptsCompletesThePurchase)
     model->verifyInApp(transaction, note("accepted"));
     ASSERT_TRUE(cloud->answer("verifyInapp", false));
     EXPECT_EQ(heard, (Lines{kShow, "dialog NATIVE_POPUP_VERIFPAYMENT_FAIL"}));
+}
+
+// The store model tells a refusal, after which the purchase is consumed for nothing, from a call
+// that got no answer, after which it stays pending: only a no about the receipt itself refuses.
+TEST_F(ModelCloudTest, WithARefusalCallbackAReceiptRefusalIsToldFromAFailedCall)
+{
+    struct Case {
+        const char* name;
+        bool answered;
+        Value reply;
+        const char* end;
+    };
+    const std::vector<Case> cases = {
+        {"a yes", true, Value::object({{"valid", true}}), "accepted"},
+        {"an answer that says no", true, Value::object({{"valid", false}}), "refused"},
+        {"an empty answer", true, Value(""), "refused"},
+        {"a status about the receipt", false, Value::object({{"level", "error"}, {"code", "Receipt.Replayed"}}),
+         "refused"},
+        {"wrong arguments", false, Value::object({{"level", "error"}, {"code", "Arguments.Invalid"}}), "refused"},
+        {"an expired session", false, Value::object({{"level", "error"}, {"code", "Session.Expired"}}), "failed"},
+        {"the server's own failure", false, Value::object({{"level", "error"}, {"code", "Server.Store"}}),
+         "failed"},
+        {"no data", false, Value("ERROR - No data retrieved from server."), "failed"},
+        {"a time-out", false, Value("timeout"), "failed"},
+    };
+    auto transaction = std::make_shared<VOTransaction>();
+    transaction->setReceipt("receipt-1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        model->verifyInApp(transaction, note("accepted"), note("failed"), note("refused"));
+        ASSERT_TRUE(c.answered ? cloud->answer("verifyInapp", c.reply) : cloud->fail("verifyInapp", c.reply));
+        EXPECT_EQ(heard, (Lines{kShow, kHide, c.end}));
+    }
+    EXPECT_TRUE(prompts.empty());
+
+    // Offline is no refusal either.
+    heard.clear();
+    useDevice(DeviceCase::Android);
+    network->connected = false;
+    model->verifyInApp(transaction, note("accepted"), note("failed"), note("refused"));
+    EXPECT_EQ(heard, (Lines{kShow, kHide, "failed"}));
+}
+
+// After a verified purchase the save renews the session while the revenue report asks for its
+// rate; each gets the answers to its own calls, whatever their order.
+TEST_F(ModelCloudTest, TheSavesRenewalAndTheRateRequestEachGetTheirOwnAnswers)
+{
+    model->authenticate(note("renewed"), note("renewal failed"));
+    model->getExchangeRate("USD", noteAnswer("rate"), note("rate failed"));
+    ASSERT_TRUE(cloud->answer("getExchangeRate", 1.1));
+    EXPECT_EQ(heard.back(), "rate 1.1");
+    ASSERT_TRUE(cloud->answer("authenticate", Value::object({{"auid", "41"}, {"expire", 4e9}})));
+    ASSERT_TRUE(cloud->answer("setLocale", true));
+    ASSERT_TRUE(cloud->answer("getConfig", Value::object()));
+    EXPECT_EQ(heard.back(), "renewed");
+
+    // And a failed rate leaves the renewal under way alone.
+    heard.clear();
+    model->deauthentication();
+    model->authenticate(note("renewed"), note("renewal failed"));
+    model->getExchangeRate("USD", noteAnswer("rate"), note("rate failed"));
+    ASSERT_TRUE(cloud->fail("getExchangeRate"));
+    ASSERT_TRUE(cloud->answer("authenticate", Value::object({{"auid", "41"}, {"expire", 4e9}})));
+    ASSERT_TRUE(cloud->answer("setLocale", true));
+    ASSERT_TRUE(cloud->answer("getConfig", Value::object()));
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "rate failed"), 1);
+    EXPECT_EQ(heard.back(), "renewed");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "renewal failed"), 0);
 }
 
 // A gateway that takes the request and never answers: the client's time-out fails the call, and

@@ -190,3 +190,30 @@ TEST_F(ModelTransactionsTest, ACloudPartThatCannotBeWrittenKeepsTheStoredPurchas
     EXPECT_EQ(model->transactions().size(), 2u);
     EXPECT_EQ(rows("SELECT purchaseToken FROM transactions").size(), 2u) << "on disk at once";
 }
+
+// A verified mark waits in memory for the save that writes the credit, survives the re-reads of
+// other changes meanwhile, and goes with its row.
+TEST_F(ModelTransactionsTest, AVerifiedMarkIsWrittenByTheSaveAndKeptUntilThen)
+{
+    _model->add(purchase("a", "GPA.1"));
+    VOTransaction a = purchase("a", "GPA.1");
+    _model->markVerified(a);
+    EXPECT_TRUE(a.verified());
+    EXPECT_EQ(a.id(), _model->transactions()[0]->id());
+    EXPECT_EQ(rows("SELECT verified FROM transactions")[0]["verified"].toInt(), 0) << "not before the save";
+
+    _model->add(purchase("b", "GPA.2"));
+    ASSERT_EQ(_model->transactions().size(), 2u);
+    EXPECT_TRUE(_model->transactions()[1]->verified()) << "a re-read keeps the mark";
+    ASSERT_TRUE(_model->saveMarks().ok());
+    EXPECT_EQ(rows("SELECT verified FROM transactions WHERE transactionId = 'GPA.1'")[0]["verified"].toInt(), 1);
+    EXPECT_EQ(rows("SELECT verified FROM transactions WHERE transactionId = 'GPA.2'")[0]["verified"].toInt(), 0);
+
+    // A new run reads the mark from the table.
+    reopen();
+    auto next = makeModel();
+    next->pullDB();
+    ASSERT_EQ(next->transactions().size(), 2u);
+    EXPECT_TRUE(next->transactions()[1]->verified());
+    EXPECT_FALSE(next->transactions()[0]->verified());
+}

@@ -5,6 +5,9 @@
 #include "controllers/commands/build/CmdBuildViewPushLike.hpp"
 #include "controllers/commands/build/CmdBuildViewPushRate.hpp"
 #include "controllers/events/EventUI.hpp"
+#include "controllers/commands/pack/CmdBuyPack.hpp"
+#include "controllers/commands/pack/CmdGetEuroPrice.hpp"
+#include "controllers/events/EventPack.hpp"
 #include "models/ModelInApp.hpp"
 #include "models/ModelMarketing.hpp"
 #include "models/ModelPacks.hpp"
@@ -22,8 +25,7 @@ void mapEconomy(Wiring& wiring)
     wiring.singleton<ModelMarketing>();
     wiring.singleton<ModelPacks>();
 
-    // The level-up pop-up and the rate prompt. The like prompt is built by no request, so the
-    // context maps neither its request nor its screen.
+    // The level-up pop-up and the rate and like prompts.
     wiring.view<ViewLevelUp, MediatorLevelUp>();
     wiring.view<ViewPushRate, MediatorPushRate>();
     // Mapped though nothing sends it yet.
@@ -31,6 +33,9 @@ void mapEconomy(Wiring& wiring)
     wiring.command<CmdBuildViewLevelUp, EventUI>(EventUI::CMD_BUILD_LEVEL_UP);
     wiring.command<CmdBuildViewPushRate, EventUI>(EventUI::CMD_BUILD_PUSH_RATE);
     wiring.command<CmdBuildViewPushLike, EventUI>(EventUI::CMD_BUILD_PUSH_LIKE);
+
+    wiring.command<CmdBuyPack, EventPack>(EventPack::CMD_BUY);
+    wiring.command<CmdGetEuroPrice, EventPack>(EventPack::CMD_GET_EURO_PRICE);
 }
 
 } // namespace bramble

@@ -4,6 +4,10 @@
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventStartUp.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "config/ConfigApplication.hpp"
+#include "fw/tools/system/SystemProperties.hpp"
+#include "models/ModelCloud.hpp"
+#include "models/ModelInApp.hpp"
 #include "models/ModelSave.hpp"
 #include "models/SaveTypes.hpp"
 #include "vantel/utils/ProcessTime.hpp"
@@ -66,12 +70,24 @@ void CmdLoadDatas::stopListening()
     _onReboot = {};
 }
 
+void CmdLoadDatas::verifyPendingPurchases()
+{
+    // Purchases a stop or a lost answer left pending are checked once the saved game they credit
+    // is read, and only with a cloud session to check them; the chain does not wait for them.
+    if (!SystemProperties::isMobileDevice() || ConfigApplication::PLATFORM_WEB)
+        return;
+    if (injector().getInstance<ModelCloud>()->isSessionExpired())
+        return;
+    injector().getInstance<ModelInApp>()->verifyPendingTransactions(nullptr);
+}
+
 void CmdLoadDatas::handOn()
 {
     if (_handedOn)
         return;
     _handedOn = true;
     stopListening();
+    verifyPendingPurchases();
     ProcessTime::stop("CMD_LOAD_DATAS");
     ProcessTime::start("CMD_LOAD_TEXTURES_STARTUP");
     ProcessTime::start("CMD_PREPARE_INTRO");

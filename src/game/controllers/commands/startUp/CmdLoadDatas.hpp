@@ -13,7 +13,8 @@ class ModelSave;
 // Start-up step: reads the saved game into the models, after a social login when the save is
 // linked to the social account, then forks the chain: the loading branch first, the intro
 // second. Both go out once, however the login ends: with its answer, a cancel, or a soft reboot
-// (a login that switched to another account answers nothing and reboots instead).
+// (a login that switched to another account answers nothing and reboots instead). On a phone
+// with a cloud session it then has the purchases left pending checked again.
 class CmdLoadDatas : public platform::mvc::Command {
 public:
     void execute() override;
@@ -26,6 +27,7 @@ private:
     void onLoggedIn();
     void onReboot();
     void stopListening();
+    void verifyPendingPurchases();
     void handOn();
 
     std::shared_ptr<ModelSave> _modelSave;

@@ -3,10 +3,22 @@
 #include "controllers/commands/startUp/CmdPrepareIntro.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "fw/tools/storage/sql/SQLStorageFake.hpp"
+#include "models/ModelCloud.hpp"
+#include "models/ModelDownload.hpp"
+#include "models/ModelInApp.hpp"
+#include "models/ModelMarketing.hpp"
+#include "models/ModelPacks.hpp"
 #include "models/ModelSave.hpp"
+#include "models/ModelUser.hpp"
+#include "platform/device/NativeExtensions.hpp"
+#include "platform/device/NetworkInfoExtension.hpp"
 #include "tracking/TrackerManager.hpp"
 
 #include "game/controllers/commands/startUp/LoadingFixture.hpp"
+#include "game/fw/tools/system/DeviceCases.hpp"
+#include "support/FakeNetworkInfo.hpp"
+#include "support/RecordingCloudService.hpp"
+#include "support/models/CloudGateway.hpp"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +172,63 @@ TEST_F(CmdLoadDatasTest, ForksTheChainOnceWithTheIntroRequestedOnceHoweverTheLog
         send(EventStartUp::CMD_LOAD_DATAS);
         EXPECT_EQ(count(EventStartUp::CMD_PREPARE_INTRO), 1u);
     }
+}
+
+// The store model's check of the purchases left pending, counted.
+class CountingInApp : public ModelInApp {
+public:
+    void verifyPendingTransactions(Callback onDone) override
+    {
+        ++passes;
+        if (onDone)
+            onDone();
+    }
+    int passes = 0;
+};
+
+// Once the saved game is read, a phone with a cloud session checks its pending purchases again;
+// without a session, or off the phone, nothing is asked.
+TEST_F(CmdLoadDatasTest, APhoneWithACloudSessionChecksItsPendingPurchasesOnce)
+{
+    struct Case {
+        const char* name;
+        testing_support::DeviceCase device;
+        bool session;
+        int passes;
+    };
+    const std::vector<Case> cases = {
+        {"a phone signed in", testing_support::DeviceCase::Android, true, 1},
+        {"a phone without a session", testing_support::DeviceCase::Android, false, 0},
+        {"the desktop signed in", testing_support::DeviceCase::Linux, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::device::Device::setFacts(testing_support::deviceFacts(c.device));
+        SystemProperties::reset();
+        testing_support::FakeNetworkInfo::install();
+        auto users = std::make_shared<ModelUser>();
+        users->create();
+        users->user()->setDid("phone-1");
+        auto cloud = std::make_shared<testing_support::RecordingCloudService>();
+        cloud->replies = {{"authenticate", platform::Value::object({{"auid", "5"}, {"expire", 4e9}})},
+                          {"setLocale", true},
+                          {"getConfig", platform::Value::object()}};
+        auto inApp = std::make_shared<CountingInApp>();
+        injector->mapValue<ModelUser>(users);
+        testing_support::mapCloudGateway(*injector, cloud);
+        injector->mapValue<ModelInApp>(inApp);
+        if (c.session)
+            injector->getInstance<ModelCloud>()->authenticate(nullptr, nullptr);
+        storage->saveType = "local";
+        ProcessTime::start("CMD_LOAD_DATAS");
+        run<ScriptedLoadDatas>(EventStartUp::CMD_LOAD_DATAS);
+        EXPECT_EQ(inApp->passes, c.passes);
+        EXPECT_EQ(startUpHeard(), kFork);
+        platform::device::NativeExtensions::reset();
+    }
+    platform::device::Device::reset();
+    SystemProperties::reset();
 }
 
 TEST_F(CmdLoadDatasTest, ALaterRebootAsksForTheIntroItself)
