@@ -75,6 +75,7 @@ enum Query : std::size_t {
     CreditsAdd,
     CreditsTake,
     OrderTake,
+    OrderOwner,
     InboxAdd,
     InboxList,
     InboxDelete,
@@ -138,6 +139,7 @@ const std::array<Statement, QueryCount> kStatements = {{
     {"DELETE FROM credits WHERE auid = $1 RETURNING soft::text, hard::text", 1, false},
     // The key lets one insert in. Sent twice, the first answer's receipt would read as a replay.
     {"INSERT INTO orders (order_id, auid) VALUES ($1, $2) ON CONFLICT (order_id) DO NOTHING", 2, false},
+    {"SELECT auid::text FROM orders WHERE order_id = $1", 1, true},
     // Sent twice, one message would arrive twice.
     {"INSERT INTO inbox (recipient, appid, sender, message) VALUES ($1, $2, $3, $4)", 4, false},
     {"SELECT id, sender, message FROM inbox WHERE recipient = $1 AND appid = $2 ORDER BY id", 2, true},
@@ -503,6 +505,17 @@ public:
         if (!taken)
             return taken.as<bool>();
         return changedRows(taken.value().get()) == 1;
+    }
+
+    Result<std::optional<std::int64_t>> orderOwner(const std::string& orderId) override
+    {
+        return firstRow<std::int64_t>(OrderOwner, {text(orderId)},
+                                      [](const PGresult* rows) -> std::optional<std::int64_t> {
+                                          auto numbers = integerCells<1>(rows, 0);
+                                          if (!numbers)
+                                              return std::nullopt;
+                                          return (*numbers)[0];
+                                      });
     }
 
     Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override

@@ -619,8 +619,16 @@ Service::Outcome Service::verifyInapp(Call& call)
     auto taken = _store.takeOrder(read->orderId, call.auid);
     if (!taken)
         return storeFailed();
-    if (!taken.value())
+    if (!taken.value()) {
+        // The game asks again about a purchase whose answer it never got: the account that used
+        // the receipt hears that apart from a receipt of someone else's.
+        auto owner = _store.orderOwner(read->orderId);
+        if (!owner)
+            return storeFailed();
+        if (owner.value() == call.auid)
+            return refused("Receipt.Used", "receipt already used by this account");
         return refused("Receipt.Refused", "receipt already used");
+    }
     return {Value::object({{"valid", true}})};
 }
 

@@ -358,6 +358,17 @@ Result<bool> SqliteStore::putSave(std::int64_t auid, const SaveRow& row,
     return q.changes() == 1;
 }
 
+Result<std::optional<std::int64_t>> SqliteStore::orderOwner(const std::string& orderId)
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT auid FROM orders WHERE order_id = ?", {orderId});
+    if (q.step())
+        return std::optional<std::int64_t>(q.integer(0));
+    if (q.failed())
+        return fail<std::optional<std::int64_t>>(q.error());
+    return std::optional<std::int64_t>();
+}
+
 Status SqliteStore::addCredits(std::int64_t auid, const PendingCredits& credits)
 {
     if (credits.soft < 0 || credits.hard < 0)

@@ -39,6 +39,7 @@ public:
     platform::Status addCredits(std::int64_t auid, const PendingCredits& credits) override;
     platform::Result<PendingCredits> takeCredits(std::int64_t auid) override;
     platform::Result<bool> takeOrder(const std::string& orderId, std::int64_t auid) override;
+    platform::Result<std::optional<std::int64_t>> orderOwner(const std::string& orderId) override;
     platform::Status addInbox(std::int64_t recipient, const std::string& appid, const InboxRow& row) override;
     platform::Result<std::vector<InboxRow>> inbox(std::int64_t auid, const std::string& appid) override;
     platform::Result<bool> deleteInbox(std::int64_t auid, const std::string& appid,

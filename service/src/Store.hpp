@@ -121,6 +121,8 @@ public:
     // (nothing changed) when it was used before, by any account. Atomic: of two takers of one
     // order id at once exactly one gets true.
     virtual platform::Result<bool> takeOrder(const std::string& orderId, std::int64_t auid) = 0;
+    // The account that used that order id, if any.
+    virtual platform::Result<std::optional<std::int64_t>> orderOwner(const std::string& orderId) = 0;
 
     virtual platform::Status addInbox(std::int64_t recipient, const std::string& appid,
                                       const InboxRow& row) = 0;

@@ -229,8 +229,44 @@ TEST_F(InAppPurchaseRunTest, ACheckWithoutAnAnswerIsKeptAndCreditedOnceAtTheNext
     EXPECT_EQ(store->consumptions.size(), 1u);
 }
 
-// These two need the service's own receipt check.
-TEST_F(InAppPurchaseRunTest, DISABLED_ARefusedReceiptIsConsumedAndCreditsNothing)
+// The service took the receipt but its answer never reached the store model (here the test's
+// own call on the game's session takes it first): the check at the next start hears "already
+// used by this account" and credits the purchase once, instead of consuming it for nothing.
+TEST_F(InAppPurchaseRunTest, AReceiptTakenWhoseAnswerWasLostIsCreditedOnceAtTheNextStart)
+{
+    auto service = startService();
+    start(service->port());
+    const int before = hard();
+    EXPECT_EQ(purchase([&] {
+                  service->stop();
+                  store->purchased(kBills);
+              }),
+              std::optional<bool>(false));
+    ASSERT_EQ(pendingRows(), 1u);
+
+    service = startService();
+    start(service->port());
+    auto pending = game->models->injector->getInstance<ModelTransactions>()->getClonedTransaction();
+    ASSERT_EQ(pending.size(), 1u);
+    std::optional<bool> taken;
+    game->client->verifyInapp(
+        "Android", pending.front()->receipt(), pending.front()->signature(),
+        [&](const Value&) { taken = true; }, [&](const Value&) { taken = false; });
+    ASSERT_TRUE(pump([&] { return taken.has_value(); }));
+    ASSERT_EQ(taken, std::optional<bool>(true));
+
+    bool done = false;
+    game->models->inApp->verifyPendingTransactions([&] { done = true; });
+    ASSERT_TRUE(pump([&] { return done || !store->consumptions.empty(); }));
+    ASSERT_EQ(store->consumptions.size(), 1u);
+    store->consumed();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(hard(), before + 20);
+    EXPECT_EQ(pendingRows(), 0u);
+}
+
+// A receipt the service refuses, and one it took before, are consumed without credit.
+TEST_F(InAppPurchaseRunTest, ARefusedReceiptIsConsumedAndCreditsNothing)
 {
     auto service = startService();
     start(service->port());
@@ -244,7 +280,7 @@ TEST_F(InAppPurchaseRunTest, DISABLED_ARefusedReceiptIsConsumedAndCreditsNothing
     EXPECT_EQ(pendingRows(), 0u);
 }
 
-TEST_F(InAppPurchaseRunTest, DISABLED_AReplayedReceiptIsRefused)
+TEST_F(InAppPurchaseRunTest, AReplayedReceiptIsRefused)
 {
     auto service = startService();
     start(service->port());

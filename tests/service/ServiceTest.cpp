@@ -544,7 +544,7 @@ TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndO
         {"no purchase token", noToken, signatureOf(noToken), "the receipt is not a store receipt"},
         {"unknown product", receiptOf("GPA.5", "com.example.gems"),
          signatureOf(receiptOf("GPA.5", "com.example.gems")), "the product is not sold"},
-        {"replay", good, signatureOf(good), "receipt already used"},
+        {"replay", good, signatureOf(good), "receipt already used by this account"},
         {"a number as order id", numbered, signatureOf(numbered), ""},
         {"the refused ones left their order ids free", receiptOf("GPA.4"), signatureOf(receiptOf("GPA.4")),
          ""},
@@ -560,10 +560,13 @@ TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndO
             EXPECT_EQ(a.description(), c.refusal) << c.name;
         }
     }
-    // Another account cannot take the receipt again either.
+    // The account that used it hears so apart (the game asks again when the first answer was
+    // lost); another account cannot take the receipt again either, and hears only a refusal.
+    EXPECT_EQ(call(client, "verifyInapp", {"android", good, signatureOf(good)}).code(), "Receipt.Used");
     Client other = authenticated("8");
-    EXPECT_EQ(call(other, "verifyInapp", {"ios", good, signatureOf(good)}).description(),
-              "receipt already used");
+    Answer stranger = call(other, "verifyInapp", {"ios", good, signatureOf(good)});
+    EXPECT_EQ(stranger.description(), "receipt already used");
+    EXPECT_EQ(stranger.code(), "Receipt.Refused");
     EXPECT_FALSE(store->takeOrder("GPA.1", 2).value()) << "kept in the store";
 
     // A service without the key takes no receipt at all.

@@ -119,6 +119,8 @@ TEST_P(StoreConformance, AnOrderIdIsTakenOnceByAnyAccountAndSurvivesAReopen)
     EXPECT_TRUE(first.value());
     EXPECT_FALSE(store->takeOrder("GPA.1", 1).value()) << "a replay";
     EXPECT_FALSE(store->takeOrder("GPA.1", 2).value()) << "by another account";
+    EXPECT_EQ(store->orderOwner("GPA.1").value(), std::optional<std::int64_t>(1)) << "the first taker keeps it";
+    EXPECT_EQ(store->orderOwner("GPA.none").value(), std::nullopt);
     EXPECT_TRUE(store->takeOrder("GPA.2", 1).value());
     EXPECT_TRUE(store->takeOrder("gpa.1", 1).value()) << "ids are compared exactly";
     store.reset();

@@ -86,6 +86,13 @@ bool isReceiptRefusal(const Value& failure)
     return code.rfind("Session.", 0) != 0 && code.rfind("Server.", 0) != 0;
 }
 
+// The service took this receipt before, from this same account.
+bool isOwnRepeat(const Value& failure)
+{
+    return failure.isObject() && failure["level"].toText() == "error" &&
+           textOf(failure["code"]) == "Receipt.Used";
+}
+
 bool isLoopbackHost(const std::string& host)
 {
     return host == "127.0.0.1" || host == "::1" || host == "localhost";
@@ -319,19 +326,21 @@ void ModelCloud::sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Ca
 }
 
 void ModelCloud::verifyInApp(const std::shared_ptr<VOTransaction>& transaction, Callback onComplete,
-                             Callback onError, Callback onRefused)
+                             Callback onError, Callback onRefused, bool repeatAccepted)
 {
     auto operation = begin(true, std::move(onComplete), std::move(onError));
     operation->onRefused = std::move(onRefused);
     const std::string receipt = transaction ? transaction->receipt() : "";
     const std::string signature = transaction ? transaction->signature() : "";
     const bool tellsRefusals = static_cast<bool>(operation->onRefused);
-    auto send = [this, receipt, signature, tellsRefusals](Reply answered, Reply failed) {
+    auto send = [this, receipt, signature, tellsRefusals, repeatAccepted](Reply answered, Reply failed) {
         // A refusing status is an answer about the receipt, not a failed call.
         Reply onFailure = failed;
         if (tellsRefusals)
-            onFailure = [answered, failed](const Value& failure) {
-                if (isReceiptRefusal(failure))
+            onFailure = [answered, failed, repeatAccepted](const Value& failure) {
+                if (repeatAccepted && isOwnRepeat(failure))
+                    answered(Value(true));
+                else if (isReceiptRefusal(failure))
                     answered(failure);
                 else if (failed)
                     failed(failure);

@@ -61,9 +61,11 @@ public:
     // onComplete() only when the service accepted the receipt. With onRefused, a receipt the
     // service refused (its answer says no, or an error status about the receipt) ends there, and
     // onError() means only that no answer came (offline, transport, time-out, session): the
-    // purchase may still be good. Without it a refusal ends as a failure.
+    // purchase may still be good. Without it a refusal ends as a failure. With repeatAccepted,
+    // the service's "already used by this account" counts as accepted: a purchase checked again
+    // because its first answer never came.
     void verifyInApp(const std::shared_ptr<VOTransaction>& transaction, Callback onComplete,
-                     Callback onError = nullptr, Callback onRefused = nullptr);
+                     Callback onError = nullptr, Callback onRefused = nullptr, bool repeatAccepted = false);
     void getFriends(AnswerCallback onComplete, Callback onError = nullptr);
     void getInbox(AnswerCallback onComplete, Callback onError = nullptr,
                   std::optional<std::string> inboxAppid = std::nullopt);

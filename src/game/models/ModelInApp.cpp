@@ -392,7 +392,9 @@ void ModelInApp::nextPending()
                this);
         nextPending();
     });
-    _injector->getInstance<ModelCloud>()->verifyInApp(transaction, accepted, failed, refused);
+    // The first check may have reached the service and only its answer been lost: this
+    // account's own receipt taken before is still this purchase's, not yet credited.
+    _injector->getInstance<ModelCloud>()->verifyInApp(transaction, accepted, failed, refused, true);
 }
 
 void ModelInApp::consumePending(const std::shared_ptr<VOTransaction>& transaction)
