@@ -201,7 +201,7 @@ TEST_F(CloudServiceRunTest, ASignedReceiptIsTakenOnceAndAReplayRefused)
         Value::object({{"valid", true}}));
     EXPECT_EQ(
         refusal(*game, [&](auto ok, auto err) { game->verifyInapp("android", receipt, signature, ok, err); }),
-        "receipt already used");
+        "receipt already used by this account");
     // Another device of another account replays it: refused as well.
     auto other = client();
     authenticate(*other, "8");
