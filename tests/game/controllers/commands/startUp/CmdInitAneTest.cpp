@@ -5,6 +5,7 @@
 #include "models/ModelInApp.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "utils/URLUtil.hpp"
+#include "platform/core/Json.hpp"
 #include "tracking/InsightEvents.hpp"
 
 #include <gtest/gtest.h>
@@ -86,11 +87,11 @@ protected:
     }
     void startPhone(const platform::Value& arguments)
     {
-        PushPhone().install("AND 1,1,0,0");
-        PushNotificationService::reset();
+        push = PushPhone().install("AND 1,1,0,0");
         SystemProperties::initialize(static_cast<platform::EventDispatcher*>(nullptr));
         platform::device::Device::nativeApplication()->invoke(arguments);
     }
+    std::shared_ptr<RecordingPushContext> push;
     std::vector<std::string> sources() const
     {
         std::vector<std::string> found;
@@ -119,8 +120,8 @@ TEST_F(CmdInitAnePhoneTest, ACampaignLaunchSendsBothEventsWithItsSourceAndNoNoti
 
     // A later launch from a notification carries that notification's source.
     const std::string fromNotification = "utm_source=notification&utm_medium=wp&utm_campaign=WP1";
-    PushNotificationService::getInstance().launchedFromNotification(
-        platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}}));
+    push->status("COMING_FROM_NOTIFICATION",
+                 platform::toJson(platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}})));
     EXPECT_EQ(Consts::TRAFFIC_SOURCE, fromNotification);
     EXPECT_EQ(sources().back(), "11000 " + fromNotification);
 }
