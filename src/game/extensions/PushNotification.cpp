@@ -82,7 +82,7 @@ void PushNotification::setString(const std::string& name, const std::string& val
 
 void PushNotification::setDate(const std::string& name, std::int64_t timestampInSeconds)
 {
-    callSupported("setDate", {name, static_cast<std::int32_t>(timestampInSeconds)});
+    callSupported("setDate", {name, timestampInSeconds});
 }
 
 void PushNotification::setChannel(const std::string& name)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bramble::test {
 namespace {
 
@@ -187,8 +189,10 @@ TEST_F(InsightsWebTrackerTest, WithoutADelayEachEventGoesAtOnceOnItsOwn)
     tracker.trackEvent(1);
     tracker.trackEvent(2);
     ASSERT_TRUE(received(2));
-    EXPECT_EQ(eids(batches()[0]), std::vector<int>{1});
-    EXPECT_EQ(eids(batches()[1]), std::vector<int>{2});
+    // Two requests on their way together: either may land first.
+    std::vector<std::vector<int>> sent = {eids(batches()[0]), eids(batches()[1])};
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::vector<int>>{{1}, {2}}));
 }
 
 TEST_F(InsightsWebTrackerTest, ARefusedBatchIsLostOnTheWeb)
