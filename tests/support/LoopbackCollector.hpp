@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/LoopbackServer.hpp"
+
 #include <httplib.h>
 
 #include <atomic>
@@ -25,18 +27,9 @@ public:
             res.status = _status.load();
             res.set_content(res.status == 200 ? "ok" : "refused", "text/plain");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
+        _port = serveOnLoopback(_server, _thread);
     }
-    ~LoopbackCollector()
-    {
-        _server.stop();
-        if (_thread.joinable())
-            _thread.join();
-    }
+    ~LoopbackCollector() { stopServing(_server, _thread); }
     LoopbackCollector(const LoopbackCollector&) = delete;
     LoopbackCollector& operator=(const LoopbackCollector&) = delete;
 

@@ -25,6 +25,15 @@ public:
         return answer;
     }
 
+    std::vector<Call> named(const std::string& name) const
+    {
+        std::vector<Call> found;
+        for (const auto& call : calls)
+            if (call.name == name)
+                found.push_back(call);
+        return found;
+    }
+
     std::vector<std::string> names() const
     {
         std::vector<std::string> found;

@@ -31,10 +31,8 @@ void InsightsMobileTracker::initialize(int applicationID, const std::string& use
         Log::w("Attention : La classe InsightsMobileTracker est déjà initialisé.", this);
         return;
     }
-    if (applicationID == -1 && Consts::APP_ID == -1) {
-        Log::e("Error : Le paramètre appId de la méthode initialize est incorrect.", this);
+    if (!checkApplicationID(applicationID))
         return;
-    }
     if (!SystemProperties::isMobileDevice()) {
         Log::e("Error : Vous ne devez pas utiliser ce tracker sur plateforme non mobile. Utilisez le tracker "
                "InsightsWebTracker",

@@ -123,6 +123,14 @@ std::size_t InsightsWebTracker::queueLimit()
     return static_cast<std::size_t>(ConfigInsight::QUEUE_MAX());
 }
 
+bool InsightsWebTracker::checkApplicationID(int applicationID)
+{
+    if (applicationID != -1 || Consts::APP_ID != -1)
+        return true;
+    Log::e("Error : Le paramètre appId de la méthode initialize est incorrect.", this);
+    return false;
+}
+
 bool InsightsWebTracker::prepareRequest()
 {
     if (Consts::INSIGHT_SERVICE_URL.empty()) {
@@ -160,10 +168,8 @@ void InsightsWebTracker::initialize(int applicationID, const std::string& userID
         Log::w("Attention : La classe IInsightService est déjà initialisé.", this);
         return;
     }
-    if (applicationID == -1 && Consts::APP_ID == -1) {
-        Log::e("Error : Le paramètre appId de la méthode initialize est incorrect.", this);
+    if (!checkApplicationID(applicationID))
         return;
-    }
     if (SystemProperties::isMobileDevice()) {
         Log::e("Error : Vous ne devez pas utiliser ce tracker sur plateforme mobile. Utilisez le tracker "
                "InsightsMobileTracker",

@@ -48,6 +48,8 @@ protected:
     void onIOErrorH(const std::string& text);
     void onCompleteH(const std::string& response);
 
+    // False (with the error) when neither the given id nor Consts::APP_ID is an application id.
+    bool checkApplicationID(int applicationID);
     // The request as prepared at initialise; false (with a warning) for an endpoint we refuse.
     bool prepareRequest();
     // Starts one POST of the body to the current endpoint. False when it could not be started,
