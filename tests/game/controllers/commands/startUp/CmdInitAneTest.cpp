@@ -4,6 +4,12 @@
 #include "models/ModelFacebook.hpp"
 #include "models/ModelInApp.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
+#include "config/ConfigAdjustIO.hpp"
+#include "extensions/AdjustIO.hpp"
+#include "extensions/JailbreakDetector.hpp"
+#include "extensions/SourceTracking.hpp"
+
+#include <algorithm>
 #include "utils/URLUtil.hpp"
 #include "platform/core/Json.hpp"
 #include "tracking/InsightEvents.hpp"
@@ -85,9 +91,9 @@ protected:
         PushPhone::undo();
         CmdInitAneTest::TearDown();
     }
-    void startPhone(const platform::Value& arguments)
+    void startPhone(const platform::Value& arguments, const std::string& versionText = "AND 1,1,0,0")
     {
-        push = PushPhone().install("AND 1,1,0,0");
+        push = PushPhone().install(versionText);
         SystemProperties::initialize(static_cast<platform::EventDispatcher*>(nullptr));
         platform::device::Device::nativeApplication()->invoke(arguments);
     }
@@ -124,6 +130,36 @@ TEST_F(CmdInitAnePhoneTest, ACampaignLaunchSendsBothEventsWithItsSourceAndNoNoti
                  platform::toJson(platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}})));
     EXPECT_EQ(Consts::TRAFFIC_SOURCE, fromNotification);
     EXPECT_EQ(sources().back(), "11000 " + fromNotification);
+}
+
+TEST_F(CmdInitAnePhoneTest, TheInstallSourceIsReportedOnceAndAcknowledged)
+{
+    auto source = RecordingContext::install(SourceTracking::NAME);
+    auto adjust = RecordingContext::install(AdjustIO::NAME);
+    startPhone(platform::Value::array());
+    run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+    source->status("INSTALL", R"({"referrer":"","timestamp":5})");
+
+    EXPECT_EQ(sources().back(), "15000 utm_source=unknown&utm_medium=unknown&utm_campaign=unknown");
+    EXPECT_EQ(source->names(), (std::vector<std::string>{"initialize", "notifyInstallationTracking"}));
+    // The attribution service starts with the application, Android telling it so.
+    ASSERT_EQ(adjust->names(), (std::vector<std::string>{"initialize", "onStart"}));
+    EXPECT_EQ(adjust->calls[0].arguments, (std::vector<platform::Value>{ConfigAdjustIO::TOKEN(), false}));
+}
+
+TEST_F(CmdInitAnePhoneTest, AJailbrokenIPhoneIsReported)
+{
+    for (bool jailbroken : {false, true}) {
+        tracker->events.clear();
+        JailbreakDetector::reset();
+        auto detector = RecordingContext::install(JailbreakDetector::NAME);
+        detector->answer = jailbroken;
+        startPhone(platform::Value::array(), "IOS 1,1,0,0");
+        run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+        const std::vector<int> ids = tracker->ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), InsightEvents::JAILBREAK), jailbroken ? 1 : 0) << jailbroken;
+        CmdInitAne::resetListeners();
+    }
 }
 
 } // namespace
