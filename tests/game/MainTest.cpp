@@ -398,7 +398,7 @@ TEST_F(MainLaunch, TheSmallestPictureThatCoversTheDeviceIsDrawnPixelForPixel)
 TEST_F(MainLaunch, TheRootStoresTheFactorsBeforeItsContextShowsTheSplash)
 {
     auto tracker = std::make_shared<bramble::test::RecordingTracker>();
-    bramble::TrackerManager::getInstance().setSink(tracker);
+    testing_support::RecordingTracker::install(tracker);
     writeSplash(40, 20);
     launch(1024, 768);
     ASSERT_NE(entry->vantel(), nullptr);

@@ -14,6 +14,7 @@
 #include "platform/display/TextField.hpp"
 
 #include "render/PopupArtFixture.hpp"
+#include "support/RecordingTracker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,19 @@ namespace {
 class LevelUpRateArtTest : public PopupArtFixture {
 protected:
     LevelUpRateArtTest() : PopupArtFixture({}) {}
+
+    // The prompt reports its showing: a recorder takes it in place of the run's tracker.
+    void SetUp() override
+    {
+        PopupArtFixture::SetUp();
+        testing_support::RecordingTracker::install(tracker);
+    }
+    void TearDown() override
+    {
+        bramble::TrackerManager::reset();
+        PopupArtFixture::TearDown();
+    }
+    std::shared_ptr<testing_support::RecordingTracker> tracker = std::make_shared<testing_support::RecordingTracker>();
 
     static void expectFromPack(const bramble::PopupView& popup, const char* picture)
     {

@@ -15,6 +15,25 @@
 
 namespace testing_support {
 
+// Binds the server to a free loopback port and serves it on a thread of its own, waiting until it
+// listens; the port.
+inline int serveOnLoopback(httplib::Server& server, std::thread& thread)
+{
+    const int port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([&server] { server.listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return port;
+}
+
+inline void stopServing(httplib::Server& server, std::thread& thread)
+{
+    server.stop();
+    if (thread.joinable())
+        thread.join();
+}
+
 // A loopback HTTP server for one test: answers GET with the bodies it was given (404 for the
 // rest) and records every request target, query included.
 class LoopbackServer {
@@ -32,18 +51,9 @@ public:
             }
             res.set_content(std::string(it->second.begin(), it->second.end()), "application/octet-stream");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
+        _port = serveOnLoopback(_server, _thread);
     }
-    ~LoopbackServer()
-    {
-        _server.stop();
-        if (_thread.joinable())
-            _thread.join();
-    }
+    ~LoopbackServer() { stopServing(_server, _thread); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 

@@ -1,23 +1,36 @@
 #pragma once
 
+#include "fw/tools/insights/IInsightsTracker.hpp"
+#include "fw/tools/insights/InsightsTracker.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "platform/core/Value.hpp"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace testing_support {
 
-// The analytics events handed to the facade.
-class RecordingTracker : public bramble::ITrackerSink {
+// The analytics events handed to the facade, in place of the run's tracker.
+class RecordingTracker : public bramble::IInsightsTracker {
 public:
     struct Tracked {
         int eid;
         platform::Value payload;
     };
-    void track(int eid, const platform::Value& payload, std::int64_t) override
+
+    // Makes the facade (which makes the real tracker) and puts this recorder in that tracker's place.
+    static void install(const std::shared_ptr<bramble::IInsightsTracker>& tracker)
     {
-        events.push_back({eid, payload});
+        bramble::TrackerManager::getInstance();
+        bramble::InsightsTracker::install(tracker);
+    }
+
+    void initialize(int, const std::string&) override {}
+    void trackEvent(int eid, platform::Value payload, std::int64_t) override
+    {
+        events.push_back({eid, std::move(payload)});
     }
     std::vector<int> ids() const
     {

@@ -14,6 +14,7 @@ struct Values {
     int appId = 0;
     std::string url;
     int delay = 0;
+    int queueMax = 1000;
 };
 
 void fill(Values& v)
@@ -26,6 +27,11 @@ void fill(Values& v)
         v.appId = 184;
     v.url = ConfigSettings::read("insight.url");
     v.delay = ConfigEnvironment::current() == EnvironmentTypes::DEV ? 0 : 3;
+    const std::string max = ConfigSettings::read("insight.queueMax");
+    v.queueMax = 1000;
+    if (!max.empty() && max.size() < 10 && max.find_first_not_of("0123456789") == std::string::npos &&
+        std::stoi(max) > 0)
+        v.queueMax = std::stoi(max);
 }
 
 using Filled = ConfigValues<Values, fill>;
@@ -45,6 +51,11 @@ std::string ConfigInsight::URL()
 int ConfigInsight::DELAY()
 {
     return Filled::get().delay;
+}
+
+int ConfigInsight::QUEUE_MAX()
+{
+    return Filled::get().queueMax;
 }
 
 void ConfigInsight::reset()

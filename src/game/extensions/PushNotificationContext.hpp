@@ -1,21 +1,16 @@
 #pragma once
 
-#include "platform/core/Value.hpp"
-#include "platform/device/NativeExtension.hpp"
+#include "extensions/ExtensionContext.hpp"
 
 #include <string>
-#include <vector>
 
 namespace bramble {
 
-// The native side of push and local notifications: named calls with positional arguments.
-// None on the desktop; a phone build links one in, a test installs a recording one.
-class PushNotificationContext : public platform::device::NativeExtension {
+// The native side of push and local notifications.
+class PushNotificationContext : public ExtensionContext {
 public:
     static constexpr const char* NAME = "com.quorvel.LumoPushNotification";
     static std::string name() { return NAME; }
-
-    virtual platform::Value call(const std::string& name, const std::vector<platform::Value>& arguments) = 0;
 };
 
 } // namespace bramble

@@ -231,7 +231,7 @@ ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, cons
         _tsSessionExpire = std::isfinite(expire) ? expire - 60 : 0;
         if (auid != auidBefore)
             TrackerManager::getInstance().trackInsightsEID(
-                InsightEvents::SOCIAL_CONNECTION_QUORVEL, InsightsSocialConnectionDatasBuilder(auid).build());
+                InsightEvents::SOCIAL_CONNECTION_QUORVEL, InsightsSocialConnectionDatasBuilder::build(auid));
         if (VOUser* user = player())
             user->setAid(auid);
         runStep(operation, localeStep());

@@ -260,9 +260,9 @@ void ModelCloudSave::reportNewWebUser()
         _modelSave->v != 0)
         return;
     TrackerManager& tracker = TrackerManager::getInstance();
-    tracker.trackInsightsEID(InsightEvents::SOURCE, InsightsSourceDatasBuilder(Consts::TRAFFIC_SOURCE).build());
+    tracker.trackInsightsEID(InsightEvents::SOURCE, InsightsSourceDatasBuilder::build(Consts::TRAFFIC_SOURCE));
     tracker.trackInsightsEID(InsightEvents::NEW_USER,
-                             InsightsCreateNewUserDatasBuilder(Consts::TRAFFIC_SOURCE).build());
+                             InsightsCreateNewUserDatasBuilder::build(Consts::TRAFFIC_SOURCE));
 }
 
 // ---- Answers ----

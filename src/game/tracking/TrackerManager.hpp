@@ -4,38 +4,29 @@
 #include "platform/core/Value.hpp"
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
 namespace bramble {
 
-// Where tracked events go. The analytics trackers (with their queue, batching and offline
-// store) take this place once they exist; until then events are dropped.
-class ITrackerSink {
-public:
-    virtual ~ITrackerSink() = default;
-    virtual void track(int eid, const platform::Value& payload, std::int64_t timestamp) = 0;
-};
-
-// The analytics facade: one for the run, made at the first getInstance().
+// The analytics facade: one for the run, made at the first getInstance(), which also chooses and
+// initialises the tracker. Reporting never fails, never waits and returns nothing.
 class TrackerManager : public SingleInstance<TrackerManager> {
 public:
-    // Set by the entry object before the first use.
+    // The analytics user id the facade chose (a fresh one per run on the desktop).
+    static inline std::string USER_NID;
+    // Writes the facade's trace lines; set by the entry object from Consts::DEBUG.
     static inline bool debug = false;
 
-    // Forgets the facade, so the next getInstance() makes a new one (tests).
-    static void reset() { dropInstance(); }
+    // Forgets the facade, its tracker and its user id (tests).
+    static void reset();
 
     explicit TrackerManager(Token token);
 
-    // Hands one event to the sink; ids of 0 or less are refused (false). Payloads are never
-    // logged: some carry tokens.
-    bool trackInsightsEID(int eid, const platform::Value& payload = nullptr, std::int64_t timestamp = -1);
-
-    // Null drops events again.
-    void setSink(std::shared_ptr<ITrackerSink> sink) { _sink = std::move(sink); }
+    // Ids of 0 or less are refused. Tokens and identities in the data are never written anywhere.
+    void trackInsightsEID(int eventID, platform::Value data = nullptr, std::int64_t timestamp = -1);
 
 private:
-    std::shared_ptr<ITrackerSink> _sink;
+    static void trace(const std::string& text, bool warning = false);
 };
 
 } // namespace bramble

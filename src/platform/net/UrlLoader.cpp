@@ -216,6 +216,41 @@ UrlLoader::Handle UrlLoader::load(const std::string& address, OnComplete onCompl
     return Handle(load);
 }
 
+UrlLoader::Handle UrlLoader::send(HttpRequest request, OnAnswer onAnswer, OnFailure onFailure)
+{
+    Runtime* runtime = Runtime::current();
+    if (!runtime)
+        throw std::logic_error("UrlLoader: no runtime to deliver the request to " + shown(request.url));
+    auto load = std::make_shared<UrlLoad>();
+    const std::string name = shown(request.url);
+    HttpClient& http = client(*runtime);
+    load->clientGeneration = service().generation;
+    // The load's own callbacks only mark it done; the answer goes straight to the caller.
+    load->onComplete = [](Bytes) {};
+    load->onError = [](const std::string&) {};
+    load->requestId = http.request(
+        std::move(request),
+        [load, onAnswer = std::move(onAnswer)](HttpResponse response) {
+            if (load->done)
+                return;
+            load->done = true;
+            if (onAnswer)
+                onAnswer(response.status, std::move(response.body));
+        },
+        [load, name, onAnswer, onFailure = std::move(onFailure)](HttpError error) {
+            if (load->done)
+                return;
+            load->done = true;
+            if (error.kind == HttpErrorKind::HttpStatus && error.status > 0) {
+                if (onAnswer)
+                    onAnswer(error.status, std::move(error.body));
+            } else if (onFailure) {
+                onFailure(name + ": " + error.message);
+            }
+        });
+    return Handle(load);
+}
+
 void UrlLoader::reset()
 {
     Service& s = service();

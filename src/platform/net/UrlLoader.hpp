@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Result.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/core/Value.hpp"
 
 #include <cstddef>
@@ -51,6 +52,13 @@ public:
 
     static Handle load(const std::string& address, OnComplete onComplete, OnError onError,
                        OnProgress onProgress = {});
+
+    // An HTTP exchange on the same client, for callers that post and read the status. Every answer
+    // goes to onAnswer, whatever its status; onFailure gets the transfers that got no answer
+    // (status 0) and is also how a refused request reports, on the loop like the rest.
+    using OnAnswer = std::function<void(int status, Bytes body)>;
+    using OnFailure = std::function<void(const std::string& message)>;
+    static Handle send(HttpRequest request, OnAnswer onAnswer, OnFailure onFailure);
 
     static bool isRemote(std::string_view address);
     // The file a local address names: relative, inside the application folder once normalised,

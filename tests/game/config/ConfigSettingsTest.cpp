@@ -1,5 +1,7 @@
 #include "config/ConfigSettings.hpp"
 
+#include "fw/tools/insights/InsightsWebTracker.hpp"
+
 #include "game/config/ConfigFixture.hpp"
 #include "platform/core/Logger.hpp"
 #include "platform/storage/Folders.hpp"
@@ -93,7 +95,10 @@ TEST_F(ConfigSettingsTest, ShippedSettingsHaveTheFormsTheServicesExpect)
             << n;
     }
     EXPECT_EQ(salts.size(), 7u);
-    EXPECT_TRUE(matches(ConfigInsight::URL(), "https://[a-z0-9.-]+/api"));
+    // The desktop's endpoint is the local collector.
+    EXPECT_EQ(ConfigInsight::URL(), "http://127.0.0.1:47020/insights/api");
+    EXPECT_TRUE(InsightsWebTracker::isAllowedEndpoint(ConfigInsight::URL()));
+    EXPECT_EQ(ConfigInsight::QUEUE_MAX(), 1000);
     EXPECT_TRUE(matches(ConfigFacebook::APPID(), "[0-9]{15}"));
     EXPECT_TRUE(matches(ConfigFacebook::SHARE_LINK(), "//[a-z0-9.-]+/links/go/id/23"))
         << ConfigFacebook::SHARE_LINK();

@@ -3,6 +3,7 @@
 #include "config/ConfigPushNotification.hpp"
 #include "extensions/PushNotification.hpp"
 #include "extensions/PushNotificationContext.hpp"
+#include "game/extensions/RecordingContext.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeExtensions.hpp"
@@ -14,30 +15,7 @@
 namespace bramble::test {
 
 // The native push side of a phone, keeping every call it is handed.
-class RecordingPushContext : public PushNotificationContext {
-public:
-    struct Call {
-        std::string name;
-        std::vector<platform::Value> arguments;
-    };
-
-    platform::Value call(const std::string& name, const std::vector<platform::Value>& arguments) override
-    {
-        calls.push_back({name, arguments});
-        return {};
-    }
-
-    std::vector<Call> named(const std::string& name) const
-    {
-        std::vector<Call> found;
-        for (const auto& call : calls)
-            if (call.name == name)
-                found.push_back(call);
-        return found;
-    }
-
-    std::vector<Call> calls;
-};
+using RecordingPushContext = RecordingContext;
 
 // Makes this run a phone ("IOS" or "AND" in the runtime's version text) with the recording
 // push side installed and the push service started; undo() puts the desktop back.

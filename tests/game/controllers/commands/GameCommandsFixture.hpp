@@ -26,7 +26,7 @@ protected:
         AudioEngine::reset();
         AudioEngine::installMixer(std::make_shared<platform::audio::SilentMixer>());
         Log::addLogger(logger);
-        TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         testing_support::GameState::loadDataFiles(testing_support::assetsDir());
         state = std::make_unique<testing_support::GameState>(_storage);
         commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);

@@ -52,7 +52,7 @@ protected:
         LocalStorage::resetForTest();
         LocalStorage::getInstance().initialize("rateTest");
         bramble::TrackerManager::reset();
-        bramble::TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         platform::device::Browser::setOpener([this](const std::string& address) {
             opened.push_back(address);
             return true;

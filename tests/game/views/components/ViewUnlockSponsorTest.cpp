@@ -40,7 +40,7 @@ protected:
         WidgetFixture::SetUp();
         platform::text::Translations::install(platform::text::MoCatalogue::parse(
             testing_support::moFile({{"UNLOCKSPONSOR_TITLE", "Pick your helpers: %friends needed"}})).value());
-        bramble::TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
     }
     void TearDown() override
     {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ShellScreensFixture::SetUp();
-        bramble::TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         context->mediatorMap().mapView<ViewHome, bramble::MediatorHome, bramble::IView>();
         bramble::ViewClass::define(ViewHome::viewClass());
         auto bus = context->eventDispatcher();

@@ -20,6 +20,7 @@
 #include "models/vos/VOSocial.hpp"
 #include "models/vos/VOUser.hpp"
 #include "platform/core/Value.hpp"
+#include "fw/tools/insights/InsightsSpendDatasBuilder.hpp"
 #include "tracking/InsightEvents.hpp"
 #include "tracking/LocalNotifications.hpp"
 #include "tracking/TrackerManager.hpp"
@@ -192,9 +193,7 @@ void CmdShopBase::refreshCurrentAnimal()
 
 void CmdShopBase::track(int eid, int amount)
 {
-    platform::Value payload = platform::Value::object();
-    payload.set("amount", amount);
-    TrackerManager::getInstance().trackInsightsEID(eid, payload);
+    TrackerManager::getInstance().trackInsightsEID(eid, InsightsSpendDatasBuilder::build(amount));
 }
 
 void CmdShopBase::playSound(const char* id)

@@ -9,6 +9,7 @@
 #include "models/vos/VOLevel.hpp"
 #include "models/vos/VOUser.hpp"
 #include "tracking/AdjustIOList.hpp"
+#include "tracking/adjustIOTrack.hpp"
 #include "utils/storage/LocalStorage.hpp"
 #include "views/components/ViewLevelUp.hpp"
 

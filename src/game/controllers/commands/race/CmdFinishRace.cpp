@@ -12,6 +12,8 @@
 #include "models/ModelUser.hpp"
 #include "models/ModelWorlds.hpp"
 #include "platform/core/Value.hpp"
+#include "fw/tools/insights/InsightsEarnDatasBuilder.hpp"
+#include "fw/tools/insights/InsightsGameplayDatasBuilder.hpp"
 #include "tracking/InsightEvents.hpp"
 #include "tracking/TrackerManager.hpp"
 
@@ -26,9 +28,7 @@ void trackEarned(int eid, int amount)
 {
     if (amount <= 0)
         return;
-    platform::Value payload = platform::Value::object();
-    payload.set("amount", amount);
-    TrackerManager::getInstance().trackInsightsEID(eid, payload);
+    TrackerManager::getInstance().trackInsightsEID(eid, InsightsEarnDatasBuilder::build(amount));
 }
 
 } // namespace
@@ -79,8 +79,8 @@ void CmdFinishRace::execute()
     user->setSoftMoney(user->softMoney() + soft);
     user->setHardMoney(user->hardMoney() + hard);
     user->setXp(user->xp() + xp);
-    trackEarned(InsightEvents::RACE_SOFT_EARNED, soft);
-    trackEarned(InsightEvents::RACE_HARD_EARNED, hard);
+    trackEarned(InsightEvents::EARN_SOFT_CURRENCY, soft);
+    trackEarned(InsightEvents::EARN_HARD_CURRENCY, hard);
 
     modelWorlds->updateRace(counted);
     modelRaces->update(counted);
@@ -97,13 +97,12 @@ void CmdFinishRace::execute()
 
     TrackerManager& tracker = TrackerManager::getInstance();
     if (won) {
-        tracker.trackInsightsEID(InsightEvents::RACE_WIN + race->trackId());
+        tracker.trackInsightsEID(InsightEvents::WIN_RACE + race->trackId());
         if (race->type() == "ranked")
-            tracker.trackInsightsEID(InsightEvents::RACE_RANKED_WIN + race->trackId());
+            tracker.trackInsightsEID(InsightEvents::FIRST_WIN_RANKED_RACE + race->trackId());
     } else {
-        platform::Value payload = platform::Value::object();
-        payload.set("value", result->totalScorePlayer1());
-        tracker.trackInsightsEID(InsightEvents::RACE_LOSE + race->trackId(), payload);
+        tracker.trackInsightsEID(InsightEvents::LOSE_RACE + race->trackId(),
+                                 InsightsGameplayDatasBuilder::build(result->totalScorePlayer1()));
     }
 
     EventApplication save(EventApplication::CMD_SAVE, this, true);

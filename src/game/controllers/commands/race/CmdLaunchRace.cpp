@@ -82,7 +82,7 @@ void CmdLaunchRace::execute()
     modelUser->stopTicketTimer();
     modelUser->checkTicketToAdded();
 
-    TrackerManager::getInstance().trackInsightsEID(InsightEvents::RACE_LAUNCH + race->trackId());
+    TrackerManager::getInstance().trackInsightsEID(InsightEvents::PLAY_RACE + race->trackId());
 
     EventApplication save(EventApplication::CMD_SAVE, this, true);
     dispatch(save);

@@ -7,7 +7,13 @@
 #include "controllers/commands/startUp/StartUpStep.hpp"
 #include "controllers/events/EventStartUp.hpp"
 #include "extensions/PushNotificationEvent.hpp"
-#include "extensions/PushNotificationService.hpp"
+#include "config/ConfigAdjustIO.hpp"
+#include "extensions/AdjustIO.hpp"
+#include "extensions/JailbreakDetector.hpp"
+#include "extensions/PushNotification.hpp"
+#include "extensions/SourceTracking.hpp"
+#include "extensions/SourceTrackingEvent.hpp"
+#include "fw/tools/insights/InsightsInstallDatasBuilder.hpp"
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/insights/InsightsConnectionDatasBuilder.hpp"
 #include "fw/tools/insights/InsightsSourceDatasBuilder.hpp"
@@ -35,13 +41,13 @@ void trackConnection()
 {
     TrackerManager::getInstance().trackInsightsEID(
         InsightEvents::CONNECTION,
-        InsightsConnectionDatasBuilder(getApplicationVersion(), Consts::TRAFFIC_SOURCE).build());
+        InsightsConnectionDatasBuilder::build(getApplicationVersion(), Consts::TRAFFIC_SOURCE));
 }
 
 void trackSource()
 {
     TrackerManager::getInstance().trackInsightsEID(
-        InsightEvents::SOURCE, InsightsSourceDatasBuilder(Consts::TRAFFIC_SOURCE).build());
+        InsightEvents::SOURCE, InsightsSourceDatasBuilder::build(Consts::TRAFFIC_SOURCE));
 }
 
 // They live for the whole run and touch only the traffic source, analytics and the push side.
@@ -51,19 +57,36 @@ SystemProperties::StartListener& startListener()
     return listener;
 }
 
+SystemProperties::StopListener& stopListener()
+{
+    static SystemProperties::StopListener listener;
+    return listener;
+}
+
 platform::EventListener& notificationListener()
 {
     static platform::EventListener listener;
     return listener;
 }
 
+platform::EventListener& installListener()
+{
+    static platform::EventListener listener;
+    return listener;
+}
+
+constexpr const char* UNKNOWN_INSTALL = "utm_source=unknown&utm_medium=unknown&utm_campaign=unknown";
+
 } // namespace
 
 void CmdInitAne::resetListeners()
 {
     SystemProperties::removeOnStartListener(startListener());
+    SystemProperties::removeOnStopListener(stopListener());
     startListener() = {};
+    stopListener() = {};
     notificationListener() = {};
+    installListener() = {};
 }
 
 void CmdInitAne::execute()
@@ -97,8 +120,32 @@ void CmdInitAne::listenOnMobile()
                       ConfigAdColony::V4VC_NOTES(), ConfigAdColony::VIDEO_NOTES(), Consts::DEBUG);
     videos.setCustomID(SystemProperties::deviceID());
 
-    // The jailbreak detector, the crash reporter, the install-source tracking and the attribution
-    // service are not linked into this build: those parts are skipped.
+    // The crash reporter is not linked into this build: that part is skipped.
+    if (SystemProperties::isDeviceIOS()) {
+        JailbreakDetector& detector = JailbreakDetector::getInstance();
+        if (detector.isSupported()) {
+            detector.initialize(Consts::DEBUG);
+            if (detector.isJailbreak())
+                TrackerManager::getInstance().trackInsightsEID(InsightEvents::JAILBREAK, platform::Value::object());
+        }
+    }
+
+    // Heard before initialize: off Android the answer comes during that call.
+    SourceTracking& sourceTracking = SourceTracking::getInstance();
+    installListener() = platform::EventListener([](platform::Event& event) {
+        auto* install = dynamic_cast<SourceTrackingEvent*>(&event);
+        if (!install || install->type() != SourceTrackingEvent::APPLICATION_INSTALL)
+            return;
+        const std::string utm = install->utm().empty() ? UNKNOWN_INSTALL : install->utm();
+        TrackerManager::getInstance().trackInsightsEID(InsightEvents::INSTALL, InsightsInstallDatasBuilder::build(utm));
+        SourceTracking::getInstance().notifyInstallationTracking();
+    });
+    sourceTracking.addEventListener(SourceTrackingEvent::APPLICATION_INSTALL, installListener());
+    sourceTracking.addEventListener(SourceTrackingEvent::APPLICATION_INSTALL_TRACKED, installListener());
+    sourceTracking.initialize(Consts::DEBUG);
+
+    AdjustIO::getInstance().initialize(ConfigAdjustIO::TOKEN(), ConfigAdjustIO::SANDBOX());
+
     notificationListener() = platform::EventListener([](platform::Event& event) {
         auto* pushEvent = dynamic_cast<PushNotificationEvent*>(&event);
         const platform::Value none;
@@ -106,8 +153,8 @@ void CmdInitAne::listenOnMobile()
             URLUtil::extractUTMFromObject(pushEvent ? pushEvent->parameters : none, Consts::TRAFFIC_SOURCE);
         trackSource();
     });
-    PushNotificationService::getInstance().addEventListener(PushNotificationEvent::COMING_FROM_NOTIFICATION,
-                                                            notificationListener());
+    PushNotification::getInstance().addEventListener(PushNotificationEvent::COMING_FROM_NOTIFICATION,
+                                                     notificationListener());
 
     startListener() = SystemProperties::StartListener([](const platform::Value& arguments) {
         Consts::TRAFFIC_SOURCE = URLUtil::extractUTMFromObject(arguments, URLUtil::DEFAULT_UTM);
@@ -115,9 +162,12 @@ void CmdInitAne::listenOnMobile()
         if (URLUtil::isSpecialUTM(Consts::TRAFFIC_SOURCE))
             trackSource();
         else
-            PushNotificationService::getInstance().checkIfComingFromNotification();
+            PushNotification::getInstance().checkIfComingFromNotification();
+        AdjustIO::getInstance().onStart();
     });
     SystemProperties::addOnStartListener(startListener(), true);
+    stopListener() = SystemProperties::StopListener([] { AdjustIO::getInstance().onStop(); });
+    SystemProperties::addOnStopListener(stopListener());
 }
 
 void CmdInitAne::handOn()

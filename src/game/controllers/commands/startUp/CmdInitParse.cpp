@@ -6,7 +6,7 @@
 #include "controllers/commands/startUp/StartUpStep.hpp"
 #include "controllers/events/EventStartUp.hpp"
 #include "extensions/PushNotificationEvent.hpp"
-#include "extensions/PushNotificationService.hpp"
+#include "extensions/PushNotification.hpp"
 #include "fw/tools/insights/InsightsTokenDatasBuilder.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
@@ -74,7 +74,7 @@ std::int64_t CmdInitParse::localMoment(std::int64_t reference, int days, int hou
 void CmdInitParse::resetListeners()
 {
     if (tokenListener())
-        PushNotificationService::getInstance().removeEventListener(
+        PushNotification::getInstance().removeEventListener(
             PushNotificationEvent::PERMISSION_GIVEN_WITH_TOKEN, tokenListener());
     SystemProperties::removeOnStartListener(foregroundListener());
     SystemProperties::removeOnStopListener(backgroundListener());
@@ -85,7 +85,7 @@ void CmdInitParse::resetListeners()
 
 void CmdInitParse::execute()
 {
-    PushNotificationService& push = PushNotificationService::getInstance();
+    PushNotification& push = PushNotification::getInstance();
     if (!SystemProperties::isMobileDevice() || !push.isPushNotificationSupported()) {
         ConfigPushNotification::SUPPORTED = false;
     } else {
@@ -98,15 +98,15 @@ void CmdInitParse::execute()
 
 void CmdInitParse::startPush()
 {
-    PushNotificationService& push = PushNotificationService::getInstance();
+    PushNotification& push = PushNotification::getInstance();
     // Heard once; the token itself is never logged.
     tokenListener() = platform::EventListener([](platform::Event& event) {
-        PushNotificationService::getInstance().removeEventListener(
+        PushNotification::getInstance().removeEventListener(
             PushNotificationEvent::PERMISSION_GIVEN_WITH_TOKEN, tokenListener());
         auto* pushEvent = dynamic_cast<PushNotificationEvent*>(&event);
         if (pushEvent && !pushEvent->token.empty())
             TrackerManager::getInstance().trackInsightsEID(
-                InsightEvents::ENABLE_NOTIFICATIONS, InsightsTokenDatasBuilder(pushEvent->token).build());
+                InsightEvents::ENABLE_NOTIFICATIONS, InsightsTokenDatasBuilder::build(pushEvent->token));
     });
     push.addEventListener(PushNotificationEvent::PERMISSION_GIVEN_WITH_TOKEN, tokenListener());
 
@@ -114,10 +114,10 @@ void CmdInitParse::startPush()
     push.registerForPushNotification();
 
     foregroundListener() = SystemProperties::StartListener(
-        [](const platform::Value&) { PushNotificationService::getInstance().setIsAppInForeground(true); });
+        [](const platform::Value&) { PushNotification::getInstance().setIsAppInForeground(true); });
     backgroundListener() = SystemProperties::StopListener([] {
-        PushNotificationService::getInstance().setIsAppInForeground(false);
-        PushNotificationService::getInstance().onStop();
+        PushNotification::getInstance().setIsAppInForeground(false);
+        PushNotification::getInstance().onStop();
     });
     SystemProperties::addOnStartListener(foregroundListener(), true);
     SystemProperties::addOnStopListener(backgroundListener());

@@ -90,7 +90,7 @@ void CmdPrepareDatas::removeLeftoverTemps()
 void CmdPrepareDatas::firstRun()
 {
     TrackerManager::getInstance().trackInsightsEID(
-        InsightEvents::NEW_USER, InsightsCreateNewUserDatasBuilder(Consts::TRAFFIC_SOURCE).build());
+        InsightEvents::NEW_USER, InsightsCreateNewUserDatasBuilder::build(Consts::TRAFFIC_SOURCE));
     for (const char* folder : {"db", "xml"}) {
         if (auto made = Files::createDirectories(_storageDir / folder); !made)
             Log::w("CmdPrepareDatas :: " + made.error(), this);

@@ -3,31 +3,30 @@
 #include "platform/core/Value.hpp"
 
 #include <string>
-#include <utility>
 
 namespace bramble {
 
-// Payload of the connection event. The device fields stay empty here: the tracker fills them.
+// Payload of the connection event. "autofill" is filled from the device by the tracker.
 class InsightsConnectionDatasBuilder {
 public:
-    InsightsConnectionDatasBuilder(std::string version, std::string source)
-        : _version(std::move(version)), _source(std::move(source))
-    {
-    }
+    InsightsConnectionDatasBuilder() = delete;
 
-    platform::Value build() const
+    static platform::Value build(const std::string& version, const std::string& utm,
+                                 const std::string& os = "autofill", const std::string& firmware = "autofill",
+                                 const std::string& model = "autofill",
+                                 const std::string& screenSize = "autofill",
+                                 const std::string& connectionType = "autofill",
+                                 const std::string& browser = "autofill")
     {
-        platform::Value payload = platform::Value::object();
-        payload.set("source", _source);
-        for (const char* field : {"os", "firmware", "model", "screen_size", "connection_type", "browser"})
-            payload.set(field, "");
-        payload.set("version", _version);
-        return payload;
+        return platform::Value::object({{"source", utm},
+                                        {"os", os},
+                                        {"firmware", firmware},
+                                        {"model", model},
+                                        {"screen_size", screenSize},
+                                        {"connection_type", connectionType},
+                                        {"browser", browser},
+                                        {"version", version}});
     }
-
-private:
-    std::string _version;
-    std::string _source;
 };
 
 } // namespace bramble

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "fw/tools/insights/InsightsSourceDatasBuilder.hpp"
+#include "fw/tools/insights/insightsPayload.hpp"
+
+#include <string>
 
 namespace bramble {
 
-// Payload of the install event: the install referrer, as the traffic source.
-using InsightsInstallDatasBuilder = InsightsSourceDatasBuilder;
+// Payload of the install event: the install referrer.
+class InsightsInstallDatasBuilder {
+public:
+    InsightsInstallDatasBuilder() = delete;
+
+    static platform::Value build(const std::string& utm) { return insightsPayload("source", utm); }
+};
 
 } // namespace bramble

@@ -1,30 +1,17 @@
 #pragma once
 
-#include "platform/core/Value.hpp"
+#include "fw/tools/insights/insightsPayload.hpp"
 
 #include <string>
-#include <utility>
 
 namespace bramble {
 
-// Payload of the connection events of the cloud account and of the social network: the account's
-// id alone.
+// Payload of the cloud-account and social-network connections: the account's id.
 class InsightsSocialConnectionDatasBuilder {
 public:
-    explicit InsightsSocialConnectionDatasBuilder(std::string userNetworkID)
-        : _userNetworkID(std::move(userNetworkID))
-    {
-    }
+    InsightsSocialConnectionDatasBuilder() = delete;
 
-    platform::Value build() const
-    {
-        platform::Value payload = platform::Value::object();
-        payload.set("nid", _userNetworkID);
-        return payload;
-    }
-
-private:
-    std::string _userNetworkID;
+    static platform::Value build(const std::string& userNetworkID) { return insightsPayload("nid", userNetworkID); }
 };
 
 } // namespace bramble

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "platform/core/Value.hpp"
+#include "fw/tools/insights/insightsPayload.hpp"
 
 #include <string>
-#include <utility>
 
 namespace bramble {
 
-// Payload of the traffic-source event, and of the install and new-player events, which carry the
-// source alone too.
+// Payload of the traffic-source event.
 class InsightsSourceDatasBuilder {
 public:
-    explicit InsightsSourceDatasBuilder(std::string source) : _source(std::move(source)) {}
+    InsightsSourceDatasBuilder() = delete;
 
-    platform::Value build() const
-    {
-        platform::Value payload = platform::Value::object();
-        payload.set("source", _source);
-        return payload;
-    }
-
-private:
-    std::string _source;
+    static platform::Value build(const std::string& utm) { return insightsPayload("source", utm); }
 };
 
 } // namespace bramble

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "platform/core/Value.hpp"
+#include "fw/tools/insights/insightsPayload.hpp"
 
 #include <string>
-#include <utility>
 
 namespace bramble {
 
 // Payload of the push-token event. Never logged.
 class InsightsTokenDatasBuilder {
 public:
-    explicit InsightsTokenDatasBuilder(std::string token) : _token(std::move(token)) {}
+    InsightsTokenDatasBuilder() = delete;
 
-    platform::Value build() const
-    {
-        platform::Value payload = platform::Value::object();
-        payload.set("token", _token);
-        return payload;
-    }
-
-private:
-    std::string _token;
+    static platform::Value build(const std::string& notificationToken) { return insightsPayload("token", notificationToken); }
 };
 
 } // namespace bramble

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         PlayerModelsFixture::SetUp();
-        TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         testing_support::GameState::loadDataFiles(testing_support::assetsDir());
         state = std::make_unique<testing_support::GameState>(_storage);
         commands = std::make_unique<platform::mvc::CommandMap>(state->bus, state->injector);

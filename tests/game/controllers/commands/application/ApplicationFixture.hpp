@@ -36,7 +36,7 @@ protected:
         platform::display::Stage::setCurrent(stage.get());
         stage->attachToRuntime(runtime);
         injector->mapValue<platform::EventDispatcher>(bus);
-        TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
     }
 
     void TearDown() override

@@ -71,7 +71,7 @@ protected:
         resetWorld();
         platform::device::Device::setFacts(testing_support::deviceFacts(device));
         ConfigApplication::PLATFORM_WEB = web;
-        TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         tracker->events.clear();
         heard.clear();
         forgetLogin();

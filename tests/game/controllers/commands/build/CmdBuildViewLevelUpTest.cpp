@@ -3,7 +3,7 @@
 #include "config/ConfigApplication.hpp"
 #include "controllers/commands/build/datas/DataBuilderLevelUp.hpp"
 #include "controllers/events/EventUI.hpp"
-#include "extensions/AdjustIOContext.hpp"
+#include "extensions/AdjustIO.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "models/ModelUser.hpp"
 #include "models/vos/VOLevel.hpp"
@@ -18,6 +18,8 @@
 #include "game/fw/tools/system/DeviceCases.hpp"
 #include "support/TestPaths.hpp"
 
+#include "game/extensions/RecordingContext.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,17 +29,14 @@
 namespace bramble::test {
 namespace {
 
-// The attribution side of a phone: the events it was handed.
-class RecordingAdjustIO : public AdjustIOContext {
-public:
-    platform::Value call(const std::string& name, const std::vector<platform::Value>& arguments) override
-    {
-        if (name == "trackEvent" && !arguments.empty())
-            events.push_back(arguments.front().asString());
-        return {};
-    }
-    std::vector<std::string> events;
-};
+// The attribution side of a phone: the event tokens it was handed.
+std::vector<std::string> trackedEvents(const RecordingContext& context)
+{
+    std::vector<std::string> tokens;
+    for (const auto& call : context.named("trackEvent"))
+        tokens.push_back(call.arguments.front().asString());
+    return tokens;
+}
 
 // Level thresholds of the packaged levels file: the experience that ends each level.
 int xpToReach(int level)
@@ -58,12 +57,13 @@ protected:
         LocalStorage::resetForTest();
         LocalStorage::getInstance().initialize("levelUpTest");
         for (int level : {3, 6, 9, 12, 15})
-            platform::storage::Settings::overrideForTest("attribution.level." + std::to_string(level),
+            platform::storage::Settings::overrideForTest("attribution.event.level" + std::to_string(level),
                                                          "tok" + std::to_string(level));
-        platform::device::NativeExtensions::install(AdjustIOContext::NAME, adjust);
+        adjust = RecordingContext::install(AdjustIO::NAME);
     }
     void TearDown() override
     {
+        AdjustIO::reset();
         platform::device::NativeExtensions::reset();
         platform::storage::Settings::clearTestOverrides();
         LocalStorage::resetForTest();
@@ -90,7 +90,7 @@ protected:
 
     std::string did() const { return state->get<ModelUser>()->user()->did(); }
 
-    std::shared_ptr<RecordingAdjustIO> adjust = std::make_shared<RecordingAdjustIO>();
+    std::shared_ptr<RecordingContext> adjust;
 
 private:
     testing_support::TempDir _folder;
@@ -116,18 +116,18 @@ TEST_F(CmdBuildViewLevelUpTest, OnAPhoneEachMilestoneIsReportedOncePerDeviceHigh
 {
     usePhone();
     reachLevel(2);
-    EXPECT_TRUE(adjust->events.empty()) << "no milestone below level 3";
+    EXPECT_TRUE(trackedEvents(*adjust).empty()) << "no milestone below level 3";
     reachLevel(3);
-    EXPECT_EQ(adjust->events, std::vector<std::string>{"tok3"});
+    EXPECT_EQ(trackedEvents(*adjust), std::vector<std::string>{"tok3"});
     reachLevel(4);
-    EXPECT_EQ(adjust->events, std::vector<std::string>{"tok3"}) << "level 4 reports nothing";
+    EXPECT_EQ(trackedEvents(*adjust), std::vector<std::string>{"tok3"}) << "level 4 reports nothing";
     EXPECT_TRUE(LocalStorage::getInstance().keyExist(did() + "tok3"));
 
     // Another account on the same device: the key names the device, so nothing is sent again.
     LocalStorage::resetForTest();
     LocalStorage::getInstance().initialize("levelUpTest");
     reachLevel(7);
-    EXPECT_EQ(adjust->events, (std::vector<std::string>{"tok3", "tok6"}));
+    EXPECT_EQ(trackedEvents(*adjust), (std::vector<std::string>{"tok3", "tok6"}));
     EXPECT_EQ(LocalStorage::getInstance().getData(did() + "tok6").asString(), "1");
 }
 
@@ -135,7 +135,7 @@ TEST_F(CmdBuildViewLevelUpTest, AJumpPastTwoMilestonesReportsTheHigherOneFirst)
 {
     usePhone();
     reachLevel(7);
-    EXPECT_EQ(adjust->events, (std::vector<std::string>{"tok6", "tok3"}));
+    EXPECT_EQ(trackedEvents(*adjust), (std::vector<std::string>{"tok6", "tok3"}));
     EXPECT_EQ(heard.size(), 1u) << "one pop-up for every level passed";
 }
 
@@ -151,7 +151,7 @@ TEST_F(CmdBuildViewLevelUpTest, TheWebBuildAndTheDesktopReportAndStoreNothing)
         user->setXp(0);
         model->update(user);
         reachLevel(7);
-        EXPECT_TRUE(adjust->events.empty());
+        EXPECT_TRUE(trackedEvents(*adjust).empty());
         for (const char* token : {"tok3", "tok6"})
             EXPECT_FALSE(LocalStorage::getInstance().keyExist(did() + token)) << token;
     }

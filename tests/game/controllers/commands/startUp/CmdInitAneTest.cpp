@@ -9,7 +9,14 @@
 #include "models/ModelFacebook.hpp"
 #include "models/ModelInApp.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
+#include "config/ConfigAdjustIO.hpp"
+#include "extensions/AdjustIO.hpp"
+#include "extensions/JailbreakDetector.hpp"
+#include "extensions/SourceTracking.hpp"
+
+#include <algorithm>
 #include "utils/URLUtil.hpp"
+#include "platform/core/Json.hpp"
 #include "tracking/InsightEvents.hpp"
 
 #include <gtest/gtest.h>
@@ -93,13 +100,13 @@ protected:
         ManagerAdColony::resetForTest();
         CmdInitAneTest::TearDown();
     }
-    void startPhone(const platform::Value& arguments)
+    void startPhone(const platform::Value& arguments, const std::string& versionText = "AND 1,1,0,0")
     {
-        PushPhone().install("AND 1,1,0,0");
-        PushNotificationService::reset();
+        push = PushPhone().install(versionText);
         SystemProperties::initialize(static_cast<platform::EventDispatcher*>(nullptr));
         platform::device::Device::nativeApplication()->invoke(arguments);
     }
+    std::shared_ptr<RecordingPushContext> push;
     std::vector<std::string> sources() const
     {
         std::vector<std::string> found;
@@ -128,8 +135,8 @@ TEST_F(CmdInitAnePhoneTest, ACampaignLaunchSendsBothEventsWithItsSourceAndNoNoti
 
     // A later launch from a notification carries that notification's source.
     const std::string fromNotification = "utm_source=notification&utm_medium=wp&utm_campaign=WP1";
-    PushNotificationService::getInstance().launchedFromNotification(
-        platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}}));
+    push->status("COMING_FROM_NOTIFICATION",
+                 platform::toJson(platform::Value::object({{"utm", "bramblesprint://open?" + fromNotification}})));
     EXPECT_EQ(Consts::TRAFFIC_SOURCE, fromNotification);
     EXPECT_EQ(sources().back(), "11000 " + fromNotification);
 }
@@ -152,6 +159,36 @@ TEST_F(CmdInitAnePhoneTest, BothAdNetworksAreSetUpWithTheConfiguredIdsAndTheDevi
                                                                  ConfigAdColony::V4VC_NOTES()}));
     EXPECT_EQ(videos->customId, SystemProperties::deviceID());
     EXPECT_EQ(count(EventStartUp::CMD_PREPARE_DATAS), 1u);
+}
+
+TEST_F(CmdInitAnePhoneTest, TheInstallSourceIsReportedOnceAndAcknowledged)
+{
+    auto source = RecordingContext::install(SourceTracking::NAME);
+    auto adjust = RecordingContext::install(AdjustIO::NAME);
+    startPhone(platform::Value::array());
+    run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+    source->status("INSTALL", R"({"referrer":"","timestamp":5})");
+
+    EXPECT_EQ(sources().back(), "15000 utm_source=unknown&utm_medium=unknown&utm_campaign=unknown");
+    EXPECT_EQ(source->names(), (std::vector<std::string>{"initialize", "notifyInstallationTracking"}));
+    // The attribution service starts with the application, Android telling it so.
+    ASSERT_EQ(adjust->names(), (std::vector<std::string>{"initialize", "onStart"}));
+    EXPECT_EQ(adjust->calls[0].arguments, (std::vector<platform::Value>{ConfigAdjustIO::TOKEN(), false}));
+}
+
+TEST_F(CmdInitAnePhoneTest, AJailbrokenIPhoneIsReported)
+{
+    for (bool jailbroken : {false, true}) {
+        tracker->events.clear();
+        JailbreakDetector::reset();
+        auto detector = RecordingContext::install(JailbreakDetector::NAME);
+        detector->answer = jailbroken;
+        startPhone(platform::Value::array(), "IOS 1,1,0,0");
+        run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+        const std::vector<int> ids = tracker->ids();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), InsightEvents::JAILBREAK), jailbroken ? 1 : 0) << jailbroken;
+        CmdInitAne::resetListeners();
+    }
 }
 
 } // namespace

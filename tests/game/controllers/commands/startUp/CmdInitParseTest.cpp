@@ -1,7 +1,6 @@
 #include "controllers/commands/startUp/CmdInitParse.hpp"
 
 #include "consts/NotificationList.hpp"
-#include "extensions/PushNotificationService.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "models/ModelUser.hpp"
@@ -63,7 +62,6 @@ protected:
     {
         clock.advance(static_cast<double>(kLaunch - kNow));
         auto push = PushPhone().install();
-        PushNotificationService::reset();
         injector->getInstance<ModelUser>()->create();
         injector->getInstance<ModelUser>()->user()->setTsRegister(static_cast<double>(registered));
         return push;
@@ -118,14 +116,14 @@ TEST_F(CmdInitParseTest, PlansTheWelcomeBackDaysFromTheLaunchDateWithMonthRollOv
     std::vector<std::string> names;
     std::vector<std::vector<Value>> arguments;
     for (const auto& call : push->calls) {
-        if (call.name == "registerForPushNotification")
+        if (call.name == "registerPush")
             continue;
         names.push_back(call.name);
         arguments.push_back(call.arguments);
     }
     EXPECT_EQ(names, expectedNames);
     EXPECT_EQ(arguments, expectedArguments);
-    EXPECT_EQ(push->named("registerForPushNotification").size(), 1u);
+    EXPECT_EQ(push->named("registerPush").size(), 1u);
     EXPECT_TRUE(push->named("initialize").empty()) << "the push service is initialised on Android only";
 }
 
@@ -145,11 +143,11 @@ TEST_F(CmdInitParseTest, TheFirstNonEmptyTokenIsTrackedOnce)
 {
     auto push = phone();
     run<CmdInitParse>(EventStartUp::CMD_INIT_PARSE);
-    PushNotificationService::getInstance().tokenReceived("t0ken");
-    PushNotificationService::getInstance().tokenReceived("again");
+    push->status("TOKEN_SUCCESS", "t0ken");
+    push->status("TOKEN_SUCCESS", "again");
     ASSERT_EQ(tracker->ids(), std::vector<int>{InsightEvents::ENABLE_NOTIFICATIONS});
     EXPECT_EQ(tracker->events[0].payload["token"].toText(), "t0ken");
-    EXPECT_EQ(logger->count("w:"), 0u);
+    EXPECT_EQ(logger->count("w:"), 0u) << ::testing::PrintToString(logger->lines);
     for (const auto& line : logger->lines)
         EXPECT_EQ(line.find("t0ken"), std::string::npos) << "the token was logged";
 }

@@ -20,6 +20,8 @@
 #include "support/GameState.hpp"
 #include "support/TestPaths.hpp"
 
+#include "support/RecordingTracker.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,9 +63,10 @@ public:
 };
 
 // The analytics events, as "id source".
-class RecordingTracker : public bramble::ITrackerSink {
+class RecordingTracker : public bramble::IInsightsTracker {
 public:
-    void track(int eid, const platform::Value& payload, std::int64_t) override
+    void initialize(int, const std::string&) override {}
+    void trackEvent(int eid, platform::Value payload, std::int64_t) override
     {
         events.push_back(std::to_string(eid) + " " + payload.get("source").toText());
     }
@@ -103,7 +106,7 @@ public: // the tables of cases spoil the folders through it
         bramble::ProcessTime::reset();
         bramble::ProcessTime::start("CMD_PREPARE_DATAS");
         warnings = utils_test::WarningLog::listen();
-        bramble::TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         injector->mapValue<platform::EventDispatcher>(bus);
         injector->mapValue<bramble::ISQLStorage>(sql);
         testing_support::GameState::mapModels(*injector);

@@ -7,7 +7,9 @@
 #include "controllers/events/EventStartUp.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "extensions/PushNotification.hpp"
-#include "extensions/PushNotificationService.hpp"
+#include "extensions/AdjustIO.hpp"
+#include "extensions/JailbreakDetector.hpp"
+#include "extensions/SourceTracking.hpp"
 #include "fw/tools/Consts.hpp"
 #include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "fw/tools/loggers/Log.hpp"
@@ -49,7 +51,9 @@ inline void resetStartUpWorld()
     platform::device::Device::reset();
     platform::device::NativeExtensions::reset();
     PushNotification::reset();
-    PushNotificationService::reset();
+    AdjustIO::reset();
+    SourceTracking::reset();
+    JailbreakDetector::reset();
     TrackerManager::reset();
     GetVantelAssets::reset();
     BinManager::getInstance().reset();
@@ -74,7 +78,7 @@ protected:
         tracker = std::make_shared<RecordingTracker>();
         heard.clear();
         Log::addLogger(logger);
-        TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         for (const auto& type : EventStartUp::types())
             hear(std::string(type.value));
         for (const char* type :

@@ -2,7 +2,9 @@
 #include "fw/tools/utils/SingleInstance.hpp"
 
 #include "extensions/PushNotification.hpp"
-#include "extensions/PushNotificationService.hpp"
+#include "extensions/AdjustIO.hpp"
+#include "extensions/JailbreakDetector.hpp"
+#include "extensions/SourceTracking.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "utils/storage/LocalStorage.hpp"
 #include "vantel/loader/LoaderManagement.hpp"
@@ -34,7 +36,15 @@ template <> struct Single<PushNotification> {
     static constexpr const char* error =
         "This is a singleton, use getInstance, do not call the constructor directly";
 };
-template <> struct Single<PushNotificationService> {
+template <> struct Single<AdjustIO> {
+    static constexpr const char* error =
+        "This is a singleton, use getInstance, do not call the constructor directly";
+};
+template <> struct Single<SourceTracking> {
+    static constexpr const char* error =
+        "This is a singleton, use getInstance, do not call the constructor directly";
+};
+template <> struct Single<JailbreakDetector> {
     static constexpr const char* error =
         "This is a singleton, use getInstance, do not call the constructor directly";
 };
@@ -43,7 +53,7 @@ template <class T> class SingleInstanceTest : public ::testing::Test {
 };
 
 using SingleInstances = ::testing::Types<LocalStorage, BinManager, LoaderManagement, TrackerManager,
-                                         PushNotification, PushNotificationService>;
+                                         PushNotification, AdjustIO, SourceTracking, JailbreakDetector>;
 TYPED_TEST_SUITE(SingleInstanceTest, SingleInstances);
 
 } // namespace

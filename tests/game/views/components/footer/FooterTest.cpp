@@ -61,7 +61,7 @@ protected:
         ShellScreensFixture::SetUp();
         bramble::ConfigApplication::STAGE_WIDTH = 1920;
         bramble::ConfigApplication::STAGE_HEIGHT = 1280;
-        bramble::TrackerManager::getInstance().setSink(tracker);
+        testing_support::RecordingTracker::install(tracker);
         context->mediatorMap().mapView<ViewFooter, bramble::MediatorFooter, bramble::IView>();
         bramble::ViewClass::define(ViewFooter::viewClass());
         context->commandMap().mapEvent<bramble::CmdBuildViewFooter, EventUI>(EventUI::CMD_BUILD_FOOTER);

@@ -20,6 +20,8 @@
 #include "game/views/components/ShellScreensFixture.hpp"
 #include "support/MoFile.hpp"
 
+#include "support/RecordingTracker.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,9 +56,10 @@ void installTexts(const std::map<std::string, std::string>& texts)
     platform::text::Translations::install(platform::text::MoCatalogue::parse(testing_support::moFile(texts)).value());
 }
 
-class RecordingSink : public bramble::ITrackerSink {
+class RecordingSink : public bramble::IInsightsTracker {
 public:
-    void track(int eid, const platform::Value&, std::int64_t) override { eids.push_back(eid); }
+    void initialize(int, const std::string&) override {}
+    void trackEvent(int eid, platform::Value, std::int64_t) override { eids.push_back(eid); }
     std::vector<int> eids;
 };
 
@@ -123,7 +126,7 @@ protected:
         mapScreen<ViewResult>();
         mapScreen<ViewOther>();
         bramble::TrackerManager::reset();
-        bramble::TrackerManager::getInstance().setSink(sink);
+        testing_support::RecordingTracker::install(sink);
 
         const auto bus = context->eventDispatcher();
         for (const char* type : {EventUI::CMD_BUILD_HOME, EventUI::CMD_BUILD_TICKETS, EventUI::CMD_BUILD_CREDITS,

@@ -21,6 +21,8 @@
 #include "support/TestPaths.hpp"
 #include "support/models/RaceData.hpp"
 
+#include "support/RecordingTracker.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,9 +43,10 @@ inline constexpr const char* kMapRacesXML = R"(<root><races>
 </races></root>)";
 
 // Keeps the ids it is given.
-class RecordingSink : public bramble::ITrackerSink {
+class RecordingSink : public bramble::IInsightsTracker {
 public:
-    void track(int eid, const platform::Value&, std::int64_t) override { ids.push_back(eid); }
+    void initialize(int, const std::string&) override {}
+    void trackEvent(int eid, platform::Value, std::int64_t) override { ids.push_back(eid); }
     std::vector<int> ids;
 };
 
@@ -74,7 +77,7 @@ protected:
         bramble::LocalStorage::resetForTest();
         bramble::LocalStorage::getInstance().initialize("mapsTest");
         bramble::TrackerManager::reset();
-        bramble::TrackerManager::getInstance().setSink(sink);
+        testing_support::RecordingTracker::install(sink);
         bramble::Log::addLogger(log);
 
         context->mediatorMap().mapView<bramble::ViewMaps, bramble::MediatorMaps, bramble::IView>();
