@@ -36,6 +36,7 @@ using platform::text::Translations;
 struct ModelCloud::Operation {
     AnswerCallback onComplete;
     Callback onError;
+    Callback onCancel;
     bool ended = false;
 };
 
@@ -170,9 +171,10 @@ void ModelCloud::chooseIdentity()
     }
 }
 
-void ModelCloud::authenticate(Callback onComplete, Callback onError)
+void ModelCloud::authenticate(Callback onComplete, Callback onError, Callback onCancel)
 {
     auto operation = begin(true, std::move(onComplete), std::move(onError));
+    operation->onCancel = std::move(onCancel);
     if (isSessionExpired())
         _isAuthenticate = false;
     if (_isAuthenticate && canReuseSession()) {
@@ -479,10 +481,13 @@ void ModelCloud::end(const OperationRef& operation, End how, const Value& answer
     WaitingOverlay::hide(*this);
     AnswerCallback onComplete = std::move(operation->onComplete);
     Callback onError = std::move(operation->onError);
+    Callback onCancel = std::move(operation->onCancel);
     if (how == End::Complete && onComplete)
         onComplete(answer);
     else if (how == End::Error && onError)
         onError();
+    else if (how == End::Cancel && onCancel)
+        onCancel();
 }
 
 void ModelCloud::prompt(const char* key, Callback retry, Callback cancel)

@@ -24,15 +24,16 @@ std::string constantNameOf(std::string_view id)
 
 } // namespace
 
-// The tutorial's forty-two, the in-game dialog's two buttons and the save conflict's two.
-TEST(FocusButtonListTest, FortySixDistinctIdsNamedByTheirText)
+// The tutorial's forty-two, the in-game dialog's two buttons, the save conflict's two, the
+// credits shop's first five tiles and the tickets pop-up's two buttons.
+TEST(FocusButtonListTest, FiftyThreeDistinctIdsNamedByTheirText)
 {
     std::set<std::string_view> ids;
     for (const auto& entry : FocusButtonList::entries()) {
         EXPECT_EQ(entry.name, constantNameOf(entry.value));
         ids.insert(entry.value);
     }
-    EXPECT_EQ(FocusButtonList::entries().size(), 46u);
-    EXPECT_EQ(ids.size(), 46u);
+    EXPECT_EQ(FocusButtonList::entries().size(), 53u);
+    EXPECT_EQ(ids.size(), 53u);
     EXPECT_STREQ(FocusButtonList::BUY_SOFT, "buySoft");
 }

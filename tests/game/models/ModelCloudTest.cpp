@@ -461,6 +461,42 @@ TEST_F(ModelCloudTest, EachOperationPromptsWithItsMessageAndCancelCallsNothing)
     }
 }
 
+// A caller that locked touch hears the player's Cancel of an authentication prompt, whichever
+// step it came from, and nothing else: not after a Retry that went through, not on an error.
+TEST_F(ModelCloudTest, ACancelOfAnAuthenticationPromptReachesItsCancelCallbackOnly)
+{
+    useDevice(DeviceCase::Android);
+    for (bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "failed");
+        heard.clear();
+        network->connected = !offline;
+        cloud->refuse = true;
+        model->authenticate(note("complete"), nullptr, note("cancel"));
+        press("NATIVE_POPUP_BUTTON_CANCEL");
+        EXPECT_EQ(heard.back(), "cancel");
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "cancel"), 1);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), kHide), 1) << "the overlay is down first";
+    }
+
+    heard.clear();
+    network->connected = true;
+    cloud->refuse = false;
+    cloud->replies = {{"authenticate", Value::object({{"auid", "31"}, {"expire", getTimeStamp() + 3600}})}};
+    model->authenticate(note("complete"), nullptr, note("cancel"));
+    ASSERT_TRUE(cloud->fail("setLocale"));
+    press("NATIVE_POPUP_BUTTON_RETRY");
+    ASSERT_TRUE(cloud->answer("setLocale"));
+    ASSERT_TRUE(cloud->answer("getConfig", Value::object()));
+    EXPECT_EQ(heard.back(), "complete");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "cancel"), 0);
+
+    heard.clear();
+    network->connected = false;
+    model->deauthentication();
+    model->authenticate(note("complete"), note("error"), note("cancel"));
+    EXPECT_EQ(heard, (Lines{kShow, kHide, "error"}));
+}
+
 // A Retry runs again only the step that failed, with the overlay up all along.
 TEST_F(ModelCloudTest, RetryRunsTheFailedStepAgain)
 {
