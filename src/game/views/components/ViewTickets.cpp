@@ -140,19 +140,19 @@ void ViewTickets::stopTick()
 
 void ViewTickets::setVisible(const std::string& name, bool visible)
 {
-    if (auto part = resolveUI(name, true))
+    if (auto part = resolveUI(name))
         part->setVisible(visible);
 }
 
 std::string ViewTickets::fieldText(const std::string& name) const
 {
-    auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(name, true));
+    auto field = std::dynamic_pointer_cast<display::TextField>(resolveUI(name));
     return field ? field->text() : std::string();
 }
 
 bool ViewTickets::fieldVisible(const std::string& name) const
 {
-    auto part = resolveUI(name, true);
+    auto part = resolveUI(name);
     return part && part->visible();
 }
 

@@ -61,14 +61,14 @@ bool UICreditPack::showsFlap(const VOPack& pack)
 
 void UICreditPack::drawStatic()
 {
-    auto group = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI("sCreditPack", true));
+    auto group = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI("sCreditPack"));
     if (!group) {
         Log::w("Warning : UICreditPack -> the layout has no \"sCreditPack\"", this);
         return;
     }
     const VOPack& pack = *_pack;
 
-    auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI("sCreditPack.sPackImg", true));
+    auto holder = std::dynamic_pointer_cast<display::DisplayObjectContainer>(resolveUI("sCreditPack.sPackImg"));
     if (auto texture = GetVantelAssets::getTexture(pack.skinId()); texture && holder) {
         auto picture = std::make_shared<display::Image>(texture);
         picture->setScaleX(PICTURE_SCALE);
@@ -82,27 +82,27 @@ void UICreditPack::drawStatic()
         Log::w("Warning : UICreditPack -> no picture \"" + pack.skinId() + "\" in the loaded atlases", this);
     }
 
-    auto flap = resolveUI("sCreditPack.sFlap", true);
+    auto flap = resolveUI("sCreditPack.sFlap");
     if (showsFlap(pack)) {
         _flapText = Translations::translate(TextKeys::PACK_PROMO_MOSTPROFITABLE);
-        if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sCreditPack.sFlap.text", true)))
+        if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sCreditPack.sFlap.text")))
             text->setText(_flapText);
     } else if (flap) {
         flap->setVisible(false);
     }
 
     _title = Translations::translate(titleKey(pack));
-    if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sCreditPack.txtTitle", true)))
+    if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sCreditPack.txtTitle")))
         text->setText(_title);
 
     _quantity = quantityText(pack);
-    if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sCreditPack.txtQuantity", true)))
+    if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sCreditPack.txtQuantity")))
         text->setText(_quantity);
     _softIcon = pack.soft() > 0;
     _hardIcon = pack.hard() > 0;
-    if (auto icon = resolveUI("sCreditPack.iPotato", true))
+    if (auto icon = resolveUI("sCreditPack.iPotato"))
         icon->setVisible(_softIcon);
-    if (auto icon = resolveUI("sCreditPack.iBills", true))
+    if (auto icon = resolveUI("sCreditPack.iBills"))
         icon->setVisible(_hardIcon);
 
     // One texture for everything that never changes; the group itself goes.
@@ -118,18 +118,18 @@ void UICreditPack::drawStatic()
 
 void UICreditPack::makeButton()
 {
-    auto part = resolveUI("sButton", true);
+    auto part = resolveUI("sButton");
     if (!part) {
         Log::w("Warning : UICreditPack -> the layout has no \"sButton\"", this);
         return;
     }
-    if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sButton.text", true)))
+    if (auto text = std::dynamic_pointer_cast<display::TextField>(resolveUI("sButton.text")))
         text->setText(priceText(_pack->priceString()));
     _button = std::make_shared<UIButton>(part, "none", _pack, false);
     _button->flatAndCenter();
     _button->enable();
     _clicked = _button->listen(UIButton::CLICKED, [this](platform::Event&) {
-        vantel::EventBasic buy(BUY, _pack);
+        vantel::EventBasic buy(BUY, this, _pack);
         dispatch(buy);
     });
 }
