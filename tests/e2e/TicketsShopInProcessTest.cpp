@@ -1,7 +1,7 @@
-// The tickets pop-up in the whole game, by presses: the header's tickets button opens it, its
-// buy button opens the shop when the gems are short (the shop's cloud prompt cancelled gives
-// touch back), and refills when they are enough, switching the open pop-up to full; closing it
-// asks for the ad pop-up.
+// The tickets pop-up and the credits shop in the whole game, by presses: the header's tickets
+// button opens the pop-up, its buy button opens the shop when the gems are short (the shop's
+// cloud prompt cancelled gives touch back), and refills when they are enough, switching the open
+// pop-up to full; closing it asks for the ad pop-up.
 #include "config/ConfigApplication.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventTicket.hpp"
