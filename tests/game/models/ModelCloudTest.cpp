@@ -19,12 +19,12 @@
 #include "views/components/ViewDialog.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/device/NativeExtensions.hpp"
-#include "platform/device/NetworkInfoExtension.hpp"
 #include "platform/mvc/Actor.hpp"
 #include "platform/storage/Settings.hpp"
 
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "support/FakeNetworkInfo.hpp"
 #include "support/RecordingCloudService.hpp"
 #include "support/SilentListener.hpp"
 
@@ -41,18 +41,12 @@ namespace {
 
 using platform::Value;
 using testing_support::DeviceCase;
+using testing_support::FakeNetworkInfo;
 using testing_support::RecordingCloudService;
 using Lines = std::vector<std::string>;
 
 const std::string kShow = "UIEvent.CMD_BUILD_WAITING ViewWaiting high RightToLeft";
 const std::string kHide = "UIEvent.HIDE ViewWaiting high RightToLeft";
-
-class FakeNetworkInfo : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return connected; }
-    bool connected = true;
-};
 
 // What the configuration hands on to the data-file download, without fetching anything.
 class RecordingDownload : public ModelDownload {

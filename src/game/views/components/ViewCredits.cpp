@@ -16,7 +16,6 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/text/Translations.hpp"
 
-#include <algorithm>
 #include <any>
 #include <charconv>
 
@@ -37,28 +36,12 @@ void ViewCredits::registerView()
     _area = std::make_shared<display::ScrollContainer>(convertXHD(AREA_WIDTH), convertXHD(AREA_HEIGHT));
     _area->setX(convertXHD(AREA_X));
     _area->setY(convertXHD(AREA_Y));
-    if (auto part = resolveUI("sScroller")) {
-        _scroller = std::make_shared<UIScroller>(part);
-        _scroller->update(0);
-        // Beneath the scroll bar, so the bar keeps its touches.
-        if (auto* parent = part->parent())
-            parent->addChildAt(_area, std::max(parent->getChildIndex(part.get()), 0));
-        _scrollerMoved = _scroller->listen(UIScroller::SCROLL, [this](platform::Event& event) {
-            const auto* ratio = std::any_cast<double>(&static_cast<vantel::EventBasic&>(event).data());
-            if (ratio && _area)
-                _area->setHorizontalScrollPosition(_area->maxHorizontalScrollPosition() * *ratio);
-        });
-    } else {
+    _link = linkScroller(resolveUI("sScroller"), _area);
+    if (!_link.scroller) {
         Log::w("Warning : ViewCredits -> the layout has no sScroller", this);
         if (auto holder = contentHolder() ? contentHolder()->contentAsContainer() : nullptr)
             holder->addChild(_area);
     }
-    _areaScrolled = _area->listen(display::ScrollContainer::SCROLL, [this](platform::Event&) {
-        if (!_scroller)
-            return;
-        const double max = _area->maxHorizontalScrollPosition();
-        _scroller->update(max > 0 ? _area->horizontalScrollPosition() / max : 0);
-    });
 }
 
 void ViewCredits::update(std::shared_ptr<IDataBuilder> record)
@@ -114,14 +97,14 @@ void ViewCredits::remove()
 {
     if (destroyed())
         return;
-    _scrollerMoved.reset();
-    _areaScrolled.reset();
+    _link.barMoved.reset();
+    _link.areaScrolled.reset();
     _tileListeners.clear();
     for (auto& tile : _tiles)
         UtilsDisplay::destroy(tile);
     _tiles.clear();
-    UtilsDisplay::destroy(_scroller);
-    _scroller.reset();
+    UtilsDisplay::destroy(_link.scroller);
+    _link.scroller.reset();
     UtilsDisplay::destroy(_area);
     _area.reset();
     PopupView::remove();

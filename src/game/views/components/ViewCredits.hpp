@@ -2,6 +2,7 @@
 
 #include "views/components/IFocusView.hpp"
 #include "views/components/PopupView.hpp"
+#include "views/components/uis/UIScroller.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
@@ -16,7 +17,6 @@ namespace bramble {
 
 class IDataBuilder;
 class UICreditPack;
-class UIScroller;
 
 // The credits shop: the packs on offer as tiles in a row that scrolls sideways, each with its
 // price button. A price button signals "ViewCredits.BUY" with its pack; the shop stays open.
@@ -54,18 +54,16 @@ public:
     std::shared_ptr<IFocusButton> getFocusButton(const std::string& buttonId) override;
 
     const std::vector<std::shared_ptr<UICreditPack>>& tiles() const { return _tiles; }
-    const std::shared_ptr<UIScroller>& scroller() const { return _scroller; }
+    const std::shared_ptr<UIScroller>& scroller() const { return _link.scroller; }
     const std::shared_ptr<platform::display::ScrollContainer>& area() const { return _area; }
 
     std::string_view packageName() const override { return "views.components"; }
 
 private:
-    std::shared_ptr<UIScroller> _scroller;
     std::shared_ptr<platform::display::ScrollContainer> _area;
+    ScrollerLink _link;
     std::vector<std::shared_ptr<UICreditPack>> _tiles;
     std::vector<platform::ListenerHandle> _tileListeners;
-    platform::ListenerHandle _scrollerMoved;
-    platform::ListenerHandle _areaScrolled;
 };
 
 } // namespace bramble

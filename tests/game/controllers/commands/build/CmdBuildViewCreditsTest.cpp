@@ -12,10 +12,10 @@
 #include "platform/core/Value.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/NativeExtensions.hpp"
-#include "platform/device/NetworkInfoExtension.hpp"
 
 #include "game/controllers/commands/build/BuildViewFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "support/FakeNetworkInfo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,8 @@ namespace {
 
 using platform::Value;
 using testing_support::DeviceCase;
+using testing_support::FakeNetworkInfo;
 using Lines = std::vector<std::string>;
-
-class FakeNetwork : public platform::device::NetworkInfoExtension {
-public:
-    std::vector<platform::device::NetworkInterface> findInterfaces() override { return {}; }
-    bool isConnected() override { return connected; }
-    bool connected = true;
-};
 
 // The cloud's authentication as the test answers it: at once, or held until the test plays the
 // player's Cancel of its prompt.
@@ -133,7 +127,7 @@ protected:
         SystemProperties::reset();
         ConfigCloud::reset();
         if (kind == DeviceCase::IPhone || kind == DeviceCase::Android)
-            platform::device::NativeExtensions::install(FakeNetwork::name(), network);
+            platform::device::NativeExtensions::install(FakeNetworkInfo::name(), network);
     }
 
     void request(const char* transition = "RightToLeft")
@@ -154,7 +148,7 @@ protected:
     std::shared_ptr<ScriptedCloud> cloud = std::make_shared<ScriptedCloud>();
     std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>();
     std::shared_ptr<ModelPacks> packs = std::make_shared<ModelPacks>();
-    std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
+    std::shared_ptr<FakeNetworkInfo> network = std::make_shared<FakeNetworkInfo>();
     std::shared_ptr<DataBuilderWarning> warning;
 };
 
@@ -229,7 +223,7 @@ TEST_F(CmdBuildViewCreditsTest, TheOfflineWarningOfThePriceStepRetriesThePriceSt
             net->connected = false;
             onComplete();
         }
-        FakeNetwork* net = nullptr;
+        FakeNetworkInfo* net = nullptr;
     };
     auto goOffline = std::make_shared<GoOffline>();
     goOffline->log = &heard;
