@@ -120,15 +120,7 @@ protected:
         BuildViewFixture::TearDown();
     }
 
-    void useDevice(DeviceCase kind)
-    {
-        platform::device::Device::reset();
-        platform::device::Device::setFacts(testing_support::deviceFacts(kind));
-        SystemProperties::reset();
-        ConfigCloud::reset();
-        if (kind == DeviceCase::IPhone || kind == DeviceCase::Android)
-            platform::device::NativeExtensions::install(FakeNetworkInfo::name(), network);
-    }
+    void useDevice(DeviceCase kind) { testing_support::useDevice(kind, network); }
 
     void request(const char* transition = "RightToLeft")
     {
