@@ -10,6 +10,7 @@
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOUser.hpp"
 #include "views/components/ViewConfirmCusto.hpp"
+#include "views/components/ViewDialog.hpp"
 #include "views/components/ViewHome.hpp"
 #include "views/components/uis/UIButton.hpp"
 #include "views/mediators/StageMediator.hpp"
@@ -122,6 +123,14 @@ std::shared_ptr<bramble::ViewConfirmCusto> confirmPopup()
     found.expectEq(users->user()->hardMoney(), 9, "the gems after the shop");
     found.expectEq(animals->animal()->name(), std::string("Bella"), "the name before paying");
     found.expect(confirmPopup() == popup, "the pop-up left for the shop");
+    // The shop authenticates first; with no cloud here its prompt comes, and Cancel opens no shop.
+    found.require(game.runUntil([] { return e2e::popupOf<bramble::ViewDialog>() != nullptr; }),
+                  "no prompt of the shop's cloud");
+    game.frames(45);
+    e2e::pressShown(game, found, "dialog_button_1");
+    found.require(game.runUntil([] { return e2e::popupOf<bramble::ViewDialog>() == nullptr; }),
+                  "the prompt stayed up");
+    game.frames(30);
 
     setHard(10);
     pressConfirm();

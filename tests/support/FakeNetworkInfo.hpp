@@ -1,7 +1,12 @@
 #pragma once
 
+#include "config/ConfigCloud.hpp"
+#include "fw/tools/system/SystemProperties.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/device/NativeExtensions.hpp"
 #include "platform/device/NetworkInfoExtension.hpp"
+
+#include "game/fw/tools/system/DeviceCases.hpp"
 
 #include <memory>
 #include <vector>
@@ -24,5 +29,16 @@ public:
 
     bool connected = true;
 };
+
+// The game runs on that kind of device from now on; a phone asks the fake for its network.
+inline void useDevice(DeviceCase kind, const std::shared_ptr<FakeNetworkInfo>& network)
+{
+    platform::device::Device::reset();
+    platform::device::Device::setFacts(deviceFacts(kind));
+    bramble::SystemProperties::reset();
+    bramble::ConfigCloud::reset();
+    if (kind == DeviceCase::IPhone || kind == DeviceCase::Android)
+        platform::device::NativeExtensions::install(FakeNetworkInfo::name(), network);
+}
 
 } // namespace testing_support

@@ -54,7 +54,14 @@
     X(CONFLICT_LOCAL, "conflict_local")                                                                      \
     X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
     X(TICKETS_PUB_WATCH, "tickets_pub_watch")                                                                \
-    X(LEVEL_UP_SHARE, "level_up_share")
+    X(LEVEL_UP_SHARE, "level_up_share")                                                                      \
+    X(CREDIT_PACK_0, "credit_pack_0")                                                                        \
+    X(CREDIT_PACK_1, "credit_pack_1")                                                                        \
+    X(CREDIT_PACK_2, "credit_pack_2")                                                                        \
+    X(CREDIT_PACK_3, "credit_pack_3")                                                                        \
+    X(CREDIT_PACK_4, "credit_pack_4")                                                                        \
+    X(TICKETS_BUY, "tickets_buy")                                                                            \
+    X(TICKETS_ASK, "tickets_ask")
 
 namespace bramble {
 
@@ -62,8 +69,11 @@ namespace bramble {
 // "adopt"; the garage its buy panel and item boxes; the header and the footer their rows; the map
 // its race buttons; the sponsor screens "active", "active_disabled" and "friend_farmer"; the
 // in-game dialog its buttons as shown, "dialog_button_1" and "dialog_button_2"; the save conflict
-// "conflict_local" and "conflict_remote"; the ad-for-tickets pop-up "tickets_pub_watch". A screen
-// answers none for an id that is not its own.
+// "conflict_local" and "conflict_remote"; the credits shop the price button of each tile,
+// "credit_pack_" and its place from 0 (the first five listed here); the tickets pop-up its buy
+// button "tickets_buy" (while it shows) and its ask button "tickets_ask"; the ad-for-tickets
+// pop-up "tickets_pub_watch"; the level-up pop-up "level_up_share". A screen answers none for an
+// id that is not its own.
 class FocusButtonList {
 public:
     BRAMBLE_FOCUS_BUTTON_LIST(BRAMBLE_NAMED_CONST)

@@ -37,6 +37,7 @@ struct ModelCloud::Operation {
     AnswerCallback onComplete;
     Callback onError;
     Callback onRefused;
+    Callback onCancel;
     bool ended = false;
 };
 
@@ -190,9 +191,10 @@ void ModelCloud::chooseIdentity()
     }
 }
 
-void ModelCloud::authenticate(Callback onComplete, Callback onError)
+void ModelCloud::authenticate(Callback onComplete, Callback onError, Callback onCancel)
 {
     auto operation = begin(true, std::move(onComplete), std::move(onError));
+    operation->onCancel = std::move(onCancel);
     if (isSessionExpired())
         _isAuthenticate = false;
     if (_isAuthenticate && canReuseSession()) {
@@ -529,12 +531,15 @@ void ModelCloud::end(const OperationRef& operation, End how, const Value& answer
     AnswerCallback onComplete = std::move(operation->onComplete);
     Callback onError = std::move(operation->onError);
     Callback onRefused = std::move(operation->onRefused);
+    Callback onCancel = std::move(operation->onCancel);
     if (how == End::Complete && onComplete)
         onComplete(answer);
     else if (how == End::Error && onError)
         onError();
     else if (how == End::Refused && onRefused)
         onRefused();
+    else if (how == End::Cancel && onCancel)
+        onCancel();
 }
 
 void ModelCloud::prompt(const char* key, Callback retry, Callback cancel)

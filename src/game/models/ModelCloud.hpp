@@ -49,8 +49,9 @@ public:
     void inject(platform::mvc::Injector& injector) override;
 
     // Opens a session for the player's identity, or reuses the open one, then sends the locale and
-    // reads the configuration; onComplete() once all three went through.
-    void authenticate(Callback onComplete, Callback onError = nullptr);
+    // reads the configuration; onComplete() once all three went through. onCancel() when the
+    // player cancelled a Retry/Cancel prompt of it, so a caller that locked touch can give it back.
+    virtual void authenticate(Callback onComplete, Callback onError = nullptr, Callback onCancel = nullptr);
     bool isSessionExpired() const;
     // Forgets the session; nothing is sent.
     void deauthentication();

@@ -37,7 +37,11 @@ void TimeObject::setTime(int time)
 
 std::string TimeObject::toString() const
 {
-    std::string text = platform::text::Translations::translate(TextKeys::GENERIC_COUNT);
+    return format(platform::text::Translations::translate(TextKeys::GENERIC_COUNT));
+}
+
+std::string TimeObject::format(std::string text) const
+{
     text = replaceAll(std::move(text), "%h", _hoursStr);
     text = replaceAll(std::move(text), "%m", _minutsStr);
     text = replaceAll(std::move(text), "%s", _secondsStr);

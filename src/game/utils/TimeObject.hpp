@@ -23,6 +23,8 @@ public:
 
     // The catalogue's "GENERIC_COUNT" with "%h", "%m" and "%s" filled in.
     std::string toString() const;
+    // The text with every "%h", "%m" and "%s" replaced by the two-digit parts.
+    std::string format(std::string text) const;
 
 private:
     int _time = 0;

@@ -21,6 +21,8 @@
 #include "models/vos/VOUser.hpp"
 #include "views/components/race/UIRaceLayers.hpp"
 #include "views/components/race/UISponsor.hpp"
+#include "views/components/uis/credits/UICreditPack.hpp"
+#include "platform/core/Json.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "support/RecordingLogger.hpp"
 #include "support/TestPaths.hpp"
@@ -800,6 +802,20 @@ TEST(DataFiles, KeysListsEveryKeyTheDataBuilds)
         for (const XmlNode& action : chapter.children("action"))
             if (!action.attribute("dialogId").empty())
                 built.insert(action.attribute("dialogId"));
+    // The shop's tiles: the packs of the service's configuration, both lists.
+    const auto config = platform::parseJson(readText(testing_support::assetsDir() / ".." / "service" / "config.json"));
+    ASSERT_TRUE(config.ok());
+    const auto iaps = platform::parseJson(config.value().get("iaps").asString());
+    ASSERT_TRUE(iaps.ok());
+    for (const auto& [list, web] : {std::pair{&iaps.value(), false}, std::pair{&config.value().get("FBCredits"), true}})
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            bramble::VOPack pack;
+            if (web)
+                pack.setObjectFB(list->at(i));
+            else
+                pack.setObject(list->at(i));
+            built.insert(bramble::UICreditPack::titleKey(pack));
+        }
 
     const auto listed = split(readText(xmlDir() / "KEYS.txt"), '\n');
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end())) << "KEYS.txt must be sorted";

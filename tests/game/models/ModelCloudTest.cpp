@@ -19,7 +19,6 @@
 #include "views/components/ViewDialog.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/device/NativeExtensions.hpp"
-#include "platform/device/NetworkInfoExtension.hpp"
 #include "platform/mvc/Actor.hpp"
 #include "platform/storage/Settings.hpp"
 
@@ -43,6 +42,7 @@ namespace {
 
 using platform::Value;
 using testing_support::DeviceCase;
+using testing_support::FakeNetworkInfo;
 using testing_support::RecordingCloudService;
 using Lines = std::vector<std::string>;
 
@@ -108,15 +108,7 @@ protected:
         ApplicationFixture::TearDown();
     }
 
-    void useDevice(DeviceCase kind)
-    {
-        platform::device::Device::reset();
-        platform::device::Device::setFacts(testing_support::deviceFacts(kind));
-        SystemProperties::reset();
-        ConfigCloud::reset();
-        if (kind == DeviceCase::IPhone || kind == DeviceCase::Android)
-            platform::device::NativeExtensions::install(FakeNetworkInfo::name(), network);
-    }
+    void useDevice(DeviceCase kind) { testing_support::useDevice(kind, network); }
 
     VOUser& user() { return *users->user(); }
 
@@ -455,6 +447,42 @@ TEST_F(ModelCloudTest, EachOperationPromptsWithItsMessageAndCancelCallsNothing)
             EXPECT_EQ(heard, expected) << "no callback after Cancel";
         }
     }
+}
+
+// A caller that locked touch hears the player's Cancel of an authentication prompt, whichever
+// step it came from, and nothing else: not after a Retry that went through, not on an error.
+TEST_F(ModelCloudTest, ACancelOfAnAuthenticationPromptReachesItsCancelCallbackOnly)
+{
+    useDevice(DeviceCase::Android);
+    for (bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "failed");
+        heard.clear();
+        network->connected = !offline;
+        cloud->refuse = true;
+        model->authenticate(note("complete"), nullptr, note("cancel"));
+        press("NATIVE_POPUP_BUTTON_CANCEL");
+        EXPECT_EQ(heard.back(), "cancel");
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "cancel"), 1);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), kHide), 1) << "the overlay is down first";
+    }
+
+    heard.clear();
+    network->connected = true;
+    cloud->refuse = false;
+    cloud->replies = {{"authenticate", Value::object({{"auid", "31"}, {"expire", getTimeStamp() + 3600}})}};
+    model->authenticate(note("complete"), nullptr, note("cancel"));
+    ASSERT_TRUE(cloud->fail("setLocale"));
+    press("NATIVE_POPUP_BUTTON_RETRY");
+    ASSERT_TRUE(cloud->answer("setLocale"));
+    ASSERT_TRUE(cloud->answer("getConfig", Value::object()));
+    EXPECT_EQ(heard.back(), "complete");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "cancel"), 0);
+
+    heard.clear();
+    network->connected = false;
+    model->deauthentication();
+    model->authenticate(note("complete"), note("error"), note("cancel"));
+    EXPECT_EQ(heard, (Lines{kShow, kHide, "error"}));
 }
 
 // A Retry runs again only the step that failed, with the overlay up all along.

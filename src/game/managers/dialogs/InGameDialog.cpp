@@ -2,6 +2,7 @@
 
 #include "consts/LayersList.hpp"
 #include "consts/TransitionsList.hpp"
+#include "controllers/commands/CmdVantelBase.hpp"
 #include "controllers/commands/build/datas/DataBuilderDialog.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "views/components/ViewDialog.hpp"
@@ -48,6 +49,9 @@ void InGameDialog::showPopup(std::shared_ptr<DataBuilderDialog> record, Closed c
             closed(index, text);
     };
     _showing = true;
+    // A native dialog takes touches above a locked game; so does this one, or a prompt raised
+    // while a command holds the lock could never be answered.
+    CmdVantelBase::activateTouchable();
     EventUI show(EventUI::SHOW, this, ViewDialog::viewClass(), std::move(record), LayersList::POPUP_HIGH,
                  TransitionsList::RIGHT_TO_LEFT);
     dispatch(show);

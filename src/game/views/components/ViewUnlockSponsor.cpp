@@ -79,26 +79,7 @@ void ViewUnlockSponsor::registerView()
     _area = std::make_shared<display::ScrollContainer>(convertXHD(AREA_WIDTH), convertXHD(AREA_HEIGHT));
     _area->setX(convertXHD(AREA_X));
     _area->setY(convertXHD(AREA_Y));
-    if (auto part = resolveUI("sScroller")) {
-        _scroller = std::make_shared<UIScroller>(part);
-        _scroller->update(0);
-        // Beneath the scroll bar, so the bar keeps its touches.
-        if (auto* parent = part->parent())
-            parent->addChildAt(_area, std::max(parent->getChildIndex(part.get()), 0));
-        _scrollerMoved = _scroller->listen(UIScroller::SCROLL, [this](platform::Event& event) {
-            const auto* ratio = std::any_cast<double>(&static_cast<vantel::EventBasic&>(event).data());
-            if (ratio && _area)
-                _area->setHorizontalScrollPosition(_area->maxHorizontalScrollPosition() * *ratio);
-        });
-    } else {
-        Log::w("Warning : ViewUnlockSponsor -> the layout has no sScroller", this);
-        if (auto holder = contentHolder() ? contentHolder()->contentAsContainer() : nullptr)
-            holder->addChild(_area);
-    }
-    _areaScrolled = _area->listen(display::ScrollContainer::SCROLL, [this](platform::Event&) {
-        const double max = _area->maxHorizontalScrollPosition();
-        if (_scroller && max > 0)
-            _scroller->update(_area->horizontalScrollPosition() / max);
+    _link = linkScroller(resolveUI("sScroller"), _area, [this] {
         // A drag keeps its release from the row it began on, which would stay pressed.
         for (const auto& row : _rows)
             if (const auto& back = row->back()) {
@@ -106,6 +87,11 @@ void ViewUnlockSponsor::registerView()
                 back->setScaleY(back->defaultScale().y);
             }
     });
+    if (!_link.scroller) {
+        Log::w("Warning : ViewUnlockSponsor -> the layout has no sScroller", this);
+        if (auto holder = contentHolder() ? contentHolder()->contentAsContainer() : nullptr)
+            holder->addChild(_area);
+    }
 }
 
 void ViewUnlockSponsor::update(std::shared_ptr<IDataBuilder> record)
@@ -130,8 +116,8 @@ void ViewUnlockSponsor::update(std::shared_ptr<IDataBuilder> record)
         end->setX(_rows.back()->x() + convertXHD(END_MARGIN));
         _area->addItem(end);
     }
-    if (_scroller && static_cast<int>(_rows.size()) <= ROWS_WITHOUT_SCROLL)
-        _scroller->setVisible(false);
+    if (_link.scroller && static_cast<int>(_rows.size()) <= ROWS_WITHOUT_SCROLL)
+        _link.scroller->setVisible(false);
 
     if (static_cast<int>(_rows.size()) < _sponsor->quantity()) {
         if (_sResearch)
@@ -139,8 +125,8 @@ void ViewUnlockSponsor::update(std::shared_ptr<IDataBuilder> record)
         _btnActive->setVisible(false);
         if (_area)
             _area->setVisible(false);
-        if (_scroller)
-            _scroller->setVisible(false);
+        if (_link.scroller)
+            _link.scroller->setVisible(false);
         _btnInvite->setX(_btnActive->x());
         if (_txtNotEnoughFriends)
             _txtNotEnoughFriends->setVisible(true);
@@ -232,8 +218,8 @@ void ViewUnlockSponsor::remove()
 {
     if (destroyed())
         return;
-    _scrollerMoved.reset();
-    _areaScrolled.reset();
+    _link.barMoved.reset();
+    _link.areaScrolled.reset();
     _rowListeners.clear();
     _activeClicked.reset();
     _inviteClicked.reset();
@@ -242,7 +228,8 @@ void ViewUnlockSponsor::remove()
     _rows.clear();
     UtilsDisplay::destroy(_txtNotEnoughFriends);
     UtilsDisplay::destroy(_sResearch);
-    UtilsDisplay::destroy(_scroller);
+    UtilsDisplay::destroy(_link.scroller);
+    _link.scroller.reset();
     UtilsDisplay::destroy(_area);
     _area.reset();
     UtilsDisplay::destroy(_btnActive);

@@ -2,6 +2,7 @@
 
 #include "views/components/IFocusView.hpp"
 #include "views/components/PopupView.hpp"
+#include "views/components/uis/UIScroller.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
@@ -17,7 +18,6 @@ namespace bramble {
 class BasicUI;
 class IDataBuilder;
 class UIBigButton;
-class UIScroller;
 class UISelectFriend;
 class VOFriend;
 class VOSponsor;
@@ -70,7 +70,7 @@ public:
     int countSelect() const { return _countSelect; }
     const std::shared_ptr<UIBigButton>& activateButton() const { return _btnActive; }
     const std::shared_ptr<UIBigButton>& inviteButton() const { return _btnInvite; }
-    const std::shared_ptr<UIScroller>& scroller() const { return _scroller; }
+    const std::shared_ptr<UIScroller>& scroller() const { return _link.scroller; }
     const std::shared_ptr<platform::display::ScrollContainer>& area() const { return _area; }
     const std::shared_ptr<BasicUI>& notEnoughText() const { return _txtNotEnoughFriends; }
     const std::shared_ptr<BasicUI>& research() const { return _sResearch; }
@@ -93,14 +93,12 @@ private:
     bool _closing = false;
     std::shared_ptr<BasicUI> _txtNotEnoughFriends;
     std::shared_ptr<BasicUI> _sResearch;
-    std::shared_ptr<UIScroller> _scroller;
     std::shared_ptr<platform::display::ScrollContainer> _area;
+    ScrollerLink _link;
     std::shared_ptr<UIBigButton> _btnActive;
     std::shared_ptr<UIBigButton> _btnInvite;
     platform::ListenerHandle _activeClicked;
     platform::ListenerHandle _inviteClicked;
-    platform::ListenerHandle _scrollerMoved;
-    platform::ListenerHandle _areaScrolled;
 };
 
 } // namespace bramble

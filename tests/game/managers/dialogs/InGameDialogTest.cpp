@@ -1,10 +1,12 @@
 #include "managers/dialogs/InGameDialog.hpp"
 
 #include "consts/LayersList.hpp"
+#include "controllers/commands/CmdVantelBase.hpp"
 #include "controllers/commands/build/datas/DataBuilderDialog.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "views/components/ViewDialog.hpp"
 #include "platform/core/EventDispatcher.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,19 @@ TEST_F(InGameDialogTest, ShowsTheAlertAndTheInputOnTheTopLayerWithTheCallersFirs
     shown->answer("0", "Dolly");
     EXPECT_EQ(answers, (Names{"1:", "0:Dolly"}));
     EXPECT_EQ(heard, (Names{EventUI::SHOW, EventUI::SHOW}));
+}
+
+// A prompt raised while a command holds the touch lock (the shop's cloud authentication) can
+// still be answered, as a native dialog can.
+TEST_F(InGameDialogTest, APromptShownWhileTouchIsLockedTakesTouch)
+{
+    auto stage = platform::display::Stage::create(800, 600);
+    platform::display::Stage::setCurrent(stage.get());
+    bramble::CmdVantelBase::deactivateTouchable();
+    ASSERT_FALSE(stage->touchable());
+    service.showAlert({4, "No network", "Try again?", {"Retry", "Cancel"}, true}, note());
+    EXPECT_TRUE(stage->touchable());
+    platform::display::Stage::setCurrent(nullptr);
 }
 
 // Disposing takes a shown pop-up down once, and what it answers later is dropped.

@@ -1,20 +1,28 @@
 #include "controllers/commands/pack/mapEconomy.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/build/CmdBuildViewCredits.hpp"
 #include "controllers/commands/build/CmdBuildViewLevelUp.hpp"
 #include "controllers/commands/build/CmdBuildViewPushLike.hpp"
 #include "controllers/commands/build/CmdBuildViewPushRate.hpp"
-#include "controllers/events/EventUI.hpp"
+#include "controllers/commands/build/CmdBuildViewTickets.hpp"
 #include "controllers/commands/pack/CmdBuyPack.hpp"
+#include "controllers/commands/pack/CmdBuyTickets.hpp"
 #include "controllers/commands/pack/CmdGetEuroPrice.hpp"
 #include "controllers/events/EventPack.hpp"
+#include "controllers/events/EventTicket.hpp"
+#include "controllers/events/EventUI.hpp"
 #include "models/ModelInApp.hpp"
 #include "models/ModelMarketing.hpp"
 #include "models/ModelPacks.hpp"
 #include "models/ModelTransactions.hpp"
+#include "views/components/ViewCredits.hpp"
+#include "views/components/ViewTickets.hpp"
+#include "views/mediators/MediatorCredits.hpp"
 #include "views/mediators/MediatorLevelUp.hpp"
 #include "views/mediators/MediatorPushLike.hpp"
 #include "views/mediators/MediatorPushRate.hpp"
+#include "views/mediators/MediatorTickets.hpp"
 
 namespace bramble {
 
@@ -36,6 +44,11 @@ void mapEconomy(Wiring& wiring)
 
     wiring.command<CmdBuyPack, EventPack>(EventPack::CMD_BUY);
     wiring.command<CmdGetEuroPrice, EventPack>(EventPack::CMD_GET_EURO_PRICE);
+    wiring.view<ViewCredits, MediatorCredits>();
+    wiring.view<ViewTickets, MediatorTickets>();
+    wiring.command<CmdBuildViewCredits, EventUI>(EventUI::CMD_BUILD_CREDITS);
+    wiring.command<CmdBuildViewTickets, EventUI>(EventUI::CMD_BUILD_TICKETS);
+    wiring.command<CmdBuyTickets, EventTicket>(EventTicket::CMD_BUY);
 }
 
 } // namespace bramble

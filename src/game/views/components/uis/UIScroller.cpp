@@ -3,9 +3,12 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "vantel/events/EventBasic.hpp"
 #include "vantel/utils/UtilsDisplay.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ScrollContainer.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 #include <algorithm>
+#include <any>
 #include <utility>
 
 namespace bramble {
@@ -81,6 +84,40 @@ void UIScroller::onPreDestroy()
     UtilsDisplay::destroy(_knob);
     _track.reset();
     _knob.reset();
+}
+
+ScrollerLink linkScroller(const std::shared_ptr<display::DisplayObject>& part,
+                          const std::shared_ptr<display::ScrollContainer>& area, std::function<void()> onAreaScrolled)
+{
+    ScrollerLink link;
+    if (!area)
+        return link;
+    std::weak_ptr<display::ScrollContainer> weakArea = area;
+    if (part) {
+        link.scroller = std::make_shared<UIScroller>(part);
+        link.scroller->update(0);
+        if (auto* parent = part->parent())
+            parent->addChildAt(area, std::max(parent->getChildIndex(part.get()), 0));
+        link.barMoved = link.scroller->listen(UIScroller::SCROLL, [weakArea](platform::Event& event) {
+            const auto* ratio = std::any_cast<double>(&static_cast<vantel::EventBasic&>(event).data());
+            if (auto live = weakArea.lock(); ratio && live)
+                live->setHorizontalScrollPosition(live->maxHorizontalScrollPosition() * *ratio);
+        });
+    }
+    std::weak_ptr<UIScroller> weakBar = link.scroller;
+    link.areaScrolled = area->listen(display::ScrollContainer::SCROLL,
+                                     [weakArea, weakBar, onAreaScrolled = std::move(onAreaScrolled)](platform::Event&) {
+                                         auto live = weakArea.lock();
+                                         if (!live)
+                                             return;
+                                         if (auto bar = weakBar.lock(); bar && !bar->destroyed()) {
+                                             const double max = live->maxHorizontalScrollPosition();
+                                             bar->update(max > 0 ? live->horizontalScrollPosition() / max : 0);
+                                         }
+                                         if (onAreaScrolled)
+                                             onAreaScrolled();
+                                     });
+    return link;
 }
 
 } // namespace bramble

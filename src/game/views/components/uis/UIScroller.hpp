@@ -3,8 +3,13 @@
 #include "vantel/ui/BasicUI.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace platform::display {
+class ScrollContainer;
+} // namespace platform::display
 
 namespace bramble {
 
@@ -46,5 +51,19 @@ private:
     // The content may outlive the scroller.
     platform::ListenerHandle _touchListening;
 };
+
+// A scroll bar and a sideways scroll container kept in step both ways: dragging the bar moves the
+// container, scrolling the container moves the knob (to the start when it cannot scroll) and then
+// runs onAreaScrolled. The container goes beneath the bar's part in its parent, so the bar keeps
+// its touches. The handles end the link.
+struct ScrollerLink {
+    std::shared_ptr<UIScroller> scroller;
+    platform::ListenerHandle barMoved;
+    platform::ListenerHandle areaScrolled;
+};
+// Without a part there is no bar, and the caller places the container itself.
+ScrollerLink linkScroller(const std::shared_ptr<platform::display::DisplayObject>& part,
+                          const std::shared_ptr<platform::display::ScrollContainer>& area,
+                          std::function<void()> onAreaScrolled = {});
 
 } // namespace bramble
