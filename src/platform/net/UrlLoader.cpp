@@ -228,9 +228,11 @@ UrlLoader::Handle UrlLoader::send(HttpRequest request, OnAnswer onAnswer, OnFail
     // The load's own callbacks only mark it done; the answer goes straight to the caller.
     load->onComplete = [](Bytes) {};
     load->onError = [](const std::string&) {};
+    // Both callbacks hold their own copy: the order in which a call's arguments are made is the
+    // compiler's, so neither may move from what the other copies.
     load->requestId = http.request(
         std::move(request),
-        [load, onAnswer = std::move(onAnswer)](HttpResponse response) {
+        [load, onAnswer](HttpResponse response) {
             if (load->done)
                 return;
             load->done = true;
