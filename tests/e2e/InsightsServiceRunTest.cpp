@@ -18,8 +18,6 @@
 #include "platform/device/Device.hpp"
 #include "platform/net/UrlLoader.hpp"
 #include "platform/storage/Folders.hpp"
-#include "platform/web/DesktopHostPage.hpp"
-#include "platform/web/PageBridge.hpp"
 #include "views/components/ViewDialog.hpp"
 
 #include "e2e/CloudPacing.hpp"
@@ -27,6 +25,7 @@
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
+#include "e2e/InsightsOrder.hpp"
 #include "e2e/LoopSave.hpp"
 #include "support/ManualRuntime.hpp"
 #include "support/RecordingLogger.hpp"
@@ -76,7 +75,8 @@ std::vector<Stored> storedEvents(const std::filesystem::path& data)
             return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
         };
         while (sqlite3_step(query) == SQLITE_ROW)
-            rows.push_back({text(0), text(1), sqlite3_column_int(query, 2), sqlite3_column_int(query, 3), text(4)});
+            rows.push_back(
+                {text(0), text(1), sqlite3_column_int(query, 2), sqlite3_column_int(query, 3), text(4)});
     }
     sqlite3_finalize(query);
     sqlite3_close(db);
@@ -91,27 +91,12 @@ std::vector<int> eids(const std::vector<Stored>& rows)
     return ids;
 }
 
-bool holds(const std::filesystem::path& data, int eid)
+// Whether the collector holds an id of [low, high).
+bool holds(const std::filesystem::path& data, std::pair<int, int> range)
 {
     const std::vector<int> ids = eids(storedEvents(data));
-    return std::find(ids.begin(), ids.end(), eid) != ids.end();
-}
-
-// The ranges of ids that must have arrived, each after the one before; the first one out of
-// order or missing, or -1.
-using Order = std::vector<std::pair<int, int>>;
-int firstOutOfOrder(const std::vector<int>& ids, const Order& order)
-{
-    std::size_t from = 0;
-    for (std::size_t step = 0; step < order.size(); ++step) {
-        const auto [low, high] = order[step];
-        while (from < ids.size() && !(ids[from] >= low && ids[from] < high))
-            ++from;
-        if (from == ids.size())
-            return low;
-        ++from;
-    }
-    return -1;
+    return std::any_of(ids.begin(), ids.end(),
+                       [&](int id) { return id >= range.first && id < range.second; });
 }
 
 // `--insights` on that folder, its counts summed per event id over the days.
@@ -142,8 +127,10 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
             {"BRAMBLE_SETTING_INSIGHT_URL", host + "/insights/api"}};
 }
 
-// A new player's first start, to home.
-[[noreturn]] void firstStart(const std::filesystem::path& storage, const CloudServiceProcess& service)
+// A start to home, then a ranked race to its result when asked; on until the collector holds an
+// id of `last`, the last one that start sends once the debounce has let it go.
+[[noreturn]] void play(const std::filesystem::path& storage, const CloudServiceProcess& service, bool racing,
+                       std::pair<int, int> last)
 {
     InProcessGame::Options options;
     options.storageDir = storage;
@@ -151,31 +138,11 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS});
     Findings found(game);
     e2e::openHome(game, found);
-    // Intro: play, the last of them, once the debounce has let it go.
-    found.require(e2e::awaitCloud(game, [&] { return holds(service.folder() / "data", 150005); }, kFrames),
-                  "the first start's events never reached the collector");
-    found.done();
-}
-
-// A start of a player who can race: a ranked race, to its result.
-[[noreturn]] void race(const std::filesystem::path& storage, const CloudServiceProcess& service)
-{
-    InProcessGame::Options options;
-    options.storageDir = storage;
-    options.settings = againstService(service);
-    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS});
-    Findings found(game);
-    e2e::openHome(game, found);
-    e2e::raceToResult(game, found);
-    // Won or lost, the last of them.
-    found.require(e2e::awaitCloud(game,
-                                  [&] {
-                                      const std::vector<int> ids = eids(storedEvents(service.folder() / "data"));
-                                      return std::any_of(ids.begin(), ids.end(),
-                                                         [](int id) { return id >= 50000 && id < 60000; });
-                                  },
-                                  kFrames),
-                  "the race's events never reached the collector");
+    if (racing)
+        e2e::raceToResult(game, found);
+    found.require(e2e::awaitCloud(
+                      game, [&] { return holds(service.folder() / "data", last); }, kFrames),
+                  "the last events never reached the collector");
     found.done();
 }
 
@@ -183,8 +150,7 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
 // bought and paid for in the test payment dialog.
 [[noreturn]] void pay(const std::filesystem::path& storage, const CloudServiceProcess& service)
 {
-    platform::device::Device::setWebBuild(platform::Value::object({{"nid", "web-player-1"}, {"id", "page-7"}}));
-    platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
+    e2e::asWebRun();
     InProcessGame::Options options;
     options.storageDir = storage;
     options.language = "en";
@@ -195,12 +161,15 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
     auto& injector = game.context()->injector();
     bool authenticated = false;
     injector.getInstance<bramble::ModelCloud>()->authenticate([&] { authenticated = true; });
-    found.require(e2e::awaitCloud(game, [&] { return authenticated; }, kFrames), "no session");
+    found.require(e2e::awaitCloud(
+                      game, [&] { return authenticated; }, kFrames),
+                  "no session");
 
     // The web packs of the service's configuration: the first, 2000 coins for 1.99 EUR.
     auto packs = injector.getInstance<bramble::ModelPacks>();
     std::shared_ptr<bramble::VOPack> pack;
-    e2e::awaitCloud(game, [&] { return (pack = packs->getPackByProductId(kCoins, true)) != nullptr; }, kFrames);
+    e2e::awaitCloud(
+        game, [&] { return (pack = packs->getPackByProductId(kCoins, true)) != nullptr; }, kFrames);
     found.require(pack != nullptr, "no coins pack");
     bramble::EventPack buy(bramble::EventPack::CMD_BUY, nullptr, pack);
     game.dispatch(buy);
@@ -208,7 +177,12 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
                   "no test-payment dialog showed");
     game.frames(45);
     e2e::pressShown(game, found, "dialog_button_2");
-    found.require(e2e::awaitCloud(game, [&] { return holds(service.folder() / "data", 60001); }, kFrames),
+    found.require(e2e::awaitCloud(
+                      game,
+                      [&] {
+                          return holds(service.folder() / "data", {60001, 60002});
+                      },
+                      kFrames),
                   "the payment's event never reached the collector");
     found.done();
 }
@@ -220,29 +194,26 @@ TEST(InsightsServiceRun, AFirstStartARaceAndAPurchaseAreStoredInOrderAndSummed)
     ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
     const std::filesystem::path data = service.folder() / "data";
     testing_support::TempDir fresh;
-    EXPECT_EXIT(firstStart(fresh.path(), service), ::testing::ExitedWithCode(0), "");
+    // Intro: play, then won or lost: the last events of each.
+    EXPECT_EXIT(play(fresh.path(), service, false, {150005, 150006}), ::testing::ExitedWithCode(0), "");
     testing_support::TempDir racer;
     e2e::copyFolder(e2e::preparedSave(), racer.path());
-    EXPECT_EXIT(race(racer.path(), service), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(play(racer.path(), service, true, {50000, 60000}), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(pay(racer.path(), service), ::testing::ExitedWithCode(0), "");
 
     const std::vector<Stored> rows = storedEvents(data);
     const std::vector<int> ids = eids(rows);
-    const Order order = {
-        {20015, 20016},   // loading starts
-        {10000, 10001},   // connection
-        {20000, 20001},   // a new player
-        {20020, 20021},   // loading finished
-        {150005, 150006}, // intro: play
-        {20015, 20016},   // the racing player's start
-        {10000, 10001},
-        {150150, 150151}, // footer: races
-        {45000, 50000},   // the race launched
-        {50000, 60000},   // won or lost
-        {20015, 20016},   // the web start
-        {60001, 60002},   // the coins pack paid
-    };
-    EXPECT_EQ(firstOutOfOrder(ids, order), -1) << ::testing::PrintToString(ids);
+    e2e::InsightsOrder order = e2e::kFirstStartInsights;
+    order.insert(order.end(), {
+                                  {20015, 20016}, // the racing player's start
+                                  {10000, 10001},
+                                  {150150, 150151}, // footer: races
+                                  {45000, 50000},   // the race launched
+                                  {50000, 60000},   // won or lost
+                                  {20015, 20016},   // the web start
+                                  {60001, 60002},   // the coins pack paid
+                              });
+    EXPECT_EQ(e2e::firstOutOfOrder(ids, order), -1) << ::testing::PrintToString(ids);
     for (const Stored& row : rows) {
         EXPECT_EQ(row.did, "3");
         EXPECT_EQ(row.aid, 184);
@@ -324,9 +295,9 @@ protected:
     }
     std::size_t errorsLogged() const
     {
-        return static_cast<std::size_t>(std::count_if(logger->lines.begin(), logger->lines.end(), [](const auto& line) {
-            return line.find("IOError") != std::string::npos;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(logger->lines.begin(), logger->lines.end(),
+                          [](const auto& line) { return line.find("IOError") != std::string::npos; }));
     }
     // What the phone's offline store holds.
     std::size_t storedRows()
@@ -337,7 +308,8 @@ protected:
         return read ? read->size() : 0;
     }
 
-    std::shared_ptr<testing_support::RecordingLogger> logger = std::make_shared<testing_support::RecordingLogger>();
+    std::shared_ptr<testing_support::RecordingLogger> logger =
+        std::make_shared<testing_support::RecordingLogger>();
 
 private:
     testing_support::TempDir _data;
@@ -433,15 +405,16 @@ TEST(InsightsServiceRun, TheDesktopProgramsStartUpReachesTheCollector)
     e2e::Launch launch;
     for (const auto& [name, value] : againstService(service))
         launch.env.push_back(name + "=" + value);
-    const e2e::Outcome outcome = e2e::run(testing_support::binDir() / "bramble",
-                                          {"--headless", "--seconds", "10", "--storage", storage.path().string()},
-                                          {}, launch);
+    const e2e::Outcome outcome =
+        e2e::run(testing_support::binDir() / "bramble",
+                 {"--headless", "--seconds", "10", "--storage", storage.path().string()}, {}, launch);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 
     const std::vector<Stored> rows = storedEvents(service.folder() / "data");
     const std::vector<int> ids = eids(rows);
-    const Order order = {{20015, 20016}, {10000, 10001}, {20000, 20001}, {20020, 20021}};
-    EXPECT_EQ(firstOutOfOrder(ids, order), -1) << ::testing::PrintToString(ids) << outcome.err;
+    // Its start-up, to the intro's play that no one presses.
+    const e2e::InsightsOrder order(e2e::kFirstStartInsights.begin(), e2e::kFirstStartInsights.end() - 1);
+    EXPECT_EQ(e2e::firstOutOfOrder(ids, order), -1) << ::testing::PrintToString(ids) << outcome.err;
     for (const Stored& row : rows) {
         EXPECT_EQ(row.uid.size(), 36u) << row.uid;
         EXPECT_EQ(row.did, "3");
