@@ -6,6 +6,9 @@
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/web/DesktopHostPage.hpp"
+#include "platform/web/PageBridge.hpp"
 
 #include <chrono>
 #include <cstddef>
@@ -13,6 +16,15 @@
 #include <thread>
 
 namespace e2e {
+
+// As the executable's --web run: the page's launch facts and the desktop's own page, whose test
+// payment dialog answers "failed" when cancelled. Before the game starts.
+inline void asWebRun()
+{
+    platform::device::Device::setWebBuild(
+        platform::Value::object({{"nid", "web-player-1"}, {"id", "page-7"}}));
+    platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
+}
 
 // Frames until `done`, each given a millisecond of wall time: the game's clock is manual, the
 // service's answers are not, and unpaced frames would spend a call's time-out before it lands.

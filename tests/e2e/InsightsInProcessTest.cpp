@@ -6,6 +6,7 @@
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
+#include "e2e/InsightsOrder.hpp"
 #include "e2e/LoopSave.hpp"
 #include "support/LoopbackCollector.hpp"
 #include "support/TestPaths.hpp"
@@ -29,7 +30,8 @@ std::vector<int> arrived(const testing_support::LoopbackCollector& collector, Fi
     for (const std::string& body : collector.bodies()) {
         auto batch = platform::parseJson(body);
         found.require(batch.ok() && batch.value().get("did").toText() == "3" &&
-                          batch.value().get("aid").toInt() == 184 && batch.value().get("uid").toText().size() == 36,
+                          batch.value().get("aid").toInt() == 184 &&
+                          batch.value().get("uid").toText().size() == 36,
                       "a batch not of the wire format: " + body);
         for (const platform::Value& event : batch.value().get("events").items())
             ids.push_back(event.get("eid").toInt());
@@ -37,19 +39,8 @@ std::vector<int> arrived(const testing_support::LoopbackCollector& collector, Fi
     return ids;
 }
 
-// Where each id first stands among the arrived ones, or -1.
-int place(const std::vector<int>& ids, int low, int high)
-{
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] >= low && ids[i] < high)
-            return static_cast<int>(i);
-    return -1;
-}
-
-// The ranges of ids that must arrive, each after the one before.
-using Order = std::vector<std::pair<int, int>>;
-
-[[noreturn]] void playAndCollect(const std::optional<std::filesystem::path>& save, bool race, const Order& order)
+[[noreturn]] void playAndCollect(const std::optional<std::filesystem::path>& save, bool race,
+                                 const e2e::InsightsOrder& order)
 {
     // Made in the child: its thread is the child's own.
     testing_support::LoopbackCollector collector;
@@ -67,32 +58,22 @@ using Order = std::vector<std::pair<int, int>>;
     game.frames(200);
 
     const std::vector<int> ids = arrived(collector, found);
-    int last = -1;
-    for (const auto& [low, high] : order) {
-        const int at = place(ids, low, high);
-        found.expect(at > last, "event " + std::to_string(low) + " out of order or missing");
-        last = std::max(last, at);
-    }
+    const int missing = e2e::firstOutOfOrder(ids, order);
+    found.expect(missing == -1, "event " + std::to_string(missing) + " out of order or missing");
     found.done();
 }
 
 TEST(InsightsInProcess, AFirstStartReachesTheCollectorInOrder)
 {
-    const Order order = {
-        {20015, 20016},   // loading starts
-        {10000, 10001},   // connection
-        {20000, 20001},   // a new player
-        {20020, 20021},   // loading finished
-        {150005, 150006}, // intro: play
-    };
-    EXPECT_EXIT(playAndCollect(std::nullopt, false, order), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(playAndCollect(std::nullopt, false, e2e::kFirstStartInsights), ::testing::ExitedWithCode(0),
+                "");
 }
 
 TEST(InsightsInProcess, ARaceReachesTheCollectorInOrder)
 {
     testing_support::TempDir save;
     e2e::copyFolder(e2e::preparedSave(), save.path());
-    const Order order = {
+    const e2e::InsightsOrder order = {
         {20015, 20016},   // loading starts
         {10000, 10001},   // connection
         {150150, 150151}, // footer: races

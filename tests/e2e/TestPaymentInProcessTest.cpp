@@ -17,9 +17,6 @@
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
 #include "e2e/LoopSave.hpp"
-#include "platform/device/Device.hpp"
-#include "platform/web/DesktopHostPage.hpp"
-#include "platform/web/PageBridge.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -87,10 +84,7 @@ void pullOnce(InProcessGame& game, Findings& found)
 
 [[noreturn]] void onWeb(const std::filesystem::path& storage, int port)
 {
-    // As the executable's --web run: the page's launch facts and the desktop's own page.
-    platform::device::Device::setWebBuild(
-        platform::Value::object({{"nid", "web-player-1"}, {"id", "page-7"}}));
-    platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
+    e2e::asWebRun();
     InProcessGame::Options options;
     options.storageDir = storage;
     options.language = "en";
