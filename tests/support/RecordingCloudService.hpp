@@ -34,6 +34,15 @@ public:
     // Every call fails at once, as with a service that refuses the connection.
     bool refuse = false;
 
+    // Forgets the callbacks of the calls still open: they hold their callers, which may hold this.
+    void dropOpenCalls()
+    {
+        for (Call& call : calls) {
+            call.onComplete = nullptr;
+            call.onError = nullptr;
+        }
+    }
+
     // The next call of that method, inside the call: a value answers, none fails.
     void script(const std::string& method, std::optional<Value> reply)
     {

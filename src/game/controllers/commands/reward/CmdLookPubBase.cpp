@@ -60,15 +60,16 @@ void CmdLookPubBase::execute()
 void CmdLookPubBase::listenToVideo()
 {
     ManagerAdColony& videos = ManagerAdColony::getInstance();
-    // The listeners hold the command until the video's end.
-    _onRewarded = platform::EventListener([this, alive = keepAlive()](platform::Event&) { onRewarded(); });
-    _onFailed = platform::EventListener([this, alive = keepAlive()](platform::Event&) { onFailed(); });
-    _onGoingOn = platform::EventListener([](platform::Event&) {});
-    videos.addEventListener(AdColonyEvent::ON_PLAY_V4VC_START, _onGoingOn);
-    videos.addEventListener(AdColonyEvent::ON_PLAY_V4VC_SUCCESS, _onGoingOn);
-    videos.addEventListener(AdColonyEvent::ON_REWARD_V4VC_SUCCESS, _onRewarded);
-    videos.addEventListener(AdColonyEvent::ON_PLAY_V4VC_FAIL, _onFailed);
-    videos.addEventListener(AdColonyEvent::ON_REWARD_V4VC_FAIL, _onFailed);
+    // The manager's listeners hold the command until the video's end; the command keeps none of
+    // them, or it would hold itself for ever.
+    platform::EventListener rewarded([this, alive = keepAlive()](platform::Event&) { onRewarded(); });
+    platform::EventListener failed([this, alive = keepAlive()](platform::Event&) { onFailed(); });
+    platform::EventListener goingOn([](platform::Event&) {});
+    videos.addEventListener(AdColonyEvent::ON_PLAY_V4VC_START, goingOn);
+    videos.addEventListener(AdColonyEvent::ON_PLAY_V4VC_SUCCESS, goingOn);
+    videos.addEventListener(AdColonyEvent::ON_REWARD_V4VC_SUCCESS, rewarded);
+    videos.addEventListener(AdColonyEvent::ON_PLAY_V4VC_FAIL, failed);
+    videos.addEventListener(AdColonyEvent::ON_REWARD_V4VC_FAIL, failed);
 
     if (platform::display::Stage* stage = platform::display::Stage::current()) {
         _limit = stage->juggler().delayCall(

@@ -53,9 +53,6 @@ private:
     void close();
     void endLimit();
 
-    platform::EventListener _onRewarded;
-    platform::EventListener _onFailed;
-    platform::EventListener _onGoingOn;
     std::weak_ptr<platform::display::DelayedCall> _limit;
     bool _closed = false;
 };

@@ -112,6 +112,8 @@ protected:
     }
     void TearDown() override
     {
+        // A held Cancel holds its command, which holds this cloud.
+        cloud->cancel = nullptr;
         platform::device::NativeExtensions::reset();
         platform::device::Device::reset();
         SystemProperties::reset();

@@ -77,6 +77,10 @@ protected:
     }
     void TearDown() override
     {
+        // The purchase's callbacks hold its command, which holds this store.
+        inApp->purchased = nullptr;
+        inApp->cancelled = nullptr;
+        cloud->dropOpenCalls();
         platform::web::PageBridge::reset();
         platform::device::NativeExtensions::reset();
         ApplicationFixture::TearDown();
