@@ -127,19 +127,15 @@ TEST(WebPaymentRun, APackBoughtByPressesIsCreditedOnceAndACancelledOneChangesNot
         EXPECT_EQ(callsOf(service, "confirmTestPayment"), 0u);
         EXPECT_FALSE(pull(service).wallet) << "a cancelled payment stored a save";
     }
+    // Each run, and another pull after it, find the pack credited once and nothing left pending.
     const Wallet paid{before.soft + kFirstPackCoins, before.hard, before.paiements + 1};
-    {
-        SCOPED_TRACE("paid");
-        expectPressesLanded(buy(service, folder, "credit_pack_0", "dialog_button_2"));
-        EXPECT_EQ(callsOf(service, "confirmTestPayment"), 1u);
-        // Another pull finds the credited save and nothing left pending.
-        const Pulled pulled = pull(service);
-        EXPECT_EQ(pulled.wallet, std::optional<Wallet>(paid));
-        EXPECT_TRUE(pulled.credits.isNullish()) << platform::toJson(pulled.credits);
-    }
-    {
-        SCOPED_TRACE("restarted");
-        expectPressesLanded(buy(service, folder, "credit_pack_0", "dialog_button_1"));
+    struct Case {
+        const char* name;
+        const char* button;
+    };
+    for (const Case& run : {Case{"paid", "dialog_button_2"}, Case{"restarted, cancelled", "dialog_button_1"}}) {
+        SCOPED_TRACE(run.name);
+        expectPressesLanded(buy(service, folder, "credit_pack_0", run.button));
         EXPECT_EQ(callsOf(service, "confirmTestPayment"), 1u);
         const Pulled pulled = pull(service);
         EXPECT_EQ(pulled.wallet, std::optional<Wallet>(paid));
