@@ -148,32 +148,41 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
     std::optional<std::chrono::steady_clock::time_point> killAt;
     if (launch.killAfter.count() >= 0 && launch.killOn.empty())
         killAt = started + launch.killAfter;
+    // The child is reaped as soon as it ends: a process it left behind (or one started beside
+    // it) may hold its output open, and the run must not wait on that for ever.
+    int status = 0;
+    rusage usage{};
+    std::optional<std::chrono::steady_clock::time_point> endedAt;
     int live = 2;
     while (live > 0) {
         timespec wait{};
-        timespec* timeout = nullptr;
-        if (launch.stopWhen && !stopped) {
-            wait.tv_nsec = 100'000'000;
-            timeout = &wait;
-        }
+        wait.tv_nsec = 100'000'000;
+        timespec* timeout = &wait;
         if (killAt && !killed) {
             const auto left =
                 std::max(std::chrono::nanoseconds(0), std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                           *killAt - std::chrono::steady_clock::now()));
-            if (!timeout || left < std::chrono::nanoseconds(wait.tv_nsec)) {
+            if (left < std::chrono::nanoseconds(wait.tv_nsec)) {
                 wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
                 wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
             }
-            timeout = &wait;
         }
         const int ready = ppoll(streams, 2, timeout, nullptr);
         if (ready < 0)
             break;
-        if (killAt && !killed && std::chrono::steady_clock::now() >= *killAt) {
+        if (!endedAt && wait4(pid, &status, WNOHANG, &usage) == pid)
+            endedAt = std::chrono::steady_clock::now();
+        // What it wrote before it ended has a second to arrive, a chatty holder five at most.
+        if (endedAt) {
+            const auto since = std::chrono::steady_clock::now() - *endedAt;
+            if ((ready == 0 && since > std::chrono::seconds(1)) || since > std::chrono::seconds(5))
+                break;
+        }
+        if (killAt && !killed && !endedAt && std::chrono::steady_clock::now() >= *killAt) {
             killed = true;
             kill(pid, SIGKILL);
         }
-        if (launch.stopWhen && !stopped && launch.stopWhen()) {
+        if (launch.stopWhen && !stopped && !endedAt && launch.stopWhen()) {
             stopped = true;
             kill(pid, SIGTERM);
         }
@@ -204,14 +213,17 @@ inline Outcome run(const std::filesystem::path& program, std::vector<std::string
                     killAt = std::chrono::steady_clock::now() + launch.killAfter;
                 if (watch && !stopped && watch(line, i == 1, since)) {
                     stopped = true;
-                    kill(pid, SIGTERM); // it stops at the end of its frame
+                    if (!endedAt)
+                        kill(pid, SIGTERM); // it stops at the end of its frame
                 }
             }
         }
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    for (pollfd& stream : streams)
+        if (stream.fd >= 0)
+            close(stream.fd);
+    if (!endedAt)
+        wait4(pid, &status, 0, &usage);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.peakKb = usage.ru_maxrss;

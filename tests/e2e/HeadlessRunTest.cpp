@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -129,4 +130,17 @@ TEST(HeadlessRun, PressesTheButtonsTheShownScreensHandOut)
     EXPECT_NE(run.out.find("UIEvent.CMD_BUILD_CUSTO"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("--press nothing_here@5: no screen shown hands out that button"), std::string::npos)
         << run.err;
+}
+
+// A child that ends while something it started still holds its output: the run ends with the
+// child, keeps what it wrote, and does not wait for the holder.
+TEST(BrambleRunHelper, EndsWithTheChildEvenWhenItsOutputStaysOpen)
+{
+    e2e::Launch launch;
+    launch.searchPath = true;
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome run = e2e::run("sh", {"-c", "sleep 30 & echo started; exit 3"}, {}, launch);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "started\n");
 }

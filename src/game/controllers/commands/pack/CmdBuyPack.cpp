@@ -44,6 +44,18 @@ void CmdBuyPack::onPurchased(bool /*verified*/)
     activateTouchable();
 }
 
+void CmdBuyPack::pullPayment(const std::shared_ptr<ModelCloudSave>& cloudSave)
+{
+    if (cloudSave->initialized()) {
+        cloudSave->pullData();
+        return;
+    }
+    // Without the login chain no sync has run yet, and the service may hold no save of this
+    // account to pull: the credits would stay pending there. The first sync stores one (or
+    // pulls it), then the pull hands the credits over; a pull with nothing pending adds nothing.
+    cloudSave->initialize([cloudSave](bool) { cloudSave->pullData(); });
+}
+
 void CmdBuyPack::onPayment(bool completed)
 {
     if (!completed) {
@@ -53,7 +65,7 @@ void CmdBuyPack::onPayment(bool completed)
     EventPack euroPrice(EventPack::CMD_GET_EURO_PRICE, this, _pack);
     dispatch(euroPrice);
     auto cloudSave = injector().getInstance<ModelCloudSave>();
-    addDelayVantel(std::make_shared<platform::display::DelayedCall>([cloudSave] { cloudSave->pullData(); },
+    addDelayVantel(std::make_shared<platform::display::DelayedCall>([cloudSave] { pullPayment(cloudSave); },
                                                                     PULL_DELAY_SECONDS));
     activateTouchable(TOUCH_DELAY_SECONDS);
 }

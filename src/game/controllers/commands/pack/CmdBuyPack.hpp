@@ -3,6 +3,10 @@
 #include "controllers/commands/CmdVantelBase.hpp"
 #include "models/vos/VOPack.hpp"
 
+namespace bramble {
+class ModelCloudSave;
+}
+
 #include <memory>
 
 namespace bramble {
@@ -22,6 +26,7 @@ public:
 private:
     void onPurchased(bool verified);
     void onPayment(bool completed);
+    static void pullPayment(const std::shared_ptr<ModelCloudSave>& cloudSave);
 
     std::shared_ptr<VOPack> _pack;
 };

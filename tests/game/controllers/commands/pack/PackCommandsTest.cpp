@@ -150,6 +150,7 @@ TEST_F(PackCommandsTest, AWebPaymentReportsThenPullsAfterTwoSecondsAndGivesTouch
     ConfigApplication::PLATFORM_WEB = true;
     Consts::ID = "page-7";
     auto page = RecordingHostPage::install(ExternalList::OPEN_FB_PAYMENT_CALLBACK);
+    cloud->replies["checkSaveStatus"] = "SYNC";
     buy(pack(2, "USD"));
     ASSERT_EQ(page->calls.size(), 1u);
     EXPECT_EQ(page->calls[0].name, ExternalList::OPEN_FB_PAYMENT);
@@ -162,10 +163,18 @@ TEST_F(PackCommandsTest, AWebPaymentReportsThenPullsAfterTwoSecondsAndGivesTouch
                                                     {Value::object({{"status", "completed"}})});
     ASSERT_TRUE(answered.ok()) << answered.error();
     EXPECT_EQ(heard, (std::vector<std::string>{EventPack::CMD_GET_EURO_PRICE}));
+    auto saveCalls = [this] {
+        std::vector<std::string> names = cloud->methods();
+        std::erase(names, "getExchangeRate");
+        return names;
+    };
     runtime.advance(1.9);
-    EXPECT_EQ(cloud->count("pullData"), 0u);
+    EXPECT_TRUE(saveCalls().empty());
     runtime.advance(0.2);
-    EXPECT_EQ(cloud->count("pullData"), 1u);
+    // No login chain has synced in this run, and the service may hold no save to pull yet: the
+    // sync comes first, then the pull.
+    EXPECT_EQ(saveCalls(), (std::vector<std::string>{"checkSaveStatus", "pullData"}));
+    EXPECT_TRUE(injector->getInstance<ModelCloudSave>()->initialized());
     EXPECT_FALSE(touchable());
     runtime.advance(0.5);
     EXPECT_TRUE(touchable());
