@@ -404,9 +404,18 @@ Service::Outcome Service::pullData(Call& call)
             auto credits = _store.takeCredits(call.auid);
             if (!credits)
                 return storeFailed();
-            if (!credits.value().empty())
-                envelope.set("tmp_credits", Value::object({{"credits_1", credits.value().soft},
-                                                           {"credits_2", credits.value().hard}}));
+            PendingCredits taken = credits.value();
+            // The game credits the soft amount or else the hard one, never both: with both
+            // pending, the hard amount waits for the next pull.
+            if (taken.soft > 0 && taken.hard > 0) {
+                if (!_store.addCredits(call.auid, PendingCredits{0, taken.hard})) {
+                    _store.addCredits(call.auid, PendingCredits{taken.soft, 0});
+                    return storeFailed();
+                }
+                taken.hard = 0;
+            }
+            if (!taken.empty())
+                envelope.set("tmp_credits", Value::object({{"credits_1", taken.soft}, {"credits_2", taken.hard}}));
         }
     }
     return {Value::object({{"data", std::move(envelope)}, {"UI", row.ui}, {"V", row.v}})};

@@ -315,8 +315,10 @@ TEST_F(CloudServiceRunTest, CreditsGrantedFromTheCommandLineRideTheNextPullOnce)
     EXPECT_EQ(e2e::run(program, {"--data", data, "--grant-credits", auid, "-1", "0"}).exitCode, 2);
 
     const Value pulled = answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); });
-    EXPECT_EQ(pulled["data"]["tmp_credits"], Value::object({{"credits_1", 40}, {"credits_2", 2}}));
+    EXPECT_EQ(pulled["data"]["tmp_credits"], Value::object({{"credits_1", 40}, {"credits_2", 0}}));
     EXPECT_EQ(pulled["data"]["save"].asString(), "one");
+    const Value hard = answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); });
+    EXPECT_EQ(hard["data"]["tmp_credits"], Value::object({{"credits_1", 0}, {"credits_2", 2}}));
     const Value again = answer(*game, [&](auto ok, auto err) { game->pullData(ok, err); });
     EXPECT_TRUE(again["data"]["tmp_credits"].isNull());
 }

@@ -378,9 +378,12 @@ TEST_F(ServiceTest, PendingCreditsRideOnePullAndNeverTheStoredSave)
 
     Answer first = call(client, "pullData");
     ASSERT_TRUE(first.ok);
-    EXPECT_EQ(first.value["data"]["tmp_credits"], Value::object({{"credits_1", 120}, {"credits_2", 4}}));
+    EXPECT_EQ(first.value["data"]["tmp_credits"], Value::object({{"credits_1", 120}, {"credits_2", 0}}));
     EXPECT_EQ(first.value["data"]["save"].asString(), "S");
     EXPECT_EQ(store->save(1).value()->envelope, envelope);
+    Answer second = call(client, "pullData");
+    EXPECT_EQ(second.value["data"]["tmp_credits"], Value::object({{"credits_1", 0}, {"credits_2", 4}}))
+        << "the hard amount rides the next pull";
 
     Answer again = call(client, "pullData");
     ASSERT_TRUE(again.ok);
@@ -610,8 +613,11 @@ TEST_F(ServiceTest, ATestPaymentLeavesThePacksCreditsForOnePull)
     Answer paid = call(client, "confirmTestPayment", {"web.coins"});
     EXPECT_TRUE(paid.ok) << platform::toJson(paid.value);
     EXPECT_TRUE(call(client, "confirmTestPayment", {"web.bills"}).ok);
+    // The game takes the soft amount or else the hard one from a pull: the hard waits for the next.
     Answer pulled = call(client, "pullData");
-    EXPECT_EQ(pulled.value["data"]["tmp_credits"], Value::object({{"credits_1", 2000}, {"credits_2", 20}}));
+    EXPECT_EQ(pulled.value["data"]["tmp_credits"], Value::object({{"credits_1", 2000}, {"credits_2", 0}}));
+    EXPECT_EQ(call(client, "pullData").value["data"]["tmp_credits"],
+              Value::object({{"credits_1", 0}, {"credits_2", 20}}));
     EXPECT_TRUE(call(client, "pullData").value["data"]["tmp_credits"].isNull()) << "once";
 
     std::string off = kStoreConfig;
