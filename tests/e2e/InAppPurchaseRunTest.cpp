@@ -165,6 +165,29 @@ protected:
         return ended;
     }
 
+    // A purchase whose check never got an answer: the service stops under it.
+    void leavePending(std::unique_ptr<CloudServiceProcess>& service)
+    {
+        EXPECT_EQ(purchase([&] {
+                      service->stop();
+                      store->purchased(kBills);
+                  }),
+                  std::optional<bool>(false));
+        EXPECT_TRUE(store->consumptions.empty());
+        ASSERT_EQ(pendingRows(), 1u);
+    }
+
+    // The pending check of a start, with the store consuming what it is asked to.
+    void checkPending()
+    {
+        bool done = false;
+        game->models->inApp->verifyPendingTransactions([&] { done = true; });
+        ASSERT_TRUE(pump([&] { return done || !store->consumptions.empty(); }));
+        ASSERT_EQ(store->consumptions.size(), 1u);
+        store->consumed();
+        EXPECT_TRUE(done);
+    }
+
     testing_support::TempDir _storageDir;
     testing_support::TempDir _serviceData;
     std::filesystem::path _oldStorage;
@@ -199,31 +222,20 @@ TEST_F(InAppPurchaseRunTest, ACheckWithoutAnAnswerIsKeptAndCreditedOnceAtTheNext
     auto service = startService();
     start(service->port());
     const int before = hard();
-    EXPECT_EQ(purchase([&] {
-                  service->stop();
-                  store->purchased(kBills);
-              }),
-              std::optional<bool>(false));
-    EXPECT_TRUE(store->consumptions.empty());
+    leavePending(service);
     EXPECT_EQ(hard(), before);
-    EXPECT_EQ(pendingRows(), 1u);
 
     service = startService();
     start(service->port());
     EXPECT_EQ(hard(), before);
-    bool done = false;
-    game->models->inApp->verifyPendingTransactions([&] { done = true; });
-    ASSERT_TRUE(pump([&] { return done || !store->consumptions.empty(); }));
-    ASSERT_EQ(store->consumptions.size(), 1u);
-    store->consumed();
-    EXPECT_TRUE(done);
+    checkPending();
     EXPECT_EQ(hard(), before + 20);
     EXPECT_EQ(pendingRows(), 0u);
 
     // Once: another start finds nothing left.
     start(service->port());
     EXPECT_EQ(hard(), before + 20);
-    done = false;
+    bool done = false;
     game->models->inApp->verifyPendingTransactions([&] { done = true; });
     EXPECT_TRUE(done);
     EXPECT_EQ(store->consumptions.size(), 1u);
@@ -237,12 +249,7 @@ TEST_F(InAppPurchaseRunTest, AReceiptTakenWhoseAnswerWasLostIsCreditedOnceAtTheN
     auto service = startService();
     start(service->port());
     const int before = hard();
-    EXPECT_EQ(purchase([&] {
-                  service->stop();
-                  store->purchased(kBills);
-              }),
-              std::optional<bool>(false));
-    ASSERT_EQ(pendingRows(), 1u);
+    leavePending(service);
 
     service = startService();
     start(service->port());
@@ -255,12 +262,7 @@ TEST_F(InAppPurchaseRunTest, AReceiptTakenWhoseAnswerWasLostIsCreditedOnceAtTheN
     ASSERT_TRUE(pump([&] { return taken.has_value(); }));
     ASSERT_EQ(taken, std::optional<bool>(true));
 
-    bool done = false;
-    game->models->inApp->verifyPendingTransactions([&] { done = true; });
-    ASSERT_TRUE(pump([&] { return done || !store->consumptions.empty(); }));
-    ASSERT_EQ(store->consumptions.size(), 1u);
-    store->consumed();
-    EXPECT_TRUE(done);
+    checkPending();
     EXPECT_EQ(hard(), before + 20);
     EXPECT_EQ(pendingRows(), 0u);
 }
