@@ -188,6 +188,18 @@ protected:
         EXPECT_TRUE(done);
     }
 
+    // A new start holds that hard currency and its pending check finds nothing to consume.
+    void expectNothingPendingAtTheNextStart(CloudServiceProcess& service, int expectedHard)
+    {
+        const std::size_t consumptions = store->consumptions.size();
+        start(service.port());
+        EXPECT_EQ(hard(), expectedHard);
+        bool done = false;
+        game->models->inApp->verifyPendingTransactions([&] { done = true; });
+        EXPECT_TRUE(done);
+        EXPECT_EQ(store->consumptions.size(), consumptions);
+    }
+
     testing_support::TempDir _storageDir;
     testing_support::TempDir _serviceData;
     std::filesystem::path _oldStorage;
@@ -207,12 +219,7 @@ TEST_F(InAppPurchaseRunTest, AVerifiedPurchaseIsCreditedOnceAndConsumed)
     EXPECT_EQ(pendingRows(), 0u);
 
     // The next start reads the credit back and has nothing pending.
-    start(service->port());
-    EXPECT_EQ(hard(), before + 20);
-    bool done = false;
-    game->models->inApp->verifyPendingTransactions([&] { done = true; });
-    EXPECT_TRUE(done);
-    EXPECT_EQ(store->consumptions.size(), 1u);
+    expectNothingPendingAtTheNextStart(*service, before + 20);
 }
 
 // The service goes away while the purchase waits for its check: the purchase is kept, neither
@@ -233,12 +240,7 @@ TEST_F(InAppPurchaseRunTest, ACheckWithoutAnAnswerIsKeptAndCreditedOnceAtTheNext
     EXPECT_EQ(pendingRows(), 0u);
 
     // Once: another start finds nothing left.
-    start(service->port());
-    EXPECT_EQ(hard(), before + 20);
-    bool done = false;
-    game->models->inApp->verifyPendingTransactions([&] { done = true; });
-    EXPECT_TRUE(done);
-    EXPECT_EQ(store->consumptions.size(), 1u);
+    expectNothingPendingAtTheNextStart(*service, before + 20);
 }
 
 // The service took the receipt but its answer never reached the store model (here the test's
