@@ -39,7 +39,24 @@ void ModelFacebook::login(OnComplete /*onComplete*/, Callback onCancel, Callback
         onCancel();
 }
 
-void ModelFacebook::logout(Callback onComplete)
+bool ModelFacebook::hasPermission(const std::string& /*permission*/) const { return false; }
+
+void ModelFacebook::askPublishPermissions(std::vector<std::string> /*publishPermissions*/, Callback /*onComplete*/,
+                                          Callback onCancel, Callback onError)
+{
+    if (onError)
+        onError();
+    else if (onCancel)
+        onCancel();
+}
+
+void ModelFacebook::invite(std::shared_ptr<VOFacebookInvite> /*vo*/, Callback /*onComplete*/, Callback onError)
+{
+    if (onError)
+        onError();
+}
+
+void ModelFacebook::logout(Callback onComplete, Callback /*onError*/)
 {
     WaitingOverlay::show(*this);
     if (_injector) {

@@ -3,9 +3,13 @@
 #include "platform/mvc/Actor.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace bramble {
+
+class VOFacebookInvite;
 
 // The social network. Until its SDK is linked in, init only marks the model initialised on the
 // web and desktop builds, and a login fails through its error callback (its cancel callback
@@ -23,7 +27,9 @@ public:
     void init(const std::string& appId);
     bool isInitialized() const { return _initialized; }
     // A social login is active in this run; never without the SDK.
-    bool isLogged() const { return _logged; }
+    virtual bool isLogged() const { return _logged; }
+    // The permission was read as "granted" by a login of this run.
+    virtual bool hasPermission(const std::string& permission) const;
 
     // Virtual so that tests can answer a login as the SDK would.
     //
@@ -35,7 +41,12 @@ public:
     virtual void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
     // Unlinks the save: the player's social id and token go, the save type turns "local" and a
     // counted save is asked for; then onComplete.
-    void logout(Callback onComplete);
+    virtual void logout(Callback onComplete, Callback onError = nullptr);
+    // The game asks for ["publish_actions"].
+    virtual void askPublishPermissions(std::vector<std::string> publishPermissions, Callback onComplete,
+                                       Callback onCancel = nullptr, Callback onError = nullptr);
+    // The request dialog (phone) or the page's "invite" (web); onComplete() whatever it answers.
+    virtual void invite(std::shared_ptr<VOFacebookInvite> vo, Callback onComplete, Callback onError = nullptr);
 
 protected:
     bool _logged = false;
