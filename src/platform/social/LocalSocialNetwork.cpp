@@ -1,13 +1,9 @@
 #include "platform/social/LocalSocialNetwork.hpp"
 
-#include "platform/core/Json.hpp"
 #include "platform/core/Logger.hpp"
-#include "platform/core/Runtime.hpp"
-#include "platform/net/UrlParts.hpp"
-#include "platform/storage/Settings.hpp"
 
 #include <algorithm>
-#include <stdexcept>
+#include <memory>
 #include <utility>
 
 namespace platform::social {
@@ -15,9 +11,7 @@ namespace platform::social {
 namespace {
 
 constexpr std::int64_t kInvalidToken = 190;
-constexpr std::int64_t kNoAnswer = -1;
 constexpr const char* kOAuth = "OAuthException";
-constexpr const char* kNetwork = "NetworkException";
 constexpr const char* kNoLogin = "No open login.";
 
 Value textList(const std::vector<std::string>& texts)
@@ -37,45 +31,11 @@ std::vector<std::string> textsOf(const Value& list)
     return texts;
 }
 
-bool isLoopbackHost(const std::string& host)
-{
-    // A dotted address only: "127.0.0.1.example" is a name anywhere.
-    const bool dotted = std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
-    return host == "localhost" || host == "::1" || (dotted && host.rfind("127.", 0) == 0);
-}
-
 } // namespace
 
-LocalSocialNetwork::LocalSocialNetwork() : LocalSocialNetwork(storage::Settings::getString(URL_SETTING, DEFAULT_URL))
-{
-}
+LocalSocialNetwork::LocalSocialNetwork() = default;
 
-LocalSocialNetwork::LocalSocialNetwork(std::string baseUrl) : _baseUrl(std::move(baseUrl))
-{
-    while (!_baseUrl.empty() && _baseUrl.back() == '/')
-        _baseUrl.pop_back();
-    _allowed = isAllowedAddress(_baseUrl);
-    // The address is not shown: a refused one may carry anything.
-    if (!_allowed)
-        logWarning("local social network: the address is refused (https, or http on this machine only); "
-                   "every call fails");
-}
-
-LocalSocialNetwork::~LocalSocialNetwork()
-{
-    for (net::UrlLoader::Handle& exchange : _exchanges)
-        exchange.cancel();
-    for (ScheduledCall& call : _calls)
-        call.cancel();
-}
-
-bool LocalSocialNetwork::isAllowedAddress(const std::string& url)
-{
-    const std::optional<net::UrlParts> parts = net::parseUrl(url);
-    if (!parts)
-        return false;
-    return parts->scheme == "https" || isLoopbackHost(parts->host);
-}
+LocalSocialNetwork::LocalSocialNetwork(std::string baseUrl) : _client(std::move(baseUrl)) {}
 
 void LocalSocialNetwork::init(const std::string&)
 {
@@ -88,74 +48,9 @@ void LocalSocialNetwork::activateApp(const std::string&)
         logInfo("local social network: application opened");
 }
 
-Value LocalSocialNetwork::errorObject(const std::string& message, const std::string& type, std::int64_t code)
-{
-    return Value::object({{"error", Value::object({{"message", message}, {"type", type}, {"code", code}})}});
-}
-
-std::optional<std::string> LocalSocialNetwork::errorMessage(const Value& answer)
-{
-    const Value& error = answer.get("error");
-    if (!error.isObject())
-        return std::nullopt;
-    const Value& message = error.get("message");
-    return message.isString() && !message.asString().empty() ? message.asString() : "unknown error";
-}
-
 SocialNetworkExtension::Outcome LocalSocialNetwork::failure(const std::string& message)
 {
     return Outcome{false, false, message};
-}
-
-void LocalSocialNetwork::later(std::function<void()> call)
-{
-    Runtime* runtime = Runtime::current();
-    if (!runtime)
-        throw std::logic_error("local social network: no loop to answer on");
-    std::erase_if(_calls, [](const ScheduledCall& pending) { return !pending.pending(); });
-    _calls.push_back(runtime->callLater(0, std::move(call)));
-}
-
-void LocalSocialNetwork::post(const std::string& path, const Value& body, OnObject onObject)
-{
-    if (!_allowed) {
-        later([onObject = std::move(onObject)] {
-            onObject(errorObject("The social network's address is refused.", kNetwork, kNoAnswer));
-        });
-        return;
-    }
-    net::HttpRequest request;
-    request.method = net::HttpMethod::Post;
-    request.url = _baseUrl + path;
-    request.contentType = "application/json";
-    const std::string json = toJson(body);
-    request.body.assign(json.begin(), json.end());
-    std::weak_ptr<bool> alive = _alive;
-    std::erase_if(_exchanges, [](const net::UrlLoader::Handle& exchange) { return !exchange.pending(); });
-    // Only the path is logged: the bodies hold tokens.
-    _exchanges.push_back(net::UrlLoader::send(
-        std::move(request),
-        [alive, path, onObject](int status, Bytes bytes) {
-            if (alive.expired())
-                return;
-            Result<Value> parsed = parseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            const bool ok = status >= 200 && status < 300;
-            if (parsed && parsed.value().isObject() && (ok || errorMessage(parsed.value()))) {
-                onObject(parsed.value());
-                return;
-            }
-            logWarning("local social network: " + path + " answered " + std::to_string(status) +
-                       (ok ? " with no object" : " with no error object"));
-            onObject(ok ? errorObject("The social network's answer is malformed.", kNetwork, kNoAnswer)
-                        : errorObject("The social network answered HTTP " + std::to_string(status) + ".",
-                                      kNetwork, status));
-        },
-        [alive, path, onObject](const std::string& message) {
-            if (alive.expired())
-                return;
-            logWarning("local social network: " + path + " got no answer: " + message);
-            onObject(errorObject("The social network could not be reached.", kNetwork, kNoAnswer));
-        }));
 }
 
 void LocalSocialNetwork::dropRefused(const Value& answer, const std::string& token)
@@ -174,13 +69,13 @@ void LocalSocialNetwork::openSessionWithReadPermissions(const std::vector<std::s
 {
     if (!allowLoginUI || !_chooser) {
         logInfo("local social network: a login needs the person chooser");
-        later([onOutcome = std::move(onOutcome)] {
+        _client.later([onOutcome = std::move(onOutcome)] {
             if (onOutcome)
                 onOutcome(failure("The login needs its interface."));
         });
         return;
     }
-    post("/social/people", Value::object(), [this, permissions, onOutcome](const Value& answer) {
+    _client.post("/social/people", Value::object(), [this, permissions, onOutcome](const Value& answer) {
         choosePerson(answer, permissions, onOutcome);
     });
 }
@@ -197,7 +92,7 @@ void LocalSocialNetwork::choosePerson(const Value& answer, std::vector<std::stri
                           item.get("picture").asString()});
     }
     if (people.empty()) {
-        const std::optional<std::string> error = errorMessage(answer);
+        const std::optional<std::string> error = SocialStandInClient::errorMessage(answer);
         logWarning("local social network: no test person to log in as");
         if (onOutcome)
             onOutcome(failure(error.value_or("The social network has no test people.")));
@@ -224,10 +119,10 @@ void LocalSocialNetwork::login(const std::string& personId, std::vector<std::str
                                OutcomeCallback onOutcome)
 {
     Value body = Value::object({{"person", personId}, {"permissions", textList(permissions)}});
-    post("/social/login", body, [this, onOutcome](const Value& answer) {
+    _client.post("/social/login", body, [this, onOutcome](const Value& answer) {
         const Value& token = answer.get("accessToken");
         if (!token.isString() || token.asString().empty()) {
-            const std::optional<std::string> error = errorMessage(answer);
+            const std::optional<std::string> error = SocialStandInClient::errorMessage(answer);
             logWarning("local social network: the login failed");
             if (onOutcome)
                 onOutcome(failure(error.value_or("The login answer holds no token.")));
@@ -257,7 +152,7 @@ void LocalSocialNetwork::reauthorizeSessionWithPublishPermissions(const std::vec
 void LocalSocialNetwork::reauthorize(const std::vector<std::string>& permissions, OutcomeCallback onOutcome)
 {
     if (_token.empty()) {
-        later([onOutcome = std::move(onOutcome)] {
+        _client.later([onOutcome = std::move(onOutcome)] {
             if (onOutcome)
                 onOutcome(failure(kNoLogin));
         });
@@ -265,8 +160,8 @@ void LocalSocialNetwork::reauthorize(const std::vector<std::string>& permissions
     }
     const std::string token = _token;
     Value body = Value::object({{"accessToken", token}, {"permissions", textList(permissions)}});
-    post("/social/permissions", body, [this, token, permissions, onOutcome](const Value& answer) {
-        if (const std::optional<std::string> error = errorMessage(answer)) {
+    _client.post("/social/permissions", body, [this, token, permissions, onOutcome](const Value& answer) {
+        if (const std::optional<std::string> error = SocialStandInClient::errorMessage(answer)) {
             dropRefused(answer, token);
             if (onOutcome)
                 onOutcome(failure(*error));
@@ -292,8 +187,8 @@ void LocalSocialNetwork::closeSessionAndClearTokenInformation()
     _expires = 0;
     _granted.clear();
     logInfo("local social network: logged out");
-    post("/social/logout", body, [](const Value& answer) {
-        if (errorMessage(answer))
+    _client.post("/social/logout", body, [](const Value& answer) {
+        if (SocialStandInClient::errorMessage(answer))
             logWarning("local social network: the service did not take the logout");
     });
 }
@@ -319,15 +214,15 @@ void LocalSocialNetwork::postWithToken(const std::string& path, std::vector<Valu
                                        AnswerCallback onAnswer)
 {
     if (_token.empty()) {
-        later([onAnswer = std::move(onAnswer)] {
+        _client.later([onAnswer = std::move(onAnswer)] {
             if (onAnswer)
-                onAnswer(errorObject(kNoLogin, kOAuth, kInvalidToken));
+                onAnswer(SocialStandInClient::errorObject(kNoLogin, kOAuth, kInvalidToken));
         });
         return;
     }
     const std::string token = _token;
     fields.insert(fields.begin(), {"accessToken", token});
-    post(path, Value::fromFields(std::move(fields)), [this, token, onAnswer](const Value& answer) {
+    _client.post(path, Value::fromFields(std::move(fields)), [this, token, onAnswer](const Value& answer) {
         dropRefused(answer, token);
         if (onAnswer)
             onAnswer(answer);

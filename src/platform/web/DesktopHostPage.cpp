@@ -2,11 +2,12 @@
 
 #include "platform/core/Logger.hpp"
 #include "platform/core/Runtime.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/storage/Settings.hpp"
 #include "platform/web/PageBridge.hpp"
 
 #include <algorithm>
-#include <string_view>
+#include <utility>
 
 namespace platform::web {
 
@@ -17,21 +18,25 @@ constexpr std::size_t kOfferDescriptor = 0;
 constexpr std::size_t kInviteDescriptor = 5;
 constexpr std::size_t kInviteRecipients = 0;
 
-// The social ids of a "to" text ("1,2"), in order; none for anything but a text.
-Value recipientsOf(const Value& to)
+constexpr std::size_t kInviteTitle = 1;
+constexpr std::size_t kInviteMessage = 2;
+constexpr std::size_t kInviteObjectType = 3;
+constexpr std::size_t kInviteObjectId = 6;
+constexpr std::size_t kInviteActionType = 7;
+
+// The request dialog's parameters from the page's arguments: the texts among them, under the
+// dialog's names, and "frictionless" as the game's own requests send it.
+Value inviteParameters(const std::vector<Value>& arguments)
 {
-    Value list = Value::array();
-    if (!to.isString())
-        return list;
-    std::string_view rest = to.asString();
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        std::string_view id = rest.substr(0, comma);
-        if (!id.empty())
-            list.push(std::string(id));
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-    }
-    return list;
+    Value parameters = Value::object();
+    for (const auto& [place, key] : {std::pair{kInviteRecipients, "to"}, std::pair{kInviteTitle, "title"},
+                                     std::pair{kInviteMessage, "message"}, std::pair{kInviteActionType, "action_type"},
+                                     std::pair{kInviteObjectId, "object_id"},
+                                     std::pair{kInviteObjectType, "object_type"}})
+        if (place < arguments.size() && arguments[place].isString())
+            parameters.set(key, arguments[place]);
+    parameters.set("frictionless", "1");
+    return parameters;
 }
 
 } // namespace
@@ -59,13 +64,8 @@ Result<Value> DesktopHostPage::call(const std::string& name, const std::vector<V
         return answerLater(name, arguments, kPaymentDescriptor, Value::object({{"status", _paymentStatus}}));
     if (name == SHOW_OFFER_WALL)
         return answerLater(name, arguments, kOfferDescriptor, Value::object({{"status", COMPLETED}}));
-    if (name == INVITE) {
-        const Value none;
-        const Value& to = arguments.size() > kInviteRecipients ? arguments[kInviteRecipients] : none;
-        Value sent = Value::object(
-            {{"request", "desktop-" + std::to_string(++_invitations)}, {"to", recipientsOf(to)}});
-        return answerLater(name, arguments, kInviteDescriptor, std::move(sent));
-    }
+    if (name == INVITE)
+        return inviteThroughStandIn(arguments);
     return Result<Value>::failure("desktop web page: no function \"" + name + "\"");
 }
 
@@ -120,6 +120,41 @@ Result<Value> DesktopHostPage::payWithHandler(const std::vector<Value>& argument
     // Started after the game's call has returned, as the page's own dialog would be.
     schedule(runtime->callLater(0, [handler = _paymentHandler, productId = arguments[0].asString(),
                                     answer = std::move(answer)] { handler(productId, answer); }));
+    return Value();
+}
+
+Result<Value> DesktopHostPage::inviteThroughStandIn(const std::vector<Value>& arguments)
+{
+    Result<std::string> callback = callbackOf(arguments, kInviteDescriptor);
+    if (!callback)
+        return callback.as<Value>();
+    if (!Runtime::current())
+        return Result<Value>::failure("desktop web page: no loop to answer " + std::string(INVITE) + " on");
+    // The page sends as the player it was started for; null tells the game the request failed.
+    auto answer = [callback = callback.value()](Value sent) {
+        if (auto called = PageBridge::call(callback, {std::move(sent)}); !called)
+            logInfo("desktop web page: " + called.error());
+    };
+    if (!_social)
+        _social = std::make_unique<social::SocialStandInClient>();
+    const Value& token = device::Device::launchParameters().get("accessToken");
+    if (!token.isString() || token.asString().empty()) {
+        logWarning("desktop web page: the page was started without an access token; the invitation fails");
+        _social->later([answer] { answer(Value()); });
+        return Value();
+    }
+    Value body = Value::object({{"accessToken", token.asString()},
+                                {"method", "apprequests"},
+                                {"parameters", inviteParameters(arguments)}});
+    _social->post("/social/dialog", body, [answer](const Value& sent) {
+        const Value& request = sent.get("request");
+        if (!request.isString() || request.asString().empty() || !sent.get("to").isArray()) {
+            logWarning("desktop web page: the invitation was not sent");
+            answer(Value());
+            return;
+        }
+        answer(Value::object({{"request", request}, {"to", sent.get("to")}}));
+    });
     return Value();
 }
 

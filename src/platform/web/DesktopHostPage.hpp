@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Scheduler.hpp"
+#include "platform/social/SocialStandInClient.hpp"
 #include "platform/web/HostPage.hpp"
 
 #include <functional>
@@ -16,7 +17,10 @@ namespace platform::web {
 //   "openFBPayment"(product id, "", descriptor): the callback gets {"status": paymentStatus};
 //   "showOfferWall"(descriptor, social id, ticket flag): the callback gets one offer record;
 //   "invite"(to, title, message, object type, base address, descriptor, object id, action type):
-//       the callback gets {"request": an id, "to": the recipients of "to" as a list}.
+//       the page sends the request dialog "apprequests" to the local social network (the
+//       setting social.standIn.url) as the player of the launch parameter "accessToken"; the
+//       callback gets its answer {"request": an id, "to": the recipients as a list} when it
+//       arrives, or null when the request fails.
 // Any other function is one the page does not have. Each call logs one line that names the
 // function and nothing the player typed or owns.
 //
@@ -57,10 +61,12 @@ private:
     Result<Value> answerLater(const std::string& name, const std::vector<Value>& arguments,
                               std::size_t descriptorPlace, Value answer);
     Result<Value> payWithHandler(const std::vector<Value>& arguments);
+    Result<Value> inviteThroughStandIn(const std::vector<Value>& arguments);
     void schedule(ScheduledCall call);
 
     std::string _paymentStatus;
-    unsigned _invitations = 0;
+    // Made at the first invitation.
+    std::unique_ptr<social::SocialStandInClient> _social;
     std::vector<ScheduledCall> _answers;
     PaymentHandler _paymentHandler;
     // Lets a handler's late answer see that the page is gone.

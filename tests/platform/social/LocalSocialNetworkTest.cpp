@@ -3,18 +3,14 @@
 #include "platform/core/Json.hpp"
 #include "platform/net/UrlLoader.hpp"
 
+#include "support/FakeSocialService.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/ManualRuntime.hpp"
 
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,72 +19,9 @@ namespace {
 
 using Outcome = SocialNetworkExtension::Outcome;
 
-const std::string kToken = std::string(64, 'a');
+using testing_support::FakeSocialService;
 
-// The service's social paths as a test scripts them: each path answers its status and body, and
-// every request's path and parsed body is kept.
-class FakeSocialService {
-public:
-    FakeSocialService()
-    {
-        answer("/social/people", 200,
-               R"({"data": [{"id": "1001", "first_name": "Ada", "last_name": "Moss", "picture": "/social/avatar/1001.png"},
-                            {"id": "1002", "first_name": "Ben", "last_name": "Reed", "picture": "/social/avatar/1002.png"}]})");
-        answer("/social/login", 200,
-               R"({"accessToken": ")" + kToken + R"(", "expires": 1900000000, "granted": ["public_profile", "user_friends"]})");
-        answer("/social/permissions", 200, R"({"granted": ["public_profile", "user_friends", "publish_actions"]})");
-        answer("/social/logout", 200, R"({"ok": true})");
-        answer("/social/graph", 200, R"({"id": "1002", "name": "Ben Reed"})");
-        answer("/social/dialog", 200, R"({"request": "7", "to": ["1001"]})");
-        _server.set_keep_alive_timeout(1);
-        _server.Post(R"(/social/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(_mutex);
-            Result<Value> body = parseJson(req.body);
-            _requests.emplace_back(req.path, body ? body.value() : Value());
-            auto it = _answers.find(req.path);
-            if (it == _answers.end()) {
-                res.status = 404;
-                return;
-            }
-            res.status = it->second.first;
-            res.set_content(it->second.second, "application/json");
-        });
-        _port = testing_support::serveOnLoopback(_server, _thread);
-    }
-    ~FakeSocialService() { testing_support::stopServing(_server, _thread); }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port); }
-    void answer(const std::string& path, int status, std::string body)
-    {
-        std::lock_guard lock(_mutex);
-        _answers[path] = {status, std::move(body)};
-    }
-    std::vector<std::pair<std::string, Value>> requests() const
-    {
-        std::lock_guard lock(_mutex);
-        return _requests;
-    }
-    std::vector<std::string> paths() const
-    {
-        std::vector<std::string> paths;
-        for (const auto& request : requests())
-            paths.push_back(request.first);
-        return paths;
-    }
-    Value lastBody() const
-    {
-        auto all = requests();
-        return all.empty() ? Value() : all.back().second;
-    }
-
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    mutable std::mutex _mutex;
-    std::map<std::string, std::pair<int, std::string>> _answers;
-    std::vector<std::pair<std::string, Value>> _requests;
-};
+const std::string kToken = FakeSocialService::TOKEN;
 
 class LocalSocialNetworkTest : public testing_support::ManualRuntime {
 protected:
@@ -248,7 +181,7 @@ TEST_F(LocalSocialNetworkTest, GraphAnswersReachTheCallerAsObjects)
 
         const Value answer = graph(network, "me");
         if (c.errorCode) {
-            ASSERT_TRUE(LocalSocialNetwork::errorMessage(answer)) << toJson(answer);
+            ASSERT_TRUE(SocialStandInClient::errorMessage(answer)) << toJson(answer);
             EXPECT_EQ(answer.get("error").get("code").asInt(), *c.errorCode);
         } else {
             EXPECT_EQ(answer, parseJson(c.body).value());
@@ -293,7 +226,7 @@ TEST_F(LocalSocialNetworkTest, WithoutALoginCallsAnswerErrorsWithoutAsking)
     std::optional<Value> dialogAnswer;
     network.dialog("apprequests", Value::object(), [&](const Value& answer) { dialogAnswer = answer; });
     ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return dialogAnswer.has_value(); }));
-    EXPECT_TRUE(LocalSocialNetwork::errorMessage(*dialogAnswer));
+    EXPECT_TRUE(SocialStandInClient::errorMessage(*dialogAnswer));
     std::optional<Outcome> outcome = askPublish(network);
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->success);
@@ -394,7 +327,7 @@ TEST_F(LocalSocialNetworkTest, AnswersPendingWhenTheNetworkGoesAreDropped)
     EXPECT_FALSE(answered);
 }
 
-TEST(LocalSocialNetworkAddress, OnlyHttpsOrThisMachineMayCarryTokens)
+TEST(SocialStandInClientAddress, OnlyHttpsOrThisMachineMayCarryTokens)
 {
     for (const auto& [url, allowed] : std::vector<std::pair<std::string, bool>>{
              {"http://127.0.0.1:47020", true},
@@ -407,7 +340,7 @@ TEST(LocalSocialNetworkAddress, OnlyHttpsOrThisMachineMayCarryTokens)
              {"", false},
          }) {
         SCOPED_TRACE(url);
-        EXPECT_EQ(LocalSocialNetwork::isAllowedAddress(url), allowed);
+        EXPECT_EQ(SocialStandInClient::isAllowedAddress(url), allowed);
     }
 }
 

@@ -3,8 +3,11 @@
 #include "platform/core/Logger.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/storage/Settings.hpp"
+#include "platform/net/UrlLoader.hpp"
+#include "platform/social/SocialStandInClient.hpp"
 #include "platform/web/PageBridge.hpp"
 
+#include "support/FakeSocialService.hpp"
 #include "support/ManualRuntime.hpp"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,19 @@ protected:
                     }).ok());
     }
 
+    // One line per call, naming the function only: no product, friend, token or text of the player.
+    void expectCallsLogged(const std::vector<std::string>& expected)
+    {
+        std::vector<std::string> calls;
+        for (const std::string& line : logged) {
+            for (const char* secret : {"pack_notes_1", "1000042", "111", "Title", "Message", "test-token"})
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            if (line.find("desktop web page: ") == 0 && line.find(' ', 18) == std::string::npos)
+                calls.push_back(line.substr(18));
+        }
+        EXPECT_EQ(calls, expected);
+    }
+
     std::map<std::string, std::vector<std::vector<Value>>> answers;
     std::vector<std::string> logged;
 };
@@ -62,10 +78,6 @@ TEST_F(DesktopHostPageTest, EachFunctionIsAnsweredLaterAndOnce)
     const std::vector<Case> cases = {
         {"openFBPayment", {"pack_notes_1", "", descriptor("openFBPaymentCallback")}, "openFBPaymentCallback"},
         {"showOfferWall", {descriptor("offerCallback"), "1000042", true}, "offerCallback"},
-        {"invite",
-         {"111,222", "Title", "Message", "ticket", "https://game.example/", descriptor("inviteCallback"),
-          "418", "askfor"},
-         "inviteCallback"},
     };
     DesktopHostPage page("completed");
     for (const Case& c : cases) {
@@ -83,21 +95,90 @@ TEST_F(DesktopHostPageTest, EachFunctionIsAnsweredLaterAndOnce)
     }
 
     EXPECT_EQ(answers["openFBPaymentCallback"][0][0]["status"].asString(), "completed");
-    const Value& sent = answers["inviteCallback"][0][0];
-    EXPECT_FALSE(sent["request"].asString().empty());
-    ASSERT_EQ(sent["to"].size(), 2u);
-    EXPECT_EQ(sent["to"].items()[0].asString(), "111");
-    EXPECT_EQ(sent["to"].items()[1].asString(), "222");
+    expectCallsLogged({"openFBPayment", "showOfferWall"});
+}
 
-    // One line per call, naming the function only: no product, friend or text of the player.
-    std::vector<std::string> calls;
-    for (const std::string& line : logged) {
-        for (const char* secret : {"pack_notes_1", "1000042", "111", "Title", "Message"})
-            EXPECT_EQ(line.find(secret), std::string::npos) << line;
-        if (line.find("desktop web page: ") == 0 && line.find(' ', 18) == std::string::npos)
-            calls.push_back(line.substr(18));
+TEST_F(DesktopHostPageTest, InviteSendsTheRequestDialogAsTheLaunchPlayerAndHandsOnItsAnswer)
+{
+    testing_support::FakeSocialService service;
+    service.answer("/social/dialog", 200, R"({"request": "41", "to": ["111", "222"]})");
+    storage::Settings::overrideForTest(social::SocialStandInClient::URL_SETTING, service.url());
+    device::Device::setWebBuild(Value::object({{"nid", "1001"}, {"accessToken", "test-token-1001"}}));
+    DesktopHostPage page("completed");
+    offer("inviteCallback");
+
+    ASSERT_TRUE(page.call("invite", {"111,222", "Title", "Message", "ticket", "https://game.example/",
+                                     descriptor("inviteCallback"), "418", "askfor"})
+                    .ok());
+    EXPECT_TRUE(answers["inviteCallback"].empty()) << "answered inside the call";
+    ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return !answers["inviteCallback"].empty(); }));
+    runtime.advance(2 * DesktopHostPage::ANSWER_SECONDS);
+    ASSERT_EQ(answers["inviteCallback"].size(), 1u);
+    EXPECT_EQ(answers["inviteCallback"][0],
+              std::vector<Value>{Value::object({{"request", "41"}, {"to", Value::array({"111", "222"})}})});
+    EXPECT_EQ(service.paths(), std::vector<std::string>{"/social/dialog"});
+    EXPECT_EQ(service.lastBody(), Value::object({{"accessToken", "test-token-1001"},
+                                                 {"method", "apprequests"},
+                                                 {"parameters", Value::object({{"to", "111,222"},
+                                                                               {"title", "Title"},
+                                                                               {"message", "Message"},
+                                                                               {"action_type", "askfor"},
+                                                                               {"object_id", "418"},
+                                                                               {"object_type", "ticket"},
+                                                                               {"frictionless", "1"}})}}));
+    expectCallsLogged({"invite"});
+    net::UrlLoader::reset();
+}
+
+TEST_F(DesktopHostPageTest, AnInvitationThatFailsAnswersNull)
+{
+    struct Case {
+        const char* name;
+        std::string token;
+        int status;
+        std::string body;
+        bool asked;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a recipient who is no friend", "test-token-1001", 400,
+              R"({"error": {"message": "Not a friend.", "type": "OAuthException", "code": 100}})", true},
+             {"a refused token", "stale", 401,
+              R"({"error": {"message": "Invalid OAuth access token.", "type": "OAuthException", "code": 190}})",
+              true},
+             {"an answer without a request", "test-token-1001", 200, R"({"to": []})", true},
+             {"a launch without a token", "", 200, "", false},
+         }) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        testing_support::FakeSocialService service;
+        service.answer("/social/dialog", c.status, c.body);
+        storage::Settings::overrideForTest(social::SocialStandInClient::URL_SETTING, service.url());
+        device::Device::setWebBuild(Value::object({{"accessToken", c.token}}));
+        DesktopHostPage page("completed");
+        offer("inviteCallback");
+        // The recipients are not a text: the invitation names none.
+        ASSERT_TRUE(page.call("invite", {Value(), "", "", "", "", descriptor("inviteCallback"), "", ""}).ok());
+        EXPECT_TRUE(answers["inviteCallback"].empty()) << "answered inside the call";
+        ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return !answers["inviteCallback"].empty(); }));
+        EXPECT_EQ(answers["inviteCallback"][0], std::vector<Value>{Value()});
+        EXPECT_EQ(service.paths().size(), c.asked ? 1u : 0u);
+        net::UrlLoader::reset();
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"openFBPayment", "showOfferWall", "invite"}));
+
+    // Nothing listens at the address.
+    std::string gone;
+    {
+        testing_support::FakeSocialService service;
+        gone = service.url();
+    }
+    answers.clear();
+    storage::Settings::overrideForTest(social::SocialStandInClient::URL_SETTING, gone);
+    device::Device::setWebBuild(Value::object({{"accessToken", "test-token-1001"}}));
+    DesktopHostPage page("completed");
+    offer("inviteCallback");
+    ASSERT_TRUE(page.call("invite", {"1002", "", "", "", "", descriptor("inviteCallback"), "", ""}).ok());
+    ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return !answers["inviteCallback"].empty(); }));
+    EXPECT_EQ(answers["inviteCallback"][0], std::vector<Value>{Value()});
 }
 
 TEST_F(DesktopHostPageTest, ThePaymentAnswersTheStatusOfTheSettings)
@@ -117,19 +198,15 @@ TEST_F(DesktopHostPageTest, ThePaymentAnswersTheStatusOfTheSettings)
 TEST_F(DesktopHostPageTest, BadCallsAreRefusedAndNothingAnswersLater)
 {
     offer("openFBPaymentCallback");
-    offer("inviteCallback");
     DesktopHostPage page("completed");
     EXPECT_FALSE(page.call("share", {descriptor("openFBPaymentCallback")}).ok());
     EXPECT_FALSE(page.call("openFBPayment", {}).ok());
     EXPECT_FALSE(page.call("openFBPayment", {"pack", "", "openFBPaymentCallback"}).ok());
     EXPECT_FALSE(page.call("openFBPayment", {"pack", "", Value::object({{"id", "7"}})}).ok());
     EXPECT_FALSE(page.call("openFBPayment", {"pack", "", Value::object({{"function", 5}})}).ok());
-    // The recipients are not a text: the invitation names none.
-    ASSERT_TRUE(page.call("invite", {Value(), "", "", "", "", descriptor("inviteCallback"), "", ""}).ok());
+    EXPECT_FALSE(page.call("invite", {"1002", "", "", "", "", "inviteCallback", "", ""}).ok());
     runtime.advance(2 * DesktopHostPage::ANSWER_SECONDS);
     EXPECT_TRUE(answers["openFBPaymentCallback"].empty());
-    ASSERT_EQ(answers["inviteCallback"].size(), 1u);
-    EXPECT_EQ(answers["inviteCallback"][0][0]["to"].size(), 0u);
 }
 
 TEST_F(DesktopHostPageTest, AnAnswerWithNobodyToHearItGoesNowhere)
