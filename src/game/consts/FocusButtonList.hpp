@@ -51,6 +51,10 @@
     X(FRIEND_FARMER, "friend_farmer")                                                                        \
     X(DIALOG_BUTTON_1, "dialog_button_1")                                                                    \
     X(DIALOG_BUTTON_2, "dialog_button_2")                                                                    \
+    X(DIALOG_BUTTON_3, "dialog_button_3")                                                                    \
+    X(DIALOG_BUTTON_4, "dialog_button_4")                                                                    \
+    X(DIALOG_BUTTON_5, "dialog_button_5")                                                                    \
+    X(DIALOG_BUTTON_6, "dialog_button_6")                                                                    \
     X(CONFLICT_LOCAL, "conflict_local")                                                                      \
     X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
     X(TICKETS_PUB_WATCH, "tickets_pub_watch")                                                                \
@@ -68,7 +72,8 @@ namespace bramble {
 // The ids of the buttons a tutorial focus action (or a --press) can point at. Home hands out
 // "adopt"; the garage its buy panel and item boxes; the header and the footer their rows; the map
 // its race buttons; the sponsor screens "active", "active_disabled" and "friend_farmer"; the
-// in-game dialog its buttons as shown, "dialog_button_1" and "dialog_button_2"; the save conflict
+// in-game dialog its buttons as shown, "dialog_button_1", "dialog_button_2" and up to
+// "dialog_button_6" for a choice; the save conflict
 // "conflict_local" and "conflict_remote"; the credits shop the price button of each tile,
 // "credit_pack_" and its place from 0 (the first five listed here); the tickets pop-up its buy
 // button "tickets_buy" (while it shows) and its ask button "tickets_ask"; the ad-for-tickets

@@ -282,6 +282,9 @@
     X(TEST_PAYMENT_TITLE, "TEST_PAYMENT_TITLE")                                                              \
     X(TEST_PAYMENT_MESSAGE, "TEST_PAYMENT_MESSAGE")                                                          \
     X(TEST_PAYMENT_BUTTON_PAY, "TEST_PAYMENT_BUTTON_PAY")                                                    \
+    /* the test login of a phone-facts run */                                                                \
+    X(TEST_LOGIN_TITLE, "TEST_LOGIN_TITLE")                                                                  \
+    X(TEST_LOGIN_MESSAGE, "TEST_LOGIN_MESSAGE")                                                              \
     /* social-network connection prompt */                                                                   \
     X(FBPOPUP_TITLE, "FBPOPUP_TITLE")                                                                        \
     X(FBPOPUP_DESCRIPTION, "FBPOPUP_DESCRIPTION")                                                            \

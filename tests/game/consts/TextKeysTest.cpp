@@ -30,7 +30,7 @@ std::string upper(std::string_view text)
 
 TEST(TextKeysTest, CountsAndTheKeysThatDifferFromTheirName)
 {
-    EXPECT_EQ(TextKeys::entries().size(), 240u);
+    EXPECT_EQ(TextKeys::entries().size(), 242u);
 
     std::set<std::string_view> names;
     std::map<std::string_view, std::string_view> differing;
@@ -39,7 +39,7 @@ TEST(TextKeysTest, CountsAndTheKeysThatDifferFromTheirName)
         if (entry.name != entry.value)
             differing.emplace(entry.name, entry.value);
     }
-    EXPECT_EQ(TextKeys::entries().size() - differing.size(), 228u);
+    EXPECT_EQ(TextKeys::entries().size() - differing.size(), 230u);
 
     const std::map<std::string_view, std::string_view> expected = {
         {"CREDIT_PACKNAME_TITLE", "PACK_%packName_TITLE"},

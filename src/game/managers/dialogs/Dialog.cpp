@@ -3,6 +3,8 @@
 #include "platform/device/NativeDialogExtension.hpp"
 #include "platform/device/NativeExtensions.hpp"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace bramble {
@@ -137,6 +139,26 @@ void Dialog::showInput(const std::string& title, const std::string& prompt, cons
     _shownBy->showTextInput(input, closedNotice());
 }
 
+void Dialog::showChoice(const std::string& title, const std::string& message,
+                        const std::vector<std::string>& choices, OnChoice onChoice, const std::string& cancelButton,
+                        OnCancel onCancel)
+{
+    auto shownBy = takeSlot(false);
+    if (!shownBy)
+        return;
+    NativeDialogExtension::Alert alert;
+    alert.theme = THEME;
+    alert.title = title;
+    alert.message = message;
+    alert.buttons = choices;
+    alert.buttons.push_back(cancelButton);
+    _onChoice = std::move(onChoice);
+    _choiceCount = choices.size();
+    _onCancelC = std::move(onCancel);
+    _shownBy = std::move(shownBy);
+    _shownBy->showAlert(alert, closedNotice());
+}
+
 void Dialog::hide()
 {
     release();
@@ -150,6 +172,8 @@ void Dialog::release()
     _onCloseC = nullptr;
     _onCloseInput = nullptr;
     _onCancelC = nullptr;
+    _onChoice = nullptr;
+    _choiceCount = 0;
 }
 
 void Dialog::onClosed(const std::string& index, const std::string& text)
@@ -157,9 +181,20 @@ void Dialog::onClosed(const std::string& index, const std::string& text)
     Callback onClose = std::move(_onCloseC);
     OnClose onCloseInput = std::move(_onCloseInput);
     Callback onCancel = std::move(_onCancelC);
+    OnChoice onChoice = std::move(_onChoice);
+    const std::size_t choiceCount = _choiceCount;
     const bool isInput = _isInput;
     release();
-    if (index == "0") {
+    if (onChoice) {
+        // Any place but a choice's is the cancel.
+        std::size_t place = choiceCount;
+        if (!index.empty() && index.size() < 4 && std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; }))
+            place = std::stoul(index);
+        if (place < choiceCount)
+            onChoice(place);
+        else if (onCancel)
+            onCancel();
+    } else if (index == "0") {
         if (isInput && onCloseInput)
             onCloseInput(text);
         else if (!isInput && onClose)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::device {
 class NativeDialogExtension;
@@ -26,6 +28,7 @@ public:
     using Callback = std::function<void()>;
     using OnClose = std::function<void(const std::string& text)>;
     using OnCancel = Callback;
+    using OnChoice = std::function<void(std::size_t place)>;
 
     // Only getInstance() has the token.
     explicit Dialog(Token);
@@ -49,6 +52,10 @@ public:
     // Without `onCancel` the dialog cannot be dismissed without a button.
     void showInput(const std::string& title, const std::string& prompt, const std::string& button1 = "OK",
                    OnClose onClose = {}, const std::string& button2 = "", OnCancel onCancel = {});
+    // An alert with a button per choice in the order given, then the cancel button, which is the
+    // only way out: `onChoice` gets the place of the pressed choice, `onCancel` runs for cancel.
+    void showChoice(const std::string& title, const std::string& message, const std::vector<std::string>& choices,
+                    OnChoice onChoice, const std::string& cancelButton, OnCancel onCancel);
     // Closes the dialog shown without running a callback.
     void hide();
 
@@ -75,6 +82,8 @@ private:
     Callback _onCloseC;
     OnClose _onCloseInput;
     Callback _onCancelC;
+    OnChoice _onChoice;
+    std::size_t _choiceCount = 0;
 };
 
 } // namespace bramble

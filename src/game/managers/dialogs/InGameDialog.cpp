@@ -18,8 +18,8 @@ void InGameDialog::showAlert(const Alert& alert, Closed closed)
     record->title = alert.title;
     record->message = alert.message;
     record->buttons = alert.buttons;
-    // With two buttons the caller's first one is shown second.
-    record->primary = alert.buttons.empty() ? 0 : alert.buttons.size() - 1;
+    // With two buttons the caller's first one is shown second; a choice among more has none.
+    record->primary = alert.buttons.size() > 2 ? alert.buttons.size() : alert.buttons.empty() ? 0 : alert.buttons.size() - 1;
     record->cancelable = alert.cancelable;
     showPopup(std::move(record), std::move(closed));
 }

@@ -13,6 +13,8 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace bramble {
@@ -79,13 +81,27 @@ void ViewDialog::update(std::shared_ptr<IDataBuilder> record)
             field->setText("");
     }
 
-    // Side by side in the order given, centred under the text.
-    const std::size_t count = _record->buttons.size();
+    // Side by side in the order given, centred under the text; more than a row's worth fill rows
+    // of three from the top, the last row at the bottom.
+    std::size_t count = _record->buttons.size();
+    if (count > MAX_BUTTONS) {
+        Log::w("Warning : ViewDialog -> " + std::to_string(count) + " buttons; the first " +
+                   std::to_string(MAX_BUTTONS) + " are shown",
+               this);
+        count = MAX_BUTTONS;
+    }
+    const std::size_t rows = count <= 2 ? 1 : (count + ROW_BUTTONS - 1) / ROW_BUTTONS;
+    const std::size_t perRow = rows == 1 ? count : ROW_BUTTONS;
     for (std::size_t i = 0; i < count; ++i) {
         auto button = std::make_shared<UIBigButton>(i == _record->primary ? UIBigButton::BTN_GREEN : UIBigButton::BTN_BLUE,
                                                     _record->buttons[i]);
-        button->setX(backgroundW() * static_cast<double>(2 * i + 1) / static_cast<double>(2 * count));
-        button->setY(backgroundH() - button->height() / 2 - convertXHD(BUTTON_BOTTOM));
+        const std::size_t row = i / perRow;
+        const std::size_t inRow = std::min(perRow, count - row * perRow);
+        const std::size_t column = i % perRow;
+        button->setX(backgroundW() * static_cast<double>(2 * column + 1) / static_cast<double>(2 * inRow));
+        const double rowsBelow = static_cast<double>(rows - 1 - row);
+        button->setY(backgroundH() - button->height() / 2 - convertXHD(BUTTON_BOTTOM) -
+                     rowsBelow * (button->height() + convertXHD(ROW_GAP)));
         addChild(button->content());
         const std::string index = std::to_string(i);
         _buttonClicked.push_back(
@@ -143,10 +159,13 @@ std::shared_ptr<IFocusButton> ViewDialog::getFocusButton(const std::string& butt
 {
     if (_answered)
         return nullptr;
-    if (buttonId == FocusButtonList::DIALOG_BUTTON_1 && !_buttons.empty())
-        return _buttons[0];
-    if (buttonId == FocusButtonList::DIALOG_BUTTON_2 && _buttons.size() > 1)
-        return _buttons[1];
+    // In the order shown.
+    static constexpr std::array<const char*, MAX_BUTTONS> ids{
+        FocusButtonList::DIALOG_BUTTON_1, FocusButtonList::DIALOG_BUTTON_2, FocusButtonList::DIALOG_BUTTON_3,
+        FocusButtonList::DIALOG_BUTTON_4, FocusButtonList::DIALOG_BUTTON_5, FocusButtonList::DIALOG_BUTTON_6};
+    for (std::size_t i = 0; i < _buttons.size() && i < ids.size(); ++i)
+        if (buttonId == ids[i])
+            return _buttons[i];
     return nullptr;
 }
 

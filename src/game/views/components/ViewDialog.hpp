@@ -20,8 +20,8 @@ class IDataBuilder;
 class UIBigButton;
 
 // The game's own dialog where the platform has none: a title, a message or a text field that
-// takes typed letters, and one or two buttons. It answers once, with the pressed place, after
-// its closing slide.
+// takes typed letters, and one or two buttons side by side, or a choice of up to six in rows of
+// three. It answers once, with the pressed place, after its closing slide.
 class ViewDialog : public PopupView, public IFocusView {
 public:
     static constexpr const char* NAME = "ViewDialog";
@@ -33,6 +33,11 @@ public:
     static constexpr double ANSWER_DELAY = 0.32;
     // Design units between the buttons' bottom edge and the frame's.
     static constexpr double BUTTON_BOTTOM = 20;
+    // Design units between two rows of buttons.
+    static constexpr double ROW_GAP = 16;
+    static constexpr std::size_t ROW_BUTTONS = 3;
+    // Two rows fit under the message; the rest are not shown.
+    static constexpr std::size_t MAX_BUTTONS = 6;
     static constexpr std::size_t MAX_INPUT_LENGTH = 40;
     // The place a dismissal by the close button answers.
     static constexpr const char* CLOSE_INDEX = "1";

@@ -28,6 +28,7 @@
 #include "tracking/TrackerManager.hpp"
 #include "utils/URLUtil.hpp"
 #include "utils/external/TestPayment.hpp"
+#include "utils/external/TestPersonChooser.hpp"
 #include "utils/system/getApplicationVersion.hpp"
 
 #include <memory>
@@ -104,6 +105,8 @@ void CmdInitAne::execute()
     }
     // The desktop's --web run pays through that dialog, as a test payment.
     TestPayment::install(injector());
+    // A phone-facts run without a social network of its own logs in as a local test person.
+    TestPersonChooser::install();
 
     injector().getInstance<ModelFacebook>()->init(ConfigFacebook::APPID());
     // Cancel goes on as a successful start does; no error callback, so the store shows its dialog.

@@ -19,7 +19,8 @@ public:
     std::string prompt;
     bool input = false;
     std::vector<std::string> buttons;
-    // The shown place of the caller's own first button, drawn green; the others blue.
+    // The shown place of the caller's own first button, drawn green; the others blue (all of
+    // them when it is past the last).
     std::size_t primary = 0;
     // Whether its close button shows; closing answers the second place.
     bool cancelable = false;
