@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dialog_test {
@@ -85,6 +86,35 @@ TEST_F(DialogTest, AlertsPlaceTheSecondButtonFirstAndRunTheCallbackOfThePressedP
         fake->answer(c.index);
         EXPECT_EQ(heard, c.heard);
     }
+}
+
+TEST_F(DialogTest, AChoiceAnswersThePlaceOfThePressedChoiceAndAnyOtherPlaceCancels)
+{
+    auto fake = FakeNativeDialog::install();
+    for (const auto& [index, heard] : std::vector<std::pair<std::string, std::string>>{
+             {"0", "chose 0"}, {"2", "chose 2"}, {"3", "cancel"}, {"4", "cancel"}, {"", "cancel"}, {"x1", "cancel"},
+             {"99999999999999999999", "cancel"}}) {
+        SCOPED_TRACE(index);
+        std::vector<std::string> calls;
+        Dialog::getInstance().showChoice(
+            "Test login", "Who?", {"Ada", "Ben", "Cy"},
+            [&](std::size_t place) { calls.push_back("chose " + std::to_string(place)); }, "Cancel",
+            [&] { calls.push_back("cancel"); });
+        const auto& alert = fake->alerts.back();
+        EXPECT_EQ(alert.buttons, (std::vector<std::string>{"Ada", "Ben", "Cy", "Cancel"}));
+        EXPECT_FALSE(alert.cancelable) << "Cancel is the way out";
+        fake->answer(index);
+        EXPECT_EQ(calls, std::vector<std::string>{heard});
+        // Once only.
+        fake->answer("0");
+        EXPECT_EQ(calls.size(), 1u);
+    }
+    // An ordinary alert after a choice keeps its own places.
+    std::vector<std::string> calls;
+    Dialog::getInstance().show("No network", "Try again?", "Retry", [&] { calls.push_back("retry"); }, "Cancel",
+                               [&] { calls.push_back("cancel"); });
+    fake->answer("1");
+    EXPECT_EQ(calls, std::vector<std::string>{"retry"});
 }
 
 TEST_F(DialogTest, HideClosesTheAlertWithoutACallbackAndDoesNothingWhenIdle)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -160,6 +161,55 @@ TEST_F(ViewDialogTest, WithoutARecordThePopUpStaysEmptyAndHandsOutNoButton)
     auto popup = open(nullptr);
     EXPECT_EQ(popup->getFocusButton("dialog_button_1"), nullptr);
     EXPECT_TRUE(popup->buttons().empty());
+}
+
+TEST_F(ViewDialogTest, AChoiceLaysItsButtonsInRowsUnderTheMessageAndEachAnswersItsPlace)
+{
+    struct Case {
+        std::size_t count;
+        std::size_t shown;
+        std::size_t rows;
+    };
+    for (const Case& c : std::vector<Case>{{3, 3, 1}, {5, 5, 2}, {6, 6, 2}, {8, 6, 2}}) {
+        SCOPED_TRACE(c.count);
+        answers.clear();
+        Names buttons;
+        for (std::size_t i = 0; i < c.count; ++i)
+            buttons.push_back("P" + std::to_string(i + 1));
+        auto choice = record(buttons, false, false);
+        choice->primary = buttons.size();
+        auto popup = open(choice);
+        ASSERT_EQ(popup->buttons().size(), c.shown);
+
+        // In the pop-up's own units, where the frame starts at 0, 0.
+        const double width = popup->backgroundW();
+        const double height = popup->backgroundH();
+        const auto message = popup->resolveUI(ViewDialog::MESSAGE_FIELD)->getBounds(popup.get());
+        std::vector<platform::display::Rectangle> placed;
+        std::vector<double> tops;
+        for (const auto& button : popup->buttons()) {
+            const auto bounds = button->content()->getBounds(popup.get());
+            EXPECT_GE(bounds.x, 0);
+            EXPECT_LE(bounds.x + bounds.width, width);
+            EXPECT_GE(bounds.y, message.y + message.height) << "over the message";
+            EXPECT_LE(bounds.y + bounds.height, height);
+            for (const auto& other : placed)
+                EXPECT_FALSE(bounds.x < other.x + other.width && other.x < bounds.x + bounds.width &&
+                             bounds.y < other.y + other.height && other.y < bounds.y + bounds.height)
+                    << "buttons overlap";
+            placed.push_back(bounds);
+            if (std::find(tops.begin(), tops.end(), bounds.y) == tops.end())
+                tops.push_back(bounds.y);
+            EXPECT_EQ(button->layoutName(), bramble::UIBigButton::BTN_BLUE) << "no place is the primary";
+        }
+        EXPECT_EQ(tops.size(), c.rows);
+        EXPECT_EQ(popup->getFocusButton("dialog_button_" + std::to_string(c.shown + 1)), nullptr);
+
+        const std::string last = "dialog_button_" + std::to_string(c.shown);
+        pressButton(*popup, last);
+        runtime.advance(0.4);
+        EXPECT_EQ(answers, Names{std::to_string(c.shown - 1) + ":"});
+    }
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include "utils/URLUtil.hpp"
+#include "platform/device/NativeExtensions.hpp"
+#include "platform/social/LocalSocialNetwork.hpp"
 #include "platform/core/Json.hpp"
 #include "tracking/InsightEvents.hpp"
 
@@ -64,6 +66,8 @@ TEST_F(CmdInitAneTest, DesktopSendsTheConnectionEventAndHandsOnFromTheStoreOnce)
     expectConnectionPath("");
     EXPECT_FALSE(ManagerMoPub::getInstance().isInitialized()) << "the desktop has no ad network";
     EXPECT_FALSE(ManagerAdColony::getInstance().isInitialized());
+    EXPECT_EQ(platform::device::NativeExtensions::find<platform::social::SocialNetworkExtension>(), nullptr)
+        << "the desktop build has no social network";
 }
 
 TEST_F(CmdInitAneTest, WebBuildDoesTheSameWithThePageSource)
@@ -174,6 +178,15 @@ TEST_F(CmdInitAnePhoneTest, TheInstallSourceIsReportedOnceAndAcknowledged)
     // The attribution service starts with the application, Android telling it so.
     ASSERT_EQ(adjust->names(), (std::vector<std::string>{"initialize", "onStart"}));
     EXPECT_EQ(adjust->calls[0].arguments, (std::vector<platform::Value>{ConfigAdjustIO::TOKEN(), false}));
+}
+
+TEST_F(CmdInitAnePhoneTest, APhoneWithoutASocialNetworkOfItsOwnGetsTheLocalServiceOne)
+{
+    startPhone(platform::Value::array());
+    run<CmdInitAne>(EventStartUp::CMD_INIT_ANE);
+    auto network = platform::device::NativeExtensions::find<platform::social::SocialNetworkExtension>();
+    EXPECT_NE(std::dynamic_pointer_cast<platform::social::LocalSocialNetwork>(network), nullptr);
+    EXPECT_EQ(count(EventStartUp::CMD_PREPARE_DATAS), 1u);
 }
 
 TEST_F(CmdInitAnePhoneTest, AJailbrokenIPhoneIsReported)
