@@ -5,10 +5,14 @@
 #include "fw/tools/loggers/Log.hpp"
 #include "models/vos/VOFacebookInvite.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/net/UrlLoader.hpp"
+#include "platform/social/SocialStandInClient.hpp"
+#include "platform/storage/Settings.hpp"
 #include "platform/web/DesktopHostPage.hpp"
 #include "platform/web/PageBridge.hpp"
 
 #include "game/utils/WarningLog.hpp"
+#include "support/FakeSocialService.hpp"
 #include "support/ManualRuntime.hpp"
 #include "support/RecordingHostPage.hpp"
 
@@ -51,6 +55,7 @@ protected:
         Consts::reset();
         PageBridge::reset();
         platform::device::Device::reset();
+        platform::storage::Settings::clearTestOverrides();
     }
 
     std::shared_ptr<utils_test::WarningLog> warnings;
@@ -251,6 +256,10 @@ TEST_F(PageFunctionsTest, ANewerCallTakesTheAnswerOver)
 
 TEST_F(PageFunctionsTest, TheDesktopPageAnswersEachFunctionLaterAndOnce)
 {
+    // The page's invitations go to the local social network as the launch's player.
+    testing_support::FakeSocialService social;
+    platform::storage::Settings::overrideForTest(platform::social::SocialStandInClient::URL_SETTING, social.url());
+    platform::device::Device::setWebBuild(Value::object({{"nid", "1001"}, {"accessToken", "test-token-1001"}}));
     PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("completed"));
     std::vector<bool> paid;
     int offers = 0;
@@ -263,9 +272,19 @@ TEST_F(PageFunctionsTest, TheDesktopPageAnswersEachFunctionLaterAndOnce)
     EXPECT_TRUE(invited.empty());
 
     runtime.advance(3 * platform::web::DesktopHostPage::ANSWER_SECONDS);
+    ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return !invited.empty(); }));
     EXPECT_EQ(paid, std::vector<bool>{true});
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(invited, std::vector<bool>{true});
+    EXPECT_EQ(social.lastBody().get("parameters").get("to").asString(), "111,222");
+
+    // A request the social network refuses is no invitation.
+    social.answer("/social/dialog", 400,
+                  R"({"error": {"message": "Not a friend.", "type": "OAuthException", "code": 100}})");
+    ASSERT_TRUE(PageFunctions::invite(askForTicket(), [&](bool sent) { invited.push_back(sent); }));
+    ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return invited.size() == 2; }));
+    EXPECT_EQ(invited, (std::vector<bool>{true, false}));
+    platform::net::UrlLoader::reset();
 
     PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
     ASSERT_TRUE(PageFunctions::openFBPayment("pack", [&](bool completed) { paid.push_back(completed); }));
