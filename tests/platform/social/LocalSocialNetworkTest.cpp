@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -77,7 +78,20 @@ protected:
         return got;
     }
 
+    // A network of the service, logged in as that person; it lasts as long as the test.
+    LocalSocialNetwork& loggedIn(const FakeSocialService& service, const std::string& personId)
+    {
+        auto& network = *_networks.emplace_back(std::make_unique<LocalSocialNetwork>(service.url()));
+        choose(network, personId);
+        const std::optional<Outcome> outcome = login(network);
+        EXPECT_TRUE(outcome && outcome->success);
+        return network;
+    }
+
     std::vector<LocalSocialNetwork::Person> shown;
+
+private:
+    std::vector<std::unique_ptr<LocalSocialNetwork>> _networks;
 };
 
 TEST_F(LocalSocialNetworkTest, LogsInAsThePersonChosenAmongTheServicePeople)
@@ -174,9 +188,8 @@ TEST_F(LocalSocialNetworkTest, GraphAnswersReachTheCallerAsObjects)
          }) {
         SCOPED_TRACE(c.name);
         FakeSocialService service;
-        LocalSocialNetwork network(service.url());
-        choose(network, "1002");
-        ASSERT_TRUE(login(network)->success);
+        LocalSocialNetwork& network = loggedIn(service, "1002");
+        ASSERT_TRUE(network.isSessionOpen());
         service.answer("/social/graph", c.status, c.body);
 
         const Value answer = graph(network, "me");
@@ -198,9 +211,8 @@ TEST_F(LocalSocialNetworkTest, GraphAnswersReachTheCallerAsObjects)
 TEST_F(LocalSocialNetworkTest, GraphAndDialogCallsSendTheirParametersOnTheToken)
 {
     FakeSocialService service;
-    LocalSocialNetwork network(service.url());
-    choose(network, "1001");
-    ASSERT_TRUE(login(network)->success);
+    LocalSocialNetwork& network = loggedIn(service, "1001");
+    ASSERT_TRUE(network.isSessionOpen());
 
     graph(network, "me/og.likes", Value::object({{"object", "race"}}), "POST");
     EXPECT_EQ(service.lastBody(), Value::object({{"accessToken", kToken},
@@ -275,9 +287,8 @@ TEST_F(LocalSocialNetworkTest, PublishPermissionsAreGrantedThroughTheService)
          }) {
         SCOPED_TRACE(c.name);
         FakeSocialService service;
-        LocalSocialNetwork network(service.url());
-        choose(network, "1001");
-        ASSERT_TRUE(login(network)->success);
+        LocalSocialNetwork& network = loggedIn(service, "1001");
+        ASSERT_TRUE(network.isSessionOpen());
         service.answer("/social/permissions", c.status, c.body);
 
         std::optional<Outcome> outcome = askPublish(network);
@@ -298,9 +309,8 @@ TEST_F(LocalSocialNetworkTest, PublishPermissionsAreGrantedThroughTheService)
 TEST_F(LocalSocialNetworkTest, LogoutClosesAtOnceAndRevokesTheToken)
 {
     FakeSocialService service;
-    LocalSocialNetwork network(service.url());
-    choose(network, "1001");
-    ASSERT_TRUE(login(network)->success);
+    LocalSocialNetwork& network = loggedIn(service, "1001");
+    ASSERT_TRUE(network.isSessionOpen());
 
     network.closeSessionAndClearTokenInformation();
     EXPECT_FALSE(network.isSessionOpen());

@@ -99,23 +99,18 @@ void Dialog::show(const std::string& title, const std::string& message, const st
     auto shownBy = takeSlot(false);
     if (!shownBy)
         return;
-    NativeDialogExtension::Alert alert;
-    alert.theme = THEME;
-    alert.title = title;
-    alert.message = message;
+    std::vector<std::string> buttons;
     if (button2.empty()) {
-        alert.buttons.push_back(button1);
+        buttons.push_back(button1);
         _onCloseC = std::move(callback1);
         _onCancelC = std::move(callback2);
     } else {
         // Retry/Cancel prompts pass Retry first: Cancel is shown first, in first place.
-        alert.buttons = {button2, button1};
+        buttons = {button2, button1};
         _onCloseC = std::move(callback2);
         _onCancelC = std::move(callback1);
     }
-    alert.cancelable = static_cast<bool>(_onCancelC);
-    _shownBy = std::move(shownBy);
-    _shownBy->showAlert(alert, closedNotice());
+    showAlert(std::move(shownBy), title, message, std::move(buttons), static_cast<bool>(_onCancelC));
 }
 
 void Dialog::showInput(const std::string& title, const std::string& prompt, const std::string& button1,
@@ -146,15 +141,23 @@ void Dialog::showChoice(const std::string& title, const std::string& message,
     auto shownBy = takeSlot(false);
     if (!shownBy)
         return;
+    std::vector<std::string> buttons = choices;
+    buttons.push_back(cancelButton);
+    _onChoice = std::move(onChoice);
+    _choiceCount = choices.size();
+    _onCancelC = std::move(onCancel);
+    showAlert(std::move(shownBy), title, message, std::move(buttons), false);
+}
+
+void Dialog::showAlert(std::shared_ptr<NativeDialogExtension> shownBy, const std::string& title,
+                       const std::string& message, std::vector<std::string> buttons, bool cancelable)
+{
     NativeDialogExtension::Alert alert;
     alert.theme = THEME;
     alert.title = title;
     alert.message = message;
-    alert.buttons = choices;
-    alert.buttons.push_back(cancelButton);
-    _onChoice = std::move(onChoice);
-    _choiceCount = choices.size();
-    _onCancelC = std::move(onCancel);
+    alert.buttons = std::move(buttons);
+    alert.cancelable = cancelable;
     _shownBy = std::move(shownBy);
     _shownBy->showAlert(alert, closedNotice());
 }

@@ -65,6 +65,9 @@ public:
 private:
     // The service that shows the dialogs now: the native one, else the in-game one, else none.
     std::shared_ptr<platform::device::NativeDialogExtension> service() const;
+    // Shows the alert on the slot taken, whose callbacks are set.
+    void showAlert(std::shared_ptr<platform::device::NativeDialogExtension> shownBy, const std::string& title,
+                   const std::string& message, std::vector<std::string> buttons, bool cancelable);
     // Frees the slot for a new dialog and returns its service; null where none can show one.
     std::shared_ptr<platform::device::NativeDialogExtension> takeSlot(bool isInput);
     // The dialog is released before any callback runs, so a callback may show the next one.

@@ -11,6 +11,7 @@
 #include "platform/web/PageBridge.hpp"
 #include "game/controllers/commands/application/ApplicationFixture.hpp"
 #include "game/fw/tools/system/DeviceCases.hpp"
+#include "game/managers/dialogs/ShownDialogs.hpp"
 #include "support/RecordingCloudService.hpp"
 
 #include <gtest/gtest.h>
@@ -46,11 +47,7 @@ protected:
         inGame->setEventDispatcher(bus);
         Dialog::reset();
         Dialog::setInGame(inGame);
-        bus->addEventListener(EventUI::SHOW, [this](platform::Event& event) {
-            auto* ui = dynamic_cast<EventUI*>(&event);
-            if (auto record = ui ? std::dynamic_pointer_cast<DataBuilderDialog>(ui->dataBuilder()) : nullptr)
-                dialogs.push_back(record);
-        });
+        dialog_test::keepShownDialogs(*bus, dialogs);
         handler =
             TestPayment::handler(injector->getInstance<ModelCloud>(), injector->getInstance<ModelPacks>());
     }

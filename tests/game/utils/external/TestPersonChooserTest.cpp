@@ -2,7 +2,6 @@
 
 #include "config/ConfigApplication.hpp"
 #include "controllers/commands/build/datas/DataBuilderDialog.hpp"
-#include "controllers/events/EventUI.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "managers/dialogs/Dialog.hpp"
 #include "managers/dialogs/InGameDialog.hpp"
@@ -13,13 +12,13 @@
 #include "platform/net/UrlLoader.hpp"
 
 #include "game/fw/tools/system/DeviceCases.hpp"
-#include "game/views/components/WidgetFixture.hpp"
+#include "game/managers/dialogs/ShownDialogs.hpp"
+#include "game/views/components/ViewDialogFixture.hpp"
 #include "support/FakeSocialService.hpp"
 #include "support/ScriptedSocialNetwork.hpp"
 
 #include <gtest/gtest.h>
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +29,6 @@ namespace {
 
 using bramble::DataBuilderDialog;
 using bramble::Dialog;
-using bramble::EventUI;
 using bramble::TestPersonChooser;
 using bramble::ViewDialog;
 using platform::social::LocalSocialNetwork;
@@ -47,19 +45,15 @@ std::vector<LocalSocialNetwork::Person> people(std::size_t count)
 }
 
 // The in-game dialog on a bus of its own; each dialog it asks to show is kept.
-class TestPersonChooserTest : public WidgetFixture {
+class TestPersonChooserTest : public ViewDialogFixture {
 protected:
     void SetUp() override
     {
-        WidgetFixture::SetUp();
+        ViewDialogFixture::SetUp();
         inGame->setEventDispatcher(bus);
         Dialog::reset();
         Dialog::setInGame(inGame);
-        bus->addEventListener(EventUI::SHOW, [this](platform::Event& event) {
-            auto* ui = dynamic_cast<EventUI*>(&event);
-            if (auto record = ui ? std::dynamic_pointer_cast<DataBuilderDialog>(ui->dataBuilder()) : nullptr)
-                dialogs.push_back(record);
-        });
+        dialog_test::keepShownDialogs(*bus, dialogs);
     }
     void TearDown() override
     {
@@ -70,7 +64,7 @@ protected:
         bramble::ConfigApplication::PLATFORM_WEB = false;
         platform::device::Device::reset();
         bramble::SystemProperties::reset();
-        WidgetFixture::TearDown();
+        ViewDialogFixture::TearDown();
     }
 
     // What the chooser answered, once it has.
@@ -81,26 +75,6 @@ protected:
             chosen = id;
         });
         return chosen;
-    }
-
-    // Registered, updated and shown as the stack does.
-    std::shared_ptr<ViewDialog> open(std::shared_ptr<DataBuilderDialog> dialog)
-    {
-        auto popup = std::make_shared<ViewDialog>();
-        stage->addChild(popup);
-        popup->registerView();
-        popup->update(std::move(dialog));
-        popup->show();
-        runtime.advance(0.35);
-        return popup;
-    }
-    void press(ViewDialog& popup, const std::string& id)
-    {
-        auto* button = dynamic_cast<bramble::BasicUI*>(popup.getFocusButton(id).get());
-        ASSERT_NE(button, nullptr) << id;
-        const auto bounds = button->content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        runtime.advance(0.4);
     }
 
     std::shared_ptr<platform::EventDispatcher> bus = std::make_shared<platform::EventDispatcher>();
@@ -164,7 +138,8 @@ TEST_F(TestPersonChooserTest, APressInTheDialogLogsInAsThatPersonAndCancelCancel
         ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return !dialogs.empty(); }));
         auto popup = open(dialogs.back());
         ASSERT_EQ(popup->buttons().size(), 3u) << "the fake service's two people and Cancel";
-        press(*popup, pressed);
+        pressButton(*popup, pressed);
+        runtime.advance(0.4);
         ASSERT_TRUE(testing_support::driveUntil(runtime, [&] { return outcome.has_value(); }));
         EXPECT_EQ(outcome->success, person.has_value());
         EXPECT_EQ(outcome->cancelled, !person.has_value());
@@ -172,7 +147,6 @@ TEST_F(TestPersonChooserTest, APressInTheDialogLogsInAsThatPersonAndCancelCancel
         if (person) {
             EXPECT_EQ(service.lastBody().get("person").asString(), *person);
         }
-        popup->remove();
         platform::net::UrlLoader::reset();
     }
 }

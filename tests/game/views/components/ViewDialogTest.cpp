@@ -5,7 +5,7 @@
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TextField.hpp"
 
-#include "game/views/components/WidgetFixture.hpp"
+#include "game/views/components/ViewDialogFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using bramble::ViewDialog;
 using platform::display::KeyboardEvent;
 using Names = std::vector<std::string>;
 
-class ViewDialogTest : public WidgetFixture {
+class ViewDialogTest : public ViewDialogFixture {
 protected:
     std::shared_ptr<DataBuilderDialog> record(Names buttons, bool input = false, bool cancelable = true)
     {
@@ -40,31 +40,6 @@ protected:
         return dialog;
     }
 
-    // Registered, updated and shown as the stack does, removed on its close signal as its
-    // mediator has it removed.
-    std::shared_ptr<ViewDialog> open(std::shared_ptr<DataBuilderDialog> dialog)
-    {
-        auto popup = std::make_shared<ViewDialog>();
-        stage->addChild(popup);
-        popup->registerView();
-        popup->update(std::move(dialog));
-        popup->show();
-        std::weak_ptr<ViewDialog> weak = popup;
-        popup->addSignal([weak](const std::string&, const std::any&) {
-            if (auto self = weak.lock())
-                self->remove();
-        });
-        runtime.advance(0.35);
-        return popup;
-    }
-
-    void pressButton(ViewDialog& popup, const std::string& id)
-    {
-        auto* button = dynamic_cast<bramble::BasicUI*>(popup.getFocusButton(id).get());
-        ASSERT_NE(button, nullptr) << id;
-        const auto bounds = button->content()->getBounds(stage.get());
-        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    }
     void type(const std::string& keys)
     {
         for (char c : keys) {
