@@ -13,7 +13,7 @@
 
 namespace platform::social {
 
-// The HTTP side of the local social network that bramble-cloud plays: JSON bodies posted to its
+// The HTTP side of the local social network that the local service plays: JSON bodies posted to its
 // "/social/" paths, each answered later on the loop by one object. Bodies carry tokens, so only
 // paths are logged, and the address must be https, or http on this machine.
 class SocialStandInClient {
