@@ -14,10 +14,7 @@ namespace bramble {
 void CmdDeleteInbox::execute()
 {
     CmdInboxBase::execute();
-    if (auto request = event<EventInbox>(); request && request->requests())
-        for (const auto& one : *request->requests())
-            if (one)
-                _requests.push_back(one);
+    _requests = givenRequests();
     // Taken from the back: the lowest position last.
     std::stable_sort(_requests.begin(), _requests.end(),
                      [](const auto& a, const auto& b) { return a->index() < b->index(); });

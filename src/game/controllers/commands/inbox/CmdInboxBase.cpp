@@ -14,6 +14,16 @@
 
 namespace bramble {
 
+CmdInboxBase::RequestList CmdInboxBase::givenRequests() const
+{
+    RequestList given;
+    if (auto request = event<EventInbox>(); request && request->requests())
+        for (const auto& one : *request->requests())
+            if (one)
+                given.push_back(one);
+    return given;
+}
+
 void CmdInboxBase::readInbox(std::function<void(RequestList)> onRead)
 {
     _onRead = std::move(onRead);

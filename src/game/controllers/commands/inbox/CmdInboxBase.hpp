@@ -18,6 +18,9 @@ protected:
     using RequestList = EventInbox::RequestList;
     using Continue = std::function<void()>;
 
+    // The requests the event carries, without empty places; none when it carries none.
+    RequestList givenRequests() const;
+
     // Reads the inbox of each application id of the environment, one after the other, and hands
     // over what the known friends sent. A failed read gives nothing and the next id is read.
     void readInbox(std::function<void(RequestList)> onRead);

@@ -29,12 +29,7 @@ constexpr const char* TICKET_PICTURE = "OG_AskandSend_Ticket.png";
 void CmdSetInbox::execute()
 {
     CmdInboxBase::execute();
-    auto request = event<EventInbox>();
-    if (!request || !request->requests())
-        return;
-    for (const auto& one : *request->requests())
-        if (one)
-            _requests.push_back(one);
+    _requests = givenRequests();
     if (_requests.empty())
         return;
     if (injector().getInstance<ModelFacebook>()->isLogged())
