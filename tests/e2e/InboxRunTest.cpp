@@ -42,24 +42,27 @@ TEST(InboxRunTest, UselessInboxAnswersLeaveTheInboxEmptyAndTheGameGoingOn)
         SCOPED_TRACE(row.name);
         FakeGateway gateway(kSigning);
         const auto expire = static_cast<double>(std::time(nullptr) + 3600);
-        gateway.answer("CloudService.authenticate",
-                       {FakeGateway::Answer::Kind::Result, Value::object({{"auid", "77"}, {"expire", expire}})});
+        gateway.answer("CloudService.authenticate", {FakeGateway::Answer::Kind::Result,
+                                                     Value::object({{"auid", "77"}, {"expire", expire}})});
         gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
         gateway.answer("CloudService.getInbox", row.answer);
 
         testing_support::TempDir storage;
         e2e::Launch launch;
-        launch.env = {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""), "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning};
+        launch.env = {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
+                      "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning};
         launch.killAfter = std::chrono::seconds(90);
         // The intro's play, then the home screen's header checks the inbox.
-        const e2e::Outcome run = e2e::run(testing_support::binDir() / "bramble",
-                                          {"--headless", "--web", "nid=1001", "--storage", storage.path().string(),
-                                           "--trace-events", "--log", "warning", "--tap", "480,588@6", "--seconds", "14"},
-                                          {}, launch);
+        const e2e::Outcome run =
+            e2e::run(testing_support::binDir() / "bramble",
+                     {"--headless", "--web", "nid=1001", "--storage", storage.path().string(),
+                      "--trace-events", "--log", "warning", "--tap", "480,588@6", "--seconds", "14"},
+                     {}, launch);
 
         EXPECT_EQ(run.exitCode, 0) << run.err;
         const auto trace = e2e::lines(run.out);
-        EXPECT_NE(std::find(trace.begin(), trace.end(), "EventInbox.CMD_CHECK_INBOX"), trace.end()) << run.out;
+        EXPECT_NE(std::find(trace.begin(), trace.end(), "EventInbox.CMD_CHECK_INBOX"), trace.end())
+            << run.out;
         EXPECT_NE(std::find(trace.begin(), trace.end(), "EventInbox.UPDATED"), trace.end()) << run.out;
         std::vector<std::string> reads;
         for (const auto& seen : gateway.seen())

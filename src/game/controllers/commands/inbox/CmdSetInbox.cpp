@@ -56,8 +56,8 @@ void CmdSetInbox::openDialog()
     invite->setAction_type(action);
     invite->setObject_type(std::string(InboxKinds::OBJECT_TICKET));
     invite->setObject_id(ConfigFacebook::OBJECT_ID());
-    invite->setMessage(platform::text::Translations::translate(ask ? TextKeys::REQUEST_STRUCTURED_ASK_TICKETS
-                                                                   : TextKeys::REQUEST_STRUCTURED_SEND_TICKETS));
+    invite->setMessage(platform::text::Translations::translate(
+        ask ? TextKeys::REQUEST_STRUCTURED_ASK_TICKETS : TextKeys::REQUEST_STRUCTURED_SEND_TICKETS));
 
     TrackerManager::getInstance().trackInsightsEID(
         ask ? InsightEvents::ASK_FRIEND_TICKETS : InsightEvents::SEND_FRIEND_TICKETS,
@@ -104,8 +104,9 @@ void CmdSetInbox::sendNext()
         return;
     }
     const auto& user = injector().getInstance<ModelUser>()->user();
-    const std::string message = inboxMessage(user ? user->aid() : std::string(),
-                                             request->toActionType() + request->toObjectType(), ConfigCloud::APPID());
+    const std::string message =
+        inboxMessage(user ? user->aid() : std::string(), request->toActionType() + request->toObjectType(),
+                     ConfigCloud::APPID());
     injector().getInstance<ModelCloud>()->setInbox(
         recipient->aid(), message, [this, alive = keepAlive()] { sendNext(); },
         [this, alive = keepAlive()] {

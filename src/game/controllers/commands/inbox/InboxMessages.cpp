@@ -24,9 +24,8 @@ std::shared_ptr<VOFriend> knownSender(const ModelFriends& friends, const std::st
     return friends.getFriendByAid(aid, true);
 }
 
-std::vector<std::shared_ptr<VOInboxRequest>> readInboxAnswer(const platform::Value& answer,
-                                                             const std::string& appid,
-                                                             const ModelFriends& friends)
+std::vector<std::shared_ptr<VOInboxRequest>>
+readInboxAnswer(const platform::Value& answer, const std::string& appid, const ModelFriends& friends)
 {
     std::vector<std::shared_ptr<VOInboxRequest>> requests;
     if (answer.isNullish())

@@ -35,8 +35,7 @@ std::shared_ptr<VOFriend> knownSender(const ModelFriends& friends, const std::st
 // keeps its position in the answer, taken or not; an entry is taken when its "from" and "type"
 // are there and the sender is a known friend. Every request names the inbox read, where its
 // position counts. An answer that is no list gives nothing.
-std::vector<std::shared_ptr<VOInboxRequest>> readInboxAnswer(const platform::Value& answer,
-                                                             const std::string& appid,
-                                                             const ModelFriends& friends);
+std::vector<std::shared_ptr<VOInboxRequest>>
+readInboxAnswer(const platform::Value& answer, const std::string& appid, const ModelFriends& friends);
 
 } // namespace bramble

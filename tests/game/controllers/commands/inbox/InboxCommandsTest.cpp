@@ -94,12 +94,12 @@ TEST_F(InboxFriends, AnAnswerKeepsThePositionsOfEveryEntryAndTakesOnlyKnownSende
 {
     const Value answer = Value::array({
         Value::object({{"from", "2001"}, {"type", "askforticket"}, {"value", "1"}, {"appid", "184"}}),
-        Value::object({{"from", "9999"}, {"type", "sendticket"}}),          // not a friend
-        Value::object({{"from", 2002}, {"type", "sendticket"}}),            // id as a number
-        Value::object({{"from", "2003"}, {"type", "askforsponsorship"}}),   // another kind stays
-        Value::object({{"from", "2004"}}),                                  // no type
-        Value::object({{"from", nullptr}, {"type", "sendticket"}}),         // null sender
-        Value::object({{"from", ""}, {"type", "sendticket"}}),              // no one: not the farmer
+        Value::object({{"from", "9999"}, {"type", "sendticket"}}),        // not a friend
+        Value::object({{"from", 2002}, {"type", "sendticket"}}),          // id as a number
+        Value::object({{"from", "2003"}, {"type", "askforsponsorship"}}), // another kind stays
+        Value::object({{"from", "2004"}}),                                // no type
+        Value::object({{"from", nullptr}, {"type", "sendticket"}}),       // null sender
+        Value::object({{"from", ""}, {"type", "sendticket"}}),            // no one: not the farmer
         Value::object({{"from", "2001"}, {"type", "sendticket"}, {"appid", "179"}}),
         Value("not an entry"),
     });
@@ -110,8 +110,10 @@ TEST_F(InboxFriends, AnAnswerKeepsThePositionsOfEveryEntryAndTakesOnlyKnownSende
         const char* type;
         const char* aid;
     };
-    const Expected expected[] = {
-        {0, "askforticket", "2001"}, {2, "sendticket", "2002"}, {3, "askforsponsorship", "2003"}, {7, "sendticket", "2001"}};
+    const Expected expected[] = {{0, "askforticket", "2001"},
+                                 {2, "sendticket", "2002"},
+                                 {3, "askforsponsorship", "2003"},
+                                 {7, "sendticket", "2001"}};
     ASSERT_EQ(read.size(), std::size(expected));
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i]->index(), expected[i].index);
@@ -156,9 +158,9 @@ protected:
         commands->mapEvent<CmdDeleteInbox, EventInbox>(EventInbox::CMD_DELETE_INBOX);
 
         // What the commands send; the test's own requests are left out.
-        for (const char* type : {EventUI::CMD_BUILD_INBOX, EventUI::CMD_BUILD_PUSH_CONNECT, EventSocial::CMD_SHARE,
-                                 EventApplication::CMD_SAVE, EventInbox::UPDATED, EventInbox::CMD_GET_INBOX,
-                                 EventInbox::CMD_SET_INBOX})
+        for (const char* type : {EventUI::CMD_BUILD_INBOX, EventUI::CMD_BUILD_PUSH_CONNECT,
+                                 EventSocial::CMD_SHARE, EventApplication::CMD_SAVE, EventInbox::UPDATED,
+                                 EventInbox::CMD_GET_INBOX, EventInbox::CMD_SET_INBOX})
             bus->addEventListener(type, [this](platform::Event& event) {
                 auto& sent = dynamic_cast<EventBasic&>(event);
                 if (sent.target().isNull())
@@ -312,8 +314,9 @@ TEST_F(InboxCommandsTest, TheCheckReadsEveryBuildsInboxOnlyWhereItMay)
                          Value::array({Value::object({{"from", "9999"}, {"type", "sendticket"}}),
                                        Value::object({{"from", "2002"}, {"type", "sendticket"}})})});
             const auto ids = ConfigCloud::APPIDs();
-            EXPECT_EQ(callsOf("getInbox"), (std::vector<std::string>{"[\"" + ids[0] + "\"]", "[\"" + ids[1] + "\"]",
-                                                                      "[\"" + ids[2] + "\"]"}));
+            EXPECT_EQ(callsOf("getInbox"),
+                      (std::vector<std::string>{"[\"" + ids[0] + "\"]", "[\"" + ids[1] + "\"]",
+                                                "[\"" + ids[2] + "\"]"}));
             ASSERT_EQ(lists.size(), 1u);
             ASSERT_EQ(lists[0].size(), 2u);
             EXPECT_EQ(lists[0][0]->appid(), ids[0]);
@@ -336,8 +339,9 @@ TEST_F(InboxCommandsTest, TheDesktopListsTenTestAsksFromNoOne)
         heard.clear();
         lists.clear();
         send(EventInbox::CMD_GET_INBOX, std::nullopt, show);
-        EXPECT_EQ(heard, (std::vector<std::string>{show ? "UIEvent.CMD_BUILD_INBOX ViewInbox popup RightToLeft"
-                                                        : "EventInbox.UPDATED"}));
+        EXPECT_EQ(heard,
+                  (std::vector<std::string>{show ? "UIEvent.CMD_BUILD_INBOX ViewInbox popup RightToLeft"
+                                                 : "EventInbox.UPDATED"}));
         ASSERT_EQ(lists.size(), 1u);
         ASSERT_EQ(lists[0].size(), 10u);
         for (const auto& request : lists[0]) {
@@ -381,7 +385,8 @@ TEST_F(InboxCommandsTest, ThePlayersInboxOpensAfterTheLoginAndTheConnectPromptWh
         send(EventInbox::CMD_GET_INBOX, std::nullopt, true);
         if (row.prompts) {
             ASSERT_TRUE(prompt);
-            EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.CMD_BUILD_PUSH_CONNECT ViewPushConnect popupHigh RightToLeft"}));
+            EXPECT_EQ(heard, (std::vector<std::string>{
+                                 "UIEvent.CMD_BUILD_PUSH_CONNECT ViewPushConnect popupHigh RightToLeft"}));
             EXPECT_FALSE(prompt->callback2) << "closing the prompt does nothing";
             EXPECT_TRUE(facebook->logins.empty());
             prompt->callback1();
@@ -389,8 +394,8 @@ TEST_F(InboxCommandsTest, ThePlayersInboxOpensAfterTheLoginAndTheConnectPromptWh
         ASSERT_EQ(facebook->logins.size(), 1u);
         EXPECT_TRUE(cloud->calls.empty()) << "nothing is read before the login";
         facebook->completeLogin();
-        answerReads({Value::array({Value::object({{"from", "2003"}, {"type", "sendticket"}})}), Value(nullptr),
-                     Value::array()});
+        answerReads({Value::array({Value::object({{"from", "2003"}, {"type", "sendticket"}})}),
+                     Value(nullptr), Value::array()});
         EXPECT_EQ(heard.back(), "UIEvent.CMD_BUILD_INBOX ViewInbox popup RightToLeft");
         ASSERT_EQ(lists.size(), 1u);
         ASSERT_EQ(lists[0].size(), 1u);
@@ -422,7 +427,8 @@ TEST_F(InboxCommandsTest, SendingAsksOneDialogForAllThenOneMessagePerFriendLastF
 {
     facebook->logged = true;
     // 1005 does not play: the request dialog only.
-    send(EventInbox::CMD_SET_INBOX, RequestList{toFriend("1001"), toFriend("1005"), toFriend("1002"), toFriend("1003")});
+    send(EventInbox::CMD_SET_INBOX,
+         RequestList{toFriend("1001"), toFriend("1005"), toFriend("1002"), toFriend("1003")});
     ASSERT_EQ(facebook->logins.size(), 1u);
     EXPECT_TRUE(facebook->invites.empty());
     facebook->completeLogin();
@@ -460,7 +466,8 @@ TEST_F(InboxCommandsTest, SendingAsksOneDialogForAllThenOneMessagePerFriendLastF
         EXPECT_FALSE(sentCount("EventInbox.CMD_GET_INBOX"));
         cloud->answer("setInbox", true);
     }
-    EXPECT_EQ(callsOf("setInbox"), (std::vector<std::string>{message("2003"), message("2002"), message("2001")}));
+    EXPECT_EQ(callsOf("setInbox"),
+              (std::vector<std::string>{message("2003"), message("2002"), message("2001")}));
     EXPECT_EQ(sentCount("EventInbox.CMD_GET_INBOX"), 1) << "then a silent refresh";
 }
 
@@ -504,13 +511,14 @@ TEST_F(InboxCommandsTest, AnEmptyOrAbsentListSendsNothingAndAcceptsNothingButThe
 TEST_F(InboxCommandsTest, AcceptingDeletesFromTheHighestPositionDown)
 {
     const auto ids = ConfigCloud::APPIDs();
-    send(EventInbox::CMD_DELETE_INBOX, RequestList{received(2, ids[0], "askforsponsorship", "2001"),
-                                                   received(5, ids[1], "other", "2002"),
-                                                   received(3, ids[0], "other", "2003")});
+    send(EventInbox::CMD_DELETE_INBOX,
+         RequestList{received(2, ids[0], "askforsponsorship", "2001"), received(5, ids[1], "other", "2002"),
+                     received(3, ids[0], "other", "2003")});
     while (cloud->hasOpen("deleteInbox"))
         cloud->answer("deleteInbox", true);
-    EXPECT_EQ(callsOf("deleteInbox"), (std::vector<std::string>{"[5,\"" + ids[1] + "\"]", "[3,\"" + ids[0] + "\"]",
-                                                                 "[2,\"" + ids[0] + "\"]"}));
+    EXPECT_EQ(callsOf("deleteInbox"),
+              (std::vector<std::string>{"[5,\"" + ids[1] + "\"]", "[3,\"" + ids[0] + "\"]",
+                                        "[2,\"" + ids[0] + "\"]"}));
     EXPECT_EQ(sentCount("EventInbox.CMD_GET_INBOX"), 1);
 }
 
@@ -539,9 +547,9 @@ TEST_F(InboxCommandsTest, AcceptedAsksFromFriendsStillThereAreAnsweredWithGifts)
     const std::string appid = ConfigCloud::APPID();
     friends->setFriends({friends->farmer(), makeFriend("1001", "2001"), makeFriend("1003", "2003")});
     auto gone = received(1, appid, "askforticket", "2002"); // left the friends list since
-    send(EventInbox::CMD_DELETE_INBOX, RequestList{received(0, appid, "askforticket", "2001"), gone,
-                                                   received(3, appid, "askforticket", "2003"),
-                                                   received(2, appid, "askforticket", "2001")});
+    send(EventInbox::CMD_DELETE_INBOX,
+         RequestList{received(0, appid, "askforticket", "2001"), gone,
+                     received(3, appid, "askforticket", "2003"), received(2, appid, "askforticket", "2001")});
     ASSERT_TRUE(cloud->answer("deleteInbox", true)); // 3
     ASSERT_TRUE(cloud->fail("deleteInbox"));         // 2: left in the inbox, no reply
     ASSERT_TRUE(cloud->answer("deleteInbox", true)); // 1
