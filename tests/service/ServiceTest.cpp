@@ -43,6 +43,29 @@ const char* const kStoreConfig =
     R"("FBCredits":[{"id":"web.coins","credits":2000,"type":1},{"id":"web.bills","credits":20,"type":2},)"
     R"({"id":"web.odd","credits":5,"type":3}]})";
 
+// Three test people: 1001 is a friend of 1002 and 1003, who are not friends of each other.
+std::string tokenOf(const std::string& id)
+{
+    return "token-" + id + "-" + std::string(32, id.back());
+}
+
+cloudsvc::SocialPeople socialPeople()
+{
+    Value people = Value::array();
+    for (const char* id : {"1001", "1002", "1003"})
+        people.push(Value::object({{"id", id},
+                                   {"first_name", std::string("First") + id},
+                                   {"last_name", std::string("Last") + id},
+                                   {"email", std::string(id) + "@example.test"},
+                                   {"locale", "en_GB"},
+                                   {"token", tokenOf(id)}}));
+    auto read = cloudsvc::SocialPeople::read(Value::object(
+        {{"socialPeople", people}, {"socialFriends", Value::array({Value::array({"1001", "1002"}),
+                                                                   Value::array({"1003", "1001"})})}}));
+    EXPECT_TRUE(read) << read.error();
+    return read ? read.value() : cloudsvc::SocialPeople();
+}
+
 struct Answer {
     bool ok = false;
     Value value;
@@ -63,7 +86,7 @@ protected:
         EXPECT_TRUE(store->open());
         EXPECT_TRUE(store->putConfig(R"({"version":"0","FBCredits":[]})"));
         service = std::make_unique<Service>(
-            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, kTestStoreKey},
+            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, kTestStoreKey, socialPeople()},
             [this] { return now; }, [this](const std::string& line) { lines.push_back(line); });
     }
 
@@ -117,6 +140,15 @@ protected:
     std::string auidOf(Client& client, const std::string& identity = "7")
     {
         return call(client, "authenticate", {"auid", identity}).value["auid"].asString();
+    }
+
+    // A client in a session of that test person's social account, and its account id.
+    std::pair<Client, std::string> social(const std::string& id)
+    {
+        Client client;
+        Answer a = call(client, "authenticate", {"facebook", id, tokenOf(id)});
+        EXPECT_TRUE(a.ok) << platform::toJson(a.value);
+        return {client, a.value["auid"].asString()};
     }
 
     testing_support::TempDir dir;
@@ -419,10 +451,8 @@ TEST_F(ServiceTest, APullThatFailsKeepsThePendingCredits)
 
 TEST_F(ServiceTest, AnInboxMessageIsFromTheSendersSessionWhateverItSays)
 {
-    Client sender = authenticated("sender");
-    Client friendClient = authenticated("friend");
-    const std::string senderId = auidOf(sender, "sender");
-    const std::string friendId = auidOf(friendClient, "friend");
+    auto [sender, senderId] = social("1001");
+    auto [friendClient, friendId] = social("1002");
 
     ASSERT_TRUE(call(sender, "setInbox",
                      {friendId,
@@ -459,9 +489,9 @@ TEST_F(ServiceTest, EveryOtherRemoteNameAnswersTheShapeItsCallersRead)
     };
     const Case cases[] = {
         {"setLocale", {"fr"}, true},
-        {"getFriends", {"token", "[\"auid\"]"}, Value::array()},
+        {"getFriends", {tokenOf("1001"), "[\"auid\"]"}, Value::array()},
         {"sendNotification", {"2", "hello", "gift"}, true},
-        {"sendOpenGraph", {"token", "askfor", "ticket", "{\"title\":\"T\"}", 1}, true},
+        {"sendOpenGraph", {tokenOf("1001"), "askfor", "ticket", "{\"title\":\"T\"}", 1}, true},
         {"setCRM", {Value::object({{"a", 1}})}, true},
         {"setNotificationToken", {"push-token"}, true},
         {"getExchangeRate", {"USD"}, 1.08},
@@ -574,7 +604,7 @@ TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndO
 
     // A service without the key takes no receipt at all.
     Service keyless(
-        *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, ""}, [this] { return now; },
+        *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, "", {}}, [this] { return now; },
         [](const std::string&) {});
     const std::string fresh = receiptOf("GPA.6");
     const std::string stamp = std::to_string(++t);
@@ -636,7 +666,7 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
     call(client, "setNotificationToken", {"PUSH-TOKEN"});
     call(client, "getExchangeRate", {"XYZ"});
     call(client, "verifyInapp", {"android", "RECEIPT-TEXT", signatureOf("RECEIPT-TEXT")});
-    call(client, "sendOpenGraph", {"OG-TOKEN", "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
+    call(client, "sendOpenGraph", {tokenOf("1002"), "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
     const std::string stamp = std::to_string(++t);
     send(client, "CloudService.getConfig", {}, stamp, cloudsvc::sha1Hex(stamp + "forged"));
 
@@ -654,7 +684,7 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
         for (const std::string& secret :
              {kSigning, kTestStoreKey, signatureOf("RECEIPT-TEXT"), std::string("RECEIPT-TEXT"),
               client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
-              std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"),
+              std::string("PUSH-TOKEN"), tokenOf("1002"), std::string("STORY-TITLE"),
               cloudsvc::sha1Hex(stamp + kSigning)})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
