@@ -116,6 +116,18 @@ template <class T> Result<T> fail(const std::string& error)
     return Result<T>::failure(error);
 }
 
+// Within the caller's transaction: the permissions a grant does not hold yet, in order.
+Status addGrants(sqlite3* db, const std::string& key, const std::vector<std::string>& permissions)
+{
+    for (const std::string& permission : permissions)
+        if (Status s = Statement(db, "INSERT OR IGNORE INTO social_grants (token_key, permission) VALUES (?, ?)",
+                                 {key, permission})
+                           .run();
+            !s)
+            return s;
+    return {};
+}
+
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, "
     "identity TEXT NOT NULL, UNIQUE (kind, identity))",
@@ -516,12 +528,8 @@ Status SqliteStore::addSocialToken(const SocialTokenRow& row, const std::vector<
         return s;
     if (made.changes() == 0)
         return tx.commit(); // already there: its grant stays as it was
-    for (const std::string& permission : granted)
-        if (Status s = Statement(_db, "INSERT OR IGNORE INTO social_grants (token_key, permission) VALUES (?, ?)",
-                                 {row.key, permission})
-                           .run();
-            !s)
-            return s;
+    if (Status s = addGrants(_db, row.key, granted); !s)
+        return s;
     return tx.commit();
 }
 
@@ -542,12 +550,8 @@ Status SqliteStore::grantSocial(const std::string& key, const std::vector<std::s
     Transaction tx(_db);
     if (!tx.begun())
         return tx.begun();
-    for (const std::string& permission : permissions)
-        if (Status s = Statement(_db, "INSERT OR IGNORE INTO social_grants (token_key, permission) VALUES (?, ?)",
-                                 {key, permission})
-                           .run();
-            !s)
-            return s;
+    if (Status s = addGrants(_db, key, permissions); !s)
+        return s;
     return tx.commit();
 }
 

@@ -363,4 +363,24 @@ TEST(SocialServiceRun, TwoProcessesOverOnePostgreSQLAgreeOnTheTokensIssued)
     EXPECT_EQ(post(first, "graph", graph(token, "me")).status, 401);
 }
 
+TEST(SocialServiceRun, AMalformedPeopleSectionLeavesTheNetworkEmptyAndTheRestServed)
+{
+    testing_support::TempDir dir;
+    std::ifstream in(testing_support::binDir() / "config.json");
+    Value config = platform::parseJson(std::string(std::istreambuf_iterator<char>(in), {})).value();
+    config.set("socialPeople", Value::array({Value::object({{"id", "x"}})}));
+    const std::filesystem::path file = dir.path() / "config.json";
+    std::ofstream(file) << platform::toJson(config);
+    CloudServiceProcess service({"--config", file.string()});
+    ASSERT_GT(service.port(), 0);
+    EXPECT_EQ(post(service, "people", Value::object()).body["data"], Value::array());
+    EXPECT_EQ(post(service, "login", Value::object({{"person", "1001"}})).status, 404);
+    EXPECT_EQ(post(service, "graph", graph(testSocialToken("1001"), "me")).status, 401);
+    const e2e::Outcome stopped = service.stop();
+    EXPECT_EQ(stopped.exitCode, 0);
+    EXPECT_NE(stopped.err.find("warning: the social network has nobody: \"socialPeople\": person 0 has no \"id\""),
+              std::string::npos)
+        << stopped.err;
+}
+
 } // namespace
