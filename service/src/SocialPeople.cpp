@@ -170,8 +170,9 @@ Result<SocialPeople> takeSocialPeople(std::string& configJson)
         return SocialPeople();
     Value config = std::move(parsed).value();
     auto people = SocialPeople::read(config);
-    const bool had = config.remove(SocialPeople::kPeopleKey) | config.remove(SocialPeople::kFriendsKey);
-    if (had)
+    const bool hadPeople = config.remove(SocialPeople::kPeopleKey);
+    const bool hadFriends = config.remove(SocialPeople::kFriendsKey);
+    if (hadPeople || hadFriends)
         configJson = platform::toJson(config);
     return people;
 }
