@@ -51,6 +51,9 @@ public:
 
     // The store must outlive the service. The sink gets one line per call.
     Service(Store& store, ServiceOptions options, Clock clock = {}, LogSink log = {});
+    // Its token checks hold on to its own options.
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
     Reply handle(const Request& request, const platform::net::AmfPacket& packet);
     // A request whose packet could not be read: only logged.

@@ -380,7 +380,9 @@ void SocialNetwork::log(const std::string& what, const Handled& handled, double 
 platform::Bytes avatarPng(const std::string& id, int side)
 {
     // The id's digest picks the colours and a 5 x 5 pattern, mirrored left to right.
-    const std::string digest = sha256Hex("avatar:" + id);
+    std::string digest = sha256Hex("avatar:" + id);
+    if (digest.size() < 64)
+        digest.assign(64, '7'); // no digest to be had: a plain picture rather than none
     auto byte = [&](std::size_t i) {
         return static_cast<std::uint8_t>(std::stoi(digest.substr(i * 2, 2), nullptr, 16));
     };
