@@ -2,7 +2,7 @@
 
 #include "views/components/IFocusView.hpp"
 #include "views/components/PopupView.hpp"
-#include "views/components/uis/UIScroller.hpp"
+#include "views/components/uis/FriendGrid.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
@@ -35,21 +35,11 @@ public:
     static constexpr const char* ACTION_ASK_FOR = "askfor";
     static constexpr const char* OBJECT_TICKET = "ticket";
 
-    // Design units: the friend grid of the sponsor unlock, in the same stretched frame.
+    // Design units: the frame stretched as for the sponsor unlock, for the friend grid.
     static constexpr double FRAME_WIDTH = 1870;
     static constexpr double FRAME_HEIGHT = 1060;
-    static constexpr double AREA_X = 20;
-    static constexpr double AREA_Y = 208;
-    static constexpr double AREA_WIDTH = 1830;
-    static constexpr double AREA_HEIGHT = 730;
-    static constexpr double ROW_X = 30;
-    static constexpr double COLUMN_WIDTH = 500;
-    static constexpr double ROW_HEIGHT = 140;
-    static constexpr int ROWS_PER_COLUMN = 4;
-    static constexpr double END_MARGIN = 530;
     static constexpr double BUTTON_RIGHT = 60;
     static constexpr double BUTTON_BOTTOM = 40;
-    static constexpr int ROWS_WITHOUT_SCROLL = 16;
 
     ViewAskTickets();
     ~ViewAskTickets() override;
@@ -69,25 +59,21 @@ public:
     // "ask_invite", "ask_select_all", "ask_friend_" and the friend's place from 0.
     std::shared_ptr<IFocusButton> getFocusButton(const std::string& buttonId) override;
 
-    const std::vector<std::shared_ptr<UISelectFriend>>& rows() const { return _rows; }
+    const std::vector<std::shared_ptr<UISelectFriend>>& rows() const { return _grid.rows(); }
     const std::shared_ptr<UIBigButton>& inviteButton() const { return _btnInvite; }
     const std::unique_ptr<UISelectAll>& selectAll() const { return _selectAll; }
-    const std::shared_ptr<UIScroller>& scroller() const { return _link.scroller; }
-    const std::shared_ptr<platform::display::ScrollContainer>& area() const { return _area; }
+    const std::shared_ptr<UIScroller>& scroller() const { return _grid.scroller(); }
+    const std::shared_ptr<platform::display::ScrollContainer>& area() const { return _grid.area(); }
 
     std::string_view packageName() const override { return "views.components"; }
 
 private:
-    void addRow(std::size_t index, const std::shared_ptr<VOFriend>& record);
     void onSelectAll();
     void onInvite();
 
-    std::vector<std::shared_ptr<UISelectFriend>> _rows;
-    std::vector<platform::ListenerHandle> _rowListeners;
     int _countSelect = 0;
     bool _closing = false;
-    std::shared_ptr<platform::display::ScrollContainer> _area;
-    ScrollerLink _link;
+    FriendGrid _grid;
     std::shared_ptr<UIBigButton> _btnInvite;
     platform::ListenerHandle _inviteClicked;
     std::unique_ptr<UISelectAll> _selectAll;
