@@ -15,10 +15,7 @@
 #include "views/components/uis/UIScroller.hpp"
 #include "views/components/uis/UISelectAll.hpp"
 #include "views/components/uis/UISelectFriend.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
-#include "platform/display/Quad.hpp"
 #include "platform/display/ScrollContainer.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/text/Translations.hpp"
 
 #include <algorithm>
@@ -26,7 +23,6 @@
 
 namespace bramble {
 
-namespace display = platform::display;
 using platform::text::Translations;
 
 ViewAskTickets::ViewAskTickets() : PopupView(Translations::translate(TextKeys::ASK_TICKETS_POPUP_TITLE), LAYOUT) {}

@@ -15,10 +15,7 @@
 #include "views/components/uis/UIBigButton.hpp"
 #include "views/components/uis/UIScroller.hpp"
 #include "views/components/uis/UISelectFriend.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
-#include "platform/display/Quad.hpp"
 #include "platform/display/ScrollContainer.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/text/Translations.hpp"
 
@@ -28,7 +25,6 @@
 
 namespace bramble {
 
-namespace display = platform::display;
 using platform::text::Translations;
 
 ViewUnlockSponsor::ViewUnlockSponsor() : PopupView("", LAYOUT) {}
