@@ -151,6 +151,12 @@ std::shared_ptr<IFocusButton> ViewInbox::getFocusButton(const std::string& butto
     return _rows[*index];
 }
 
+void ViewInbox::show(const std::string& transition)
+{
+    unflatten();
+    PopupView::show(transition);
+}
+
 void ViewInbox::hide(const std::string& transition)
 {
     // The slide-out draws one baked copy.

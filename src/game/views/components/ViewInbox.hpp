@@ -55,6 +55,8 @@ public:
     void update(std::shared_ptr<IDataBuilder> record) override;
     // Rows from the notice's list, none ticked, the list back at its top.
     void onInboxUpdated(EventInbox& event);
+    // A pop-up covered by another one slides away and comes back: it draws its rows live again.
+    void show(const std::string& transition = "none") override;
     void hide(const std::string& transition = "none") override;
     void remove() override;
 

@@ -218,6 +218,7 @@ TEST_F(ViewInboxTest, AnUpdateReplacesEveryRowClearsTheTicksAndScrollsBackUp)
     ASSERT_EQ(popup->rows().size(), 1u);
     EXPECT_NE(popup->rows()[0], oldRow);
     EXPECT_TRUE(oldRow->destroyed());
+    EXPECT_EQ(popup->area()->viewPort()->numChildren(), 1) << "the old rows left the list";
     EXPECT_EQ(popup->rows()[0]->text()->text(), "Zed asks you for a ticket!");
     EXPECT_DOUBLE_EQ(popup->rows()[0]->y(), 0);
     EXPECT_DOUBLE_EQ(popup->area()->verticalScrollPosition(), 0);
@@ -271,6 +272,12 @@ TEST_F(ViewInboxTest, FocusIdsGiveTheButtonsAndTheRowsByPlace)
 TEST_F(ViewInboxTest, HidingFreezesTheDisplayAndRemovalReleasesTheAtlas)
 {
     open(threeAndAStranger());
+    // Covered by another pop-up and uncovered again, the refreshed rows must show.
+    popup->hide("HIDE");
+    EXPECT_TRUE(popup->isFlattened());
+    popup->show("BACK");
+    EXPECT_FALSE(popup->isFlattened());
+
     popup->hide("CLOSE");
     EXPECT_TRUE(popup->isFlattened());
     popup->remove();
