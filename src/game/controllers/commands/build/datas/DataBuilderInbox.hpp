@@ -8,8 +8,8 @@
 
 namespace bramble {
 
-// The inbox pop-up's record: the requests read, web inbox first, then iOS, then Android, each in
-// the cloud's order.
+// The inbox pop-up's request: the requests read, in the order of the reading (web, iOS and
+// Android inboxes, each in the cloud's order).
 class DataBuilderInbox : public IDataBuilder {
 public:
     std::vector<std::shared_ptr<VOInboxRequest>> requests;
