@@ -3,7 +3,12 @@
 #include "consts/NamedConst.hpp"
 
 #include <array>
+#include <charconv>
+#include <cstddef>
+#include <optional>
 #include <span>
+#include <string_view>
+#include <system_error>
 
 // X(constant, button id a focus action names), grouped by the screen that hands the button out
 #define BRAMBLE_FOCUS_BUTTON_LIST(X)                                                                         \
@@ -65,7 +70,37 @@
     X(CREDIT_PACK_3, "credit_pack_3")                                                                        \
     X(CREDIT_PACK_4, "credit_pack_4")                                                                        \
     X(TICKETS_BUY, "tickets_buy")                                                                            \
-    X(TICKETS_ASK, "tickets_ask")
+    X(TICKETS_ASK, "tickets_ask")                                                                            \
+    X(INBOX_ACCEPT, "inbox_accept")                                                                          \
+    X(INBOX_SELECT_ALL, "inbox_select_all")                                                                  \
+    X(INBOX_ROW_0, "inbox_row_0")                                                                            \
+    X(INBOX_ROW_1, "inbox_row_1")                                                                            \
+    X(INBOX_ROW_2, "inbox_row_2")                                                                            \
+    X(INBOX_ROW_3, "inbox_row_3")                                                                            \
+    X(INBOX_ROW_4, "inbox_row_4")                                                                            \
+    X(INBOX_ROW_5, "inbox_row_5")                                                                            \
+    X(INBOX_ROW_6, "inbox_row_6")                                                                            \
+    X(INBOX_ROW_7, "inbox_row_7")                                                                            \
+    X(INBOX_ROW_8, "inbox_row_8")                                                                            \
+    X(INBOX_ROW_9, "inbox_row_9")                                                                            \
+    X(ASK_INVITE, "ask_invite")                                                                              \
+    X(ASK_SELECT_ALL, "ask_select_all")                                                                      \
+    X(ASK_FRIEND_0, "ask_friend_0")                                                                          \
+    X(ASK_FRIEND_1, "ask_friend_1")                                                                          \
+    X(ASK_FRIEND_2, "ask_friend_2")                                                                          \
+    X(ASK_FRIEND_3, "ask_friend_3")                                                                          \
+    X(ASK_FRIEND_4, "ask_friend_4")                                                                          \
+    X(ASK_FRIEND_5, "ask_friend_5")                                                                          \
+    X(ASK_FRIEND_6, "ask_friend_6")                                                                          \
+    X(ASK_FRIEND_7, "ask_friend_7")                                                                          \
+    X(ASK_FRIEND_8, "ask_friend_8")                                                                          \
+    X(ASK_FRIEND_9, "ask_friend_9")                                                                          \
+    X(ASK_FRIEND_10, "ask_friend_10")                                                                        \
+    X(ASK_FRIEND_11, "ask_friend_11")                                                                        \
+    X(ASK_FRIEND_12, "ask_friend_12")                                                                        \
+    X(ASK_FRIEND_13, "ask_friend_13")                                                                        \
+    X(ASK_FRIEND_14, "ask_friend_14")                                                                        \
+    X(ASK_FRIEND_15, "ask_friend_15")
 
 namespace bramble {
 
@@ -77,13 +112,30 @@ namespace bramble {
 // "conflict_local" and "conflict_remote"; the credits shop the price button of each tile,
 // "credit_pack_" and its place from 0 (the first five listed here); the tickets pop-up its buy
 // button "tickets_buy" (while it shows) and its ask button "tickets_ask"; the ad-for-tickets
-// pop-up "tickets_pub_watch"; the level-up pop-up "level_up_share". A screen answers none for an
-// id that is not its own.
+// pop-up "tickets_pub_watch"; the level-up pop-up "level_up_share"; the inbox its accept button
+// "inbox_accept", its select-all box "inbox_select_all" and its rows "inbox_row_" and the place
+// from 0; the ask-for-tickets pop-up "ask_invite", "ask_select_all" and its friends "ask_friend_"
+// and the place. A screen answers none for an id that is not its own.
 class FocusButtonList {
 public:
     BRAMBLE_FOCUS_BUTTON_LIST(BRAMBLE_NAMED_CONST)
 
     static constexpr std::span<const NamedConst> entries() { return _entries; }
+
+    // The place in "credit_pack_3" and the like: the decimal number right after the prefix, or
+    // nothing when the id is not the prefix followed by digits only.
+    static std::optional<std::size_t> indexAfter(std::string_view prefix, std::string_view buttonId)
+    {
+        if (buttonId.size() <= prefix.size() || buttonId.substr(0, prefix.size()) != prefix)
+            return std::nullopt;
+        std::size_t index = 0;
+        const char* first = buttonId.data() + prefix.size();
+        const char* last = buttonId.data() + buttonId.size();
+        const auto [end, error] = std::from_chars(first, last, index);
+        if (error != std::errc() || end != last)
+            return std::nullopt;
+        return index;
+    }
 
 private:
     static constexpr auto _entries =

@@ -7,8 +7,8 @@
 
 namespace platform::display {
 
-ScrollContainer::ScrollContainer(double width, double height)
-    : _width(std::max(width, 0.0)), _height(std::max(height, 0.0)), _viewPort(std::make_shared<Sprite>())
+ScrollContainer::ScrollContainer(double width, double height, bool vertical)
+    : _vertical(vertical), _width(std::max(width, 0.0)), _height(std::max(height, 0.0)), _viewPort(std::make_shared<Sprite>())
 {
     setClipRect(Rectangle{0, 0, _width, _height});
     addChild(_viewPort);
@@ -27,21 +27,46 @@ void ScrollContainer::addItem(const std::shared_ptr<DisplayObject>& item)
         _viewPort->addChild(item);
 }
 
-double ScrollContainer::maxHorizontalScrollPosition() const
+double ScrollContainer::maxPosition() const
 {
     if (_viewPort->numChildren() == 0)
         return 0;
     const Rectangle bounds = _viewPort->getBounds(_viewPort.get());
-    return std::max(0.0, bounds.right() - _width);
+    return std::max(0.0, _vertical ? bounds.bottom() - _height : bounds.right() - _width);
+}
+
+double ScrollContainer::maxHorizontalScrollPosition() const
+{
+    return _vertical ? 0 : maxPosition();
+}
+
+double ScrollContainer::maxVerticalScrollPosition() const
+{
+    return _vertical ? maxPosition() : 0;
 }
 
 void ScrollContainer::setHorizontalScrollPosition(double position)
 {
-    const double clamped = std::clamp(position, 0.0, maxHorizontalScrollPosition());
+    if (!_vertical)
+        setPosition(position);
+}
+
+void ScrollContainer::setVerticalScrollPosition(double position)
+{
+    if (_vertical)
+        setPosition(position);
+}
+
+void ScrollContainer::setPosition(double position)
+{
+    const double clamped = std::clamp(position, 0.0, maxPosition());
     if (clamped == _position)
         return;
     _position = clamped;
-    _viewPort->setX(-_position);
+    if (_vertical)
+        _viewPort->setY(-_position);
+    else
+        _viewPort->setX(-_position);
     Event scroll(SCROLL);
     dispatchEvent(scroll);
 }
@@ -64,7 +89,7 @@ void ScrollContainer::onTouch(Event& event)
         return;
     if (auto began = touchEvent->getTouch(this, TouchPhase::Began); began && _touchId < 0) {
         _touchId = began->id();
-        _startX = began->globalX();
+        _start = _vertical ? began->globalY() : began->globalX();
         _startPosition = _position;
         _dragging = false;
         return;
@@ -72,13 +97,14 @@ void ScrollContainer::onTouch(Event& event)
     if (_touchId < 0)
         return;
     if (auto moved = touchEvent->getTouch(this, TouchPhase::Moved, _touchId)) {
-        const double dx = moved->globalX() - _startX;
-        if (!_dragging && std::abs(dx) >= DRAG_THRESHOLD)
+        const double delta = (_vertical ? moved->globalY() : moved->globalX()) - _start;
+        if (!_dragging && std::abs(delta) >= DRAG_THRESHOLD)
             _dragging = true;
         if (_dragging) {
             // Stage pixels into the container's own units.
-            const double scale = std::abs(getTransformationMatrix(nullptr).a);
-            setHorizontalScrollPosition(_startPosition - dx / (scale > 0 ? scale : 1));
+            const auto matrix = getTransformationMatrix(nullptr);
+            const double scale = std::abs(_vertical ? matrix.d : matrix.a);
+            setPosition(_startPosition - delta / (scale > 0 ? scale : 1));
         }
         return;
     }

@@ -97,3 +97,43 @@ TEST_F(ScrollContainerTest, ASetPositionIsClampedAndOnlyAChangeIsAnnounced)
     EXPECT_DOUBLE_EQ(empty.maxHorizontalScrollPosition(), 0);
     EXPECT_EQ(empty.hitTest({50, 50}, true), &empty);
 }
+
+// Made vertical, the same items stacked: only an up-and-down drag scrolls, and the other axis
+// stays at 0 whatever is asked of it.
+TEST_F(ScrollContainerTest, AVerticalContainerScrollsUpAndDownOnly)
+{
+    auto column = stage->addChild(std::make_shared<ScrollContainer>(300, 100, true));
+    column->setX(400);
+    column->setY(20);
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_shared<Quad>(280, 90);
+        item->setY(100 * i);
+        column->addItem(item);
+    }
+    EXPECT_TRUE(column->vertical());
+    EXPECT_FALSE(area->vertical());
+    EXPECT_DOUBLE_EQ(column->maxVerticalScrollPosition(), 190);
+    EXPECT_DOUBLE_EQ(column->maxHorizontalScrollPosition(), 0);
+    EXPECT_DOUBLE_EQ(area->maxVerticalScrollPosition(), 0);
+
+    touch(TouchPhase::Began, 450, 100);
+    touch(TouchPhase::Moved, 300, 100);
+    touch(TouchPhase::Ended, 300, 100);
+    EXPECT_DOUBLE_EQ(column->verticalScrollPosition(), 0) << "a sideways drag does nothing";
+
+    touch(TouchPhase::Began, 450, 110);
+    touch(TouchPhase::Moved, 450, 80);
+    touch(TouchPhase::Moved, 450, 30);
+    touch(TouchPhase::Ended, 450, 30);
+    EXPECT_DOUBLE_EQ(column->verticalScrollPosition(), 80);
+    EXPECT_DOUBLE_EQ(column->viewPort()->y(), -80);
+    EXPECT_DOUBLE_EQ(column->viewPort()->x(), 0);
+
+    column->setHorizontalScrollPosition(50);
+    EXPECT_DOUBLE_EQ(column->horizontalScrollPosition(), 0);
+    column->setVerticalScrollPosition(1000);
+    EXPECT_DOUBLE_EQ(column->verticalScrollPosition(), 190);
+    area->setVerticalScrollPosition(50);
+    EXPECT_DOUBLE_EQ(area->verticalScrollPosition(), 0);
+    EXPECT_DOUBLE_EQ(area->horizontalScrollPosition(), 0);
+}

@@ -1,5 +1,6 @@
 #include "views/components/ViewCredits.hpp"
 
+#include "consts/FocusButtonList.hpp"
 #include "consts/TextKeys.hpp"
 #include "controllers/commands/build/datas/DataBuilderCredits.hpp"
 #include "fw/tools/loggers/Log.hpp"
@@ -17,7 +18,6 @@
 #include "platform/text/Translations.hpp"
 
 #include <any>
-#include <charconv>
 
 namespace bramble {
 
@@ -81,16 +81,10 @@ void ViewCredits::update(std::shared_ptr<IDataBuilder> record)
 
 std::shared_ptr<IFocusButton> ViewCredits::getFocusButton(const std::string& buttonId)
 {
-    const std::string_view prefix(FOCUS_PACK_PREFIX);
-    if (buttonId.size() <= prefix.size() || buttonId.compare(0, prefix.size(), prefix) != 0)
+    const auto index = FocusButtonList::indexAfter(FOCUS_PACK_PREFIX, buttonId);
+    if (!index || *index >= _tiles.size())
         return nullptr;
-    std::size_t index = 0;
-    const char* first = buttonId.data() + prefix.size();
-    const char* last = buttonId.data() + buttonId.size();
-    const auto [end, error] = std::from_chars(first, last, index);
-    if (error != std::errc() || end != last || index >= _tiles.size())
-        return nullptr;
-    return _tiles[index]->button();
+    return _tiles[*index]->button();
 }
 
 void ViewCredits::remove()

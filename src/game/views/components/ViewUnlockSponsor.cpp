@@ -15,10 +15,7 @@
 #include "views/components/uis/UIBigButton.hpp"
 #include "views/components/uis/UIScroller.hpp"
 #include "views/components/uis/UISelectFriend.hpp"
-#include "platform/display/DisplayObjectContainer.hpp"
-#include "platform/display/Quad.hpp"
 #include "platform/display/ScrollContainer.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/text/Translations.hpp"
 
@@ -28,7 +25,6 @@
 
 namespace bramble {
 
-namespace display = platform::display;
 using platform::text::Translations;
 
 ViewUnlockSponsor::ViewUnlockSponsor() : PopupView("", LAYOUT) {}
@@ -76,22 +72,8 @@ void ViewUnlockSponsor::registerView()
     addChild(_btnInvite->content());
     _inviteClicked = _btnInvite->listen(UIButton::CLICKED, [this](platform::Event&) { onInvite(); });
 
-    _area = std::make_shared<display::ScrollContainer>(convertXHD(AREA_WIDTH), convertXHD(AREA_HEIGHT));
-    _area->setX(convertXHD(AREA_X));
-    _area->setY(convertXHD(AREA_Y));
-    _link = linkScroller(resolveUI("sScroller"), _area, [this] {
-        // A drag keeps its release from the row it began on, which would stay pressed.
-        for (const auto& row : _rows)
-            if (const auto& back = row->back()) {
-                back->setScaleX(back->defaultScale().x);
-                back->setScaleY(back->defaultScale().y);
-            }
-    });
-    if (!_link.scroller) {
+    if (!_grid.build(resolveUI("sScroller"), contentHolder().get()))
         Log::w("Warning : ViewUnlockSponsor -> the layout has no sScroller", this);
-        if (auto holder = contentHolder() ? contentHolder()->contentAsContainer() : nullptr)
-            holder->addChild(_area);
-    }
 }
 
 void ViewUnlockSponsor::update(std::shared_ptr<IDataBuilder> record)
@@ -106,48 +88,21 @@ void ViewUnlockSponsor::update(std::shared_ptr<IDataBuilder> record)
     setTitle(TextKeys::fill(Translations::translate(TextKeys::UNLOCKSPONSOR_TITLE),
                             {{"%friends", std::to_string(_sponsor->quantity())}}));
 
-    for (std::size_t i = 0; i < unlock->friends.size(); ++i)
-        addRow(i, unlock->friends[i]);
-    if (!_rows.empty() && _area) {
-        // Widens what can be scrolled past the last row.
-        auto end = std::make_shared<display::Quad>(1, 1, 0xFFFFFF);
-        end->setAlpha(0);
-        end->setTouchable(false);
-        end->setX(_rows.back()->x() + convertXHD(END_MARGIN));
-        _area->addItem(end);
-    }
-    if (_link.scroller && static_cast<int>(_rows.size()) <= ROWS_WITHOUT_SCROLL)
-        _link.scroller->setVisible(false);
+    _grid.fill(
+        unlock->friends, [this](UISelectFriend& row) { onSelect(row); }, [this] { onUnselect(); });
 
-    if (static_cast<int>(_rows.size()) < _sponsor->quantity()) {
+    if (static_cast<int>(rows().size()) < _sponsor->quantity()) {
         if (_sResearch)
             _sResearch->setVisible(false);
         _btnActive->setVisible(false);
-        if (_area)
-            _area->setVisible(false);
-        if (_link.scroller)
-            _link.scroller->setVisible(false);
+        if (area())
+            area()->setVisible(false);
+        if (scroller())
+            scroller()->setVisible(false);
         _btnInvite->setX(_btnActive->x());
         if (_txtNotEnoughFriends)
             _txtNotEnoughFriends->setVisible(true);
     }
-}
-
-void ViewUnlockSponsor::addRow(std::size_t index, const std::shared_ptr<VOFriend>& record)
-{
-    if (!record || !_area)
-        return;
-    auto holder = std::make_shared<display::Sprite>();
-    const int i = static_cast<int>(index);
-    holder->setX(convertXHD(ROW_X + COLUMN_WIDTH * (i / ROWS_PER_COLUMN)));
-    holder->setY(convertXHD(ROW_HEIGHT * (i % ROWS_PER_COLUMN)));
-    _area->addItem(holder);
-    auto row = std::make_shared<UISelectFriend>(holder);
-    row->setFriend(record->cloneFriend());
-    UISelectFriend* raw = row.get();
-    _rowListeners.push_back(row->listen(UISelectFriend::SELECT, [this, raw](platform::Event&) { onSelect(*raw); }));
-    _rowListeners.push_back(row->listen(UISelectFriend::UNSELECT, [this](platform::Event&) { onUnselect(); }));
-    _rows.push_back(std::move(row));
 }
 
 void ViewUnlockSponsor::onSelect(UISelectFriend& row)
@@ -173,7 +128,7 @@ void ViewUnlockSponsor::refreshRows()
     const bool enough = _sponsor && _countSelect >= _sponsor->quantity();
     if (_btnActive)
         _btnActive->setActive(enough);
-    for (const auto& row : _rows) {
+    for (const auto& row : rows()) {
         const bool greyed = enough && !row->checked();
         row->setTouchable(!greyed);
         row->setAlpha(greyed ? GREYED_ALPHA : 1);
@@ -197,7 +152,7 @@ void ViewUnlockSponsor::onActivate()
     _closing = true;
     auto chosen = _sponsor->cloneSponsor();
     VOSponsor::Friends helpers;
-    for (auto it = _rows.rbegin(); it != _rows.rend(); ++it)
+    for (auto it = rows().rbegin(); it != rows().rend(); ++it)
         if ((*it)->checked() && (*it)->friendRecord())
             helpers.push_back((*it)->friendRecord()->cloneFriend());
     chosen->setFriends(std::move(helpers));
@@ -210,7 +165,7 @@ std::shared_ptr<IFocusButton> ViewUnlockSponsor::getFocusButton(const std::strin
     if (buttonId == FocusButtonList::ACTIVE)
         return _btnActive;
     if (buttonId == FocusButtonList::FRIEND_FARMER)
-        return _rows.empty() ? nullptr : _rows.front();
+        return rows().empty() ? nullptr : rows().front();
     return nullptr;
 }
 
@@ -218,20 +173,11 @@ void ViewUnlockSponsor::remove()
 {
     if (destroyed())
         return;
-    _link.barMoved.reset();
-    _link.areaScrolled.reset();
-    _rowListeners.clear();
+    _grid.destroy();
     _activeClicked.reset();
     _inviteClicked.reset();
-    for (auto& row : _rows)
-        UtilsDisplay::destroy(row);
-    _rows.clear();
     UtilsDisplay::destroy(_txtNotEnoughFriends);
     UtilsDisplay::destroy(_sResearch);
-    UtilsDisplay::destroy(_link.scroller);
-    _link.scroller.reset();
-    UtilsDisplay::destroy(_area);
-    _area.reset();
     UtilsDisplay::destroy(_btnActive);
     UtilsDisplay::destroy(_btnInvite);
     _sponsor.reset();

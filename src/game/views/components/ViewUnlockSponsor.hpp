@@ -2,7 +2,7 @@
 
 #include "views/components/IFocusView.hpp"
 #include "views/components/PopupView.hpp"
-#include "views/components/uis/UIScroller.hpp"
+#include "views/components/uis/FriendGrid.hpp"
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
@@ -36,20 +36,9 @@ public:
     // Design units. The rows need a wider frame than the shared one.
     static constexpr double FRAME_WIDTH = 1870;
     static constexpr double FRAME_HEIGHT = 1060;
-    static constexpr double AREA_X = 20;
-    static constexpr double AREA_Y = 208;
-    static constexpr double AREA_WIDTH = 1830;
-    static constexpr double AREA_HEIGHT = 730;
-    static constexpr double ROW_X = 30;
-    static constexpr double COLUMN_WIDTH = 500;
-    static constexpr double ROW_HEIGHT = 140;
-    static constexpr int ROWS_PER_COLUMN = 4;
-    static constexpr double END_MARGIN = 530;
     static constexpr double BUTTON_RIGHT = 60;
     static constexpr double BUTTON_GAP = 40;
     static constexpr double BUTTON_BOTTOM = 40;
-    // Four columns fit without scrolling.
-    static constexpr int ROWS_WITHOUT_SCROLL = 16;
     static constexpr double GREYED_ALPHA = 0.5;
 
     ViewUnlockSponsor();
@@ -66,19 +55,18 @@ public:
     std::shared_ptr<IFocusButton> getFocusButton(const std::string& buttonId) override;
 
     const std::shared_ptr<VOSponsor>& sponsor() const { return _sponsor; }
-    const std::vector<std::shared_ptr<UISelectFriend>>& rows() const { return _rows; }
+    const std::vector<std::shared_ptr<UISelectFriend>>& rows() const { return _grid.rows(); }
     int countSelect() const { return _countSelect; }
     const std::shared_ptr<UIBigButton>& activateButton() const { return _btnActive; }
     const std::shared_ptr<UIBigButton>& inviteButton() const { return _btnInvite; }
-    const std::shared_ptr<UIScroller>& scroller() const { return _link.scroller; }
-    const std::shared_ptr<platform::display::ScrollContainer>& area() const { return _area; }
+    const std::shared_ptr<UIScroller>& scroller() const { return _grid.scroller(); }
+    const std::shared_ptr<platform::display::ScrollContainer>& area() const { return _grid.area(); }
     const std::shared_ptr<BasicUI>& notEnoughText() const { return _txtNotEnoughFriends; }
     const std::shared_ptr<BasicUI>& research() const { return _sResearch; }
 
     std::string_view packageName() const override { return "views.components"; }
 
 private:
-    void addRow(std::size_t index, const std::shared_ptr<VOFriend>& record);
     void onSelect(UISelectFriend& row);
     void onUnselect();
     // Rows not ticked take touches again, or grey out once enough are ticked.
@@ -87,14 +75,11 @@ private:
     void onActivate();
 
     std::shared_ptr<VOSponsor> _sponsor;
-    std::vector<std::shared_ptr<UISelectFriend>> _rows;
-    std::vector<platform::ListenerHandle> _rowListeners;
     int _countSelect = 0;
     bool _closing = false;
     std::shared_ptr<BasicUI> _txtNotEnoughFriends;
     std::shared_ptr<BasicUI> _sResearch;
-    std::shared_ptr<platform::display::ScrollContainer> _area;
-    ScrollerLink _link;
+    FriendGrid _grid;
     std::shared_ptr<UIBigButton> _btnActive;
     std::shared_ptr<UIBigButton> _btnInvite;
     platform::ListenerHandle _activeClicked;

@@ -1,6 +1,7 @@
 #include "controllers/commands/pack/mapEconomy.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/build/CmdBuildViewAskTickets.hpp"
 #include "controllers/commands/build/CmdBuildViewCredits.hpp"
 #include "controllers/commands/build/CmdBuildViewLevelUp.hpp"
 #include "controllers/commands/build/CmdBuildViewPushLike.hpp"
@@ -16,8 +17,10 @@
 #include "models/ModelMarketing.hpp"
 #include "models/ModelPacks.hpp"
 #include "models/ModelTransactions.hpp"
+#include "views/components/ViewAskTickets.hpp"
 #include "views/components/ViewCredits.hpp"
 #include "views/components/ViewTickets.hpp"
+#include "views/mediators/MediatorAskTickets.hpp"
 #include "views/mediators/MediatorCredits.hpp"
 #include "views/mediators/MediatorLevelUp.hpp"
 #include "views/mediators/MediatorPushLike.hpp"
@@ -49,6 +52,8 @@ void mapEconomy(Wiring& wiring)
     wiring.command<CmdBuildViewCredits, EventUI>(EventUI::CMD_BUILD_CREDITS);
     wiring.command<CmdBuildViewTickets, EventUI>(EventUI::CMD_BUILD_TICKETS);
     wiring.command<CmdBuyTickets, EventTicket>(EventTicket::CMD_BUY);
+    wiring.view<ViewAskTickets, MediatorAskTickets>();
+    wiring.command<CmdBuildViewAskTickets, EventUI>(EventUI::CMD_BUILD_ASK_TICKETS);
 }
 
 } // namespace bramble

@@ -94,13 +94,19 @@ ScrollerLink linkScroller(const std::shared_ptr<display::DisplayObject>& part,
         return link;
     std::weak_ptr<display::ScrollContainer> weakArea = area;
     if (part) {
-        link.scroller = std::make_shared<UIScroller>(part);
+        link.scroller = std::make_shared<UIScroller>(part, area->vertical() ? UIScroller::VERTICAL
+                                                                             : UIScroller::HORIZONTAL);
         link.scroller->update(0);
         if (auto* parent = part->parent())
             parent->addChildAt(area, std::max(parent->getChildIndex(part.get()), 0));
         link.barMoved = link.scroller->listen(UIScroller::SCROLL, [weakArea](platform::Event& event) {
             const auto* ratio = std::any_cast<double>(&static_cast<vantel::EventBasic&>(event).data());
-            if (auto live = weakArea.lock(); ratio && live)
+            auto live = weakArea.lock();
+            if (!ratio || !live)
+                return;
+            if (live->vertical())
+                live->setVerticalScrollPosition(live->maxVerticalScrollPosition() * *ratio);
+            else
                 live->setHorizontalScrollPosition(live->maxHorizontalScrollPosition() * *ratio);
         });
     }
@@ -111,8 +117,12 @@ ScrollerLink linkScroller(const std::shared_ptr<display::DisplayObject>& part,
                                          if (!live)
                                              return;
                                          if (auto bar = weakBar.lock(); bar && !bar->destroyed()) {
-                                             const double max = live->maxHorizontalScrollPosition();
-                                             bar->update(max > 0 ? live->horizontalScrollPosition() / max : 0);
+                                             const bool vertical = live->vertical();
+                                             const double max = vertical ? live->maxVerticalScrollPosition()
+                                                                         : live->maxHorizontalScrollPosition();
+                                             const double at = vertical ? live->verticalScrollPosition()
+                                                                        : live->horizontalScrollPosition();
+                                             bar->update(max > 0 ? at / max : 0);
                                          }
                                          if (onAreaScrolled)
                                              onAreaScrolled();

@@ -52,7 +52,8 @@ private:
     platform::ListenerHandle _touchListening;
 };
 
-// A scroll bar and a sideways scroll container kept in step both ways: dragging the bar moves the
+// A scroll bar and a scroll container kept in step both ways (the bar runs along the container's
+// axis): dragging the bar moves the
 // container, scrolling the container moves the knob (to the start when it cannot scroll) and then
 // runs onAreaScrolled. The container goes beneath the bar's part in its parent, so the bar keeps
 // its touches. The handles end the link.
