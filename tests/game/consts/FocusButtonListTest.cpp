@@ -29,8 +29,7 @@ std::string constantNameOf(std::string_view id)
 // The tutorial's forty-two, the in-game dialog's six buttons, the save conflict's two, the
 // ad-for-tickets pop-up's watch button, the level-up pop-up's share button, the credits shop's first
 // five tiles, the tickets pop-up's two buttons, the inbox's two buttons and ten rows, and the
-// ask-for-tickets pop-up's two buttons and sixteen friends, and the choice dialog's
-// four further buttons.
+// ask-for-tickets pop-up's two buttons and sixteen friends.
 TEST(FocusButtonListTest, EightyNineDistinctIdsNamedByTheirText)
 {
     std::set<std::string_view> ids;
