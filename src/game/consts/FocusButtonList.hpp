@@ -55,6 +55,7 @@
     X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
     X(TICKETS_PUB_WATCH, "tickets_pub_watch")                                                                \
     X(LEVEL_UP_SHARE, "level_up_share")                                                                      \
+    X(PUSH_CONNECT, "push_connect")                                                                          \
     X(CREDIT_PACK_0, "credit_pack_0")                                                                        \
     X(CREDIT_PACK_1, "credit_pack_1")                                                                        \
     X(CREDIT_PACK_2, "credit_pack_2")                                                                        \
@@ -72,8 +73,8 @@ namespace bramble {
 // "conflict_local" and "conflict_remote"; the credits shop the price button of each tile,
 // "credit_pack_" and its place from 0 (the first five listed here); the tickets pop-up its buy
 // button "tickets_buy" (while it shows) and its ask button "tickets_ask"; the ad-for-tickets
-// pop-up "tickets_pub_watch"; the level-up pop-up "level_up_share". A screen answers none for an
-// id that is not its own.
+// pop-up "tickets_pub_watch"; the level-up pop-up "level_up_share"; the connect pop-up its
+// connect button "push_connect". A screen answers none for an id that is not its own.
 class FocusButtonList {
 public:
     BRAMBLE_FOCUS_BUTTON_LIST(BRAMBLE_NAMED_CONST)

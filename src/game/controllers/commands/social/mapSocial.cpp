@@ -1,8 +1,15 @@
 #include "controllers/commands/social/mapSocial.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/build/CmdBuildViewPushConnect.hpp"
+#include "controllers/commands/social/CmdInvite.hpp"
+#include "controllers/commands/social/CmdShare.hpp"
+#include "controllers/events/EventSocial.hpp"
+#include "controllers/events/EventUI.hpp"
 #include "models/ModelFacebook.hpp"
 #include "models/ModelFriends.hpp"
+#include "views/components/ViewPushConnect.hpp"
+#include "views/mediators/MediatorPushConnect.hpp"
 
 namespace bramble {
 
@@ -10,6 +17,11 @@ void mapSocial(Wiring& wiring)
 {
     wiring.singleton<ModelFriends>();
     wiring.singleton<ModelFacebook>();
+
+    wiring.view<ViewPushConnect, MediatorPushConnect>();
+    wiring.command<CmdBuildViewPushConnect, EventUI>(EventUI::CMD_BUILD_PUSH_CONNECT);
+    wiring.command<CmdShare, EventSocial>(EventSocial::CMD_SHARE);
+    wiring.command<CmdInvite, EventSocial>(EventSocial::CMD_INVITE);
 }
 
 } // namespace bramble
