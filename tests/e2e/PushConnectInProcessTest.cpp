@@ -34,7 +34,8 @@ void askToConnect(InProcessGame& game, Findings& found)
 {
     bramble::EventSettings link(bramble::EventSettings::CMD_CONNECT, nullptr, true);
     found.require(game.dispatch(link), "no context");
-    found.require(game.runUntil([] { return popupOf<ViewPushConnect>() != nullptr; }), "no connect pop-up showed");
+    found.require(game.runUntil([] { return popupOf<ViewPushConnect>() != nullptr; }),
+                  "no connect pop-up showed");
     game.frames(45); // its slide in, and touch back
 }
 
@@ -42,7 +43,8 @@ void askToConnect(InProcessGame& game, Findings& found)
 {
     InProcessGame::Options options;
     options.storageDir = save;
-    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, bramble::EventUI::CMD_BUILD_PUSH_CONNECT});
+    InProcessGame game(
+        options, {bramble::EventApplication::CMD_START_VIEWS, bramble::EventUI::CMD_BUILD_PUSH_CONNECT});
     Findings found(game);
     e2e::openHome(game, found);
 
@@ -61,19 +63,22 @@ void askToConnect(InProcessGame& game, Findings& found)
                  "the pop-up is not on the top layer");
     using platform::text::Translations;
     found.expectEq(popup->title(), Translations::translate("FBPOPUP_TITLE"), "title");
-    found.expectEq(e2e::fieldText(*popup, "txtMessage"), Translations::translate("FBPOPUP_DESCRIPTION"), "message");
+    found.expectEq(e2e::fieldText(*popup, "txtMessage"), Translations::translate("FBPOPUP_DESCRIPTION"),
+                   "message");
 
     // The frame's close button: down, and the switch's refusal is nothing.
     e2e::tapMiddle(game, found, popup->btnClose().get(), "close button");
     popup.reset();
-    found.require(game.runUntil([] { return popupOf<ViewPushConnect>() == nullptr; }), "the close left it up");
+    found.require(game.runUntil([] { return popupOf<ViewPushConnect>() == nullptr; }),
+                  "the close left it up");
     game.frames(30);
     found.expect(game.takesTouch(), "touch stayed locked after the close");
 
     // The connect button: down, then the login, which the desktop does not complete.
     askToConnect(game, found);
     e2e::pressShown(game, found, "push_connect");
-    found.require(game.runUntil([] { return popupOf<ViewPushConnect>() == nullptr; }), "the connect left it up");
+    found.require(game.runUntil([] { return popupOf<ViewPushConnect>() == nullptr; }),
+                  "the connect left it up");
     game.frames(60);
     found.expectEq(game.count(bramble::EventUI::CMD_BUILD_PUSH_CONNECT), std::size_t(2), "connect requests");
     found.expect(game.takesTouch(), "touch stayed locked after the connect");

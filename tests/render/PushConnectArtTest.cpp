@@ -44,7 +44,8 @@ TEST_F(PushConnectArtTest, TheMessageAndTheConnectButtonFitTheFrameInEveryLangua
         // The label is drawn into the button's picture: it is measured on its own layout.
         auto probe = std::make_shared<platform::display::Sprite>();
         bramble::BasicUI layout(probe, bramble::ViewPushConnect::LAYOUT);
-        auto label = std::dynamic_pointer_cast<platform::display::TextField>(layout.resolveUI("buttonFB.labelTxt"));
+        auto label =
+            std::dynamic_pointer_cast<platform::display::TextField>(layout.resolveUI("buttonFB.labelTxt"));
         ASSERT_NE(label, nullptr);
         label->setText(record->button1);
         EXPECT_EQ(label->lines().size(), 1u) << record->button1;

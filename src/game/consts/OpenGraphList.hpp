@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ConfigFacebook.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -49,22 +51,22 @@ public:
     static std::string picture(std::string_view pattern, int id);
 
     // The game's object on the social network, 15 digits as text (setting social.objectId).
-    static std::string ASK_FOR_SPONSORSHIP_ID();
-    static std::string ASK_FOR_TICKET_ID();
-    static std::string SEND_TICKET_ID();
+    static std::string ASK_FOR_SPONSORSHIP_ID() { return ConfigFacebook::OBJECT_ID(); }
+    static std::string ASK_FOR_TICKET_ID() { return ConfigFacebook::OBJECT_ID(); }
+    static std::string SEND_TICKET_ID() { return ConfigFacebook::OBJECT_ID(); }
 
     // Every story's link: "//" + the share host (setting social.shareHost) + "/links/go/id/23".
-    static std::string URL_ASK_FOR_SPONSORSHIP();
-    static std::string URL_ASK_FOR_TICKET();
-    static std::string URL_CUSTOMISE_SHEEP();
-    static std::string URL_REACH_NEW_LEVEL();
-    static std::string URL_SEND_TICKET();
-    static std::string URL_UNLOCK_NEW_SHEEP();
-    static std::string URL_UNLOCK_NEW_WORLD();
-    static std::string URL_UNLOCK_SPONSORSHIP();
-    static std::string URL_USE_EQUIPMENT();
-    static std::string URL_WIN_PUBLIC_PRIZE();
-    static std::string URL_WIN_RACE();
+    static std::string URL_ASK_FOR_SPONSORSHIP() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_ASK_FOR_TICKET() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_CUSTOMISE_SHEEP() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_REACH_NEW_LEVEL() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_SEND_TICKET() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_UNLOCK_NEW_SHEEP() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_UNLOCK_NEW_WORLD() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_UNLOCK_SPONSORSHIP() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_USE_EQUIPMENT() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_WIN_PUBLIC_PRIZE() { return ConfigFacebook::SHARE_LINK(); }
+    static std::string URL_WIN_RACE() { return ConfigFacebook::SHARE_LINK(); }
 };
 
 } // namespace bramble

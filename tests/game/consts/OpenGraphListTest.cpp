@@ -23,15 +23,20 @@ TEST(OpenGraphListTest, APictureTakesTheIdAtEveryMark)
 // host gives no link rather than a broken one.
 TEST(OpenGraphListTest, TheObjectIdAndTheLinkAreSettings)
 {
-    const std::vector<std::function<std::string()>> links{
-        OpenGraphList::URL_ASK_FOR_SPONSORSHIP, OpenGraphList::URL_ASK_FOR_TICKET,
-        OpenGraphList::URL_CUSTOMISE_SHEEP,     OpenGraphList::URL_REACH_NEW_LEVEL,
-        OpenGraphList::URL_SEND_TICKET,         OpenGraphList::URL_UNLOCK_NEW_SHEEP,
-        OpenGraphList::URL_UNLOCK_NEW_WORLD,    OpenGraphList::URL_UNLOCK_SPONSORSHIP,
-        OpenGraphList::URL_USE_EQUIPMENT,       OpenGraphList::URL_WIN_PUBLIC_PRIZE,
-        OpenGraphList::URL_WIN_RACE};
-    const std::vector<std::function<std::string()>> ids{
-        OpenGraphList::ASK_FOR_SPONSORSHIP_ID, OpenGraphList::ASK_FOR_TICKET_ID, OpenGraphList::SEND_TICKET_ID};
+    const std::vector<std::function<std::string()>> links{OpenGraphList::URL_ASK_FOR_SPONSORSHIP,
+                                                          OpenGraphList::URL_ASK_FOR_TICKET,
+                                                          OpenGraphList::URL_CUSTOMISE_SHEEP,
+                                                          OpenGraphList::URL_REACH_NEW_LEVEL,
+                                                          OpenGraphList::URL_SEND_TICKET,
+                                                          OpenGraphList::URL_UNLOCK_NEW_SHEEP,
+                                                          OpenGraphList::URL_UNLOCK_NEW_WORLD,
+                                                          OpenGraphList::URL_UNLOCK_SPONSORSHIP,
+                                                          OpenGraphList::URL_USE_EQUIPMENT,
+                                                          OpenGraphList::URL_WIN_PUBLIC_PRIZE,
+                                                          OpenGraphList::URL_WIN_RACE};
+    const std::vector<std::function<std::string()>> ids{OpenGraphList::ASK_FOR_SPONSORSHIP_ID,
+                                                        OpenGraphList::ASK_FOR_TICKET_ID,
+                                                        OpenGraphList::SEND_TICKET_ID};
 
     for (const char* host : {"promo.test", ""}) {
         SCOPED_TRACE(host);

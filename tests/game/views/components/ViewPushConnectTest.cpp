@@ -42,7 +42,8 @@ protected:
         WidgetFixture::SetUp();
         registerAtlas({{"pushConnectFriends", 420, 170}, {"buttonConnect", 440, 140}}, "popupPushConnect");
         platform::text::Translations::install(
-            platform::text::MoCatalogue::parse(testing_support::moFile({{"FBPOPUP_TITLE", "Play with friends"}}))
+            platform::text::MoCatalogue::parse(
+                testing_support::moFile({{"FBPOPUP_TITLE", "Play with friends"}}))
                 .value());
     }
     void TearDown() override

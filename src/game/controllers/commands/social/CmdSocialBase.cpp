@@ -41,7 +41,8 @@ void CmdSocialBase::askConnectThen(std::function<void()> step)
 {
     auto record = DataBuilderPushConnect::socialConnect(
         [this, alive = keepAlive(), step = std::move(step)] { loginThen(step); });
-    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewPushConnect::viewClass(), record, LayersList::POPUP_HIGH);
+    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewPushConnect::viewClass(), record,
+                LayersList::POPUP_HIGH);
     dispatch(ask);
 }
 

@@ -24,8 +24,8 @@ protected:
     void request(std::shared_ptr<IDataBuilder> record, const char* layer = "popupHigh",
                  const char* transition = "RightToLeft")
     {
-        EventUI build(EventUI::CMD_BUILD_PUSH_CONNECT, nullptr, ViewClass("ViewPushConnect"), std::move(record),
-                      layer, transition);
+        EventUI build(EventUI::CMD_BUILD_PUSH_CONNECT, nullptr, ViewClass("ViewPushConnect"),
+                      std::move(record), layer, transition);
         state->bus->dispatchEvent(build);
     }
 };
@@ -47,7 +47,8 @@ TEST_F(CmdBuildViewPushConnectTest, ThePopupGoesOnPopupHighWithTheRequestsRecord
 TEST_F(CmdBuildViewPushConnectTest, WithoutAConnectRecordNothingShowsAndTouchStays)
 {
     for (const std::shared_ptr<IDataBuilder>& record :
-         {std::shared_ptr<IDataBuilder>(), std::shared_ptr<IDataBuilder>(std::make_shared<DataBuilderWarning>())}) {
+         {std::shared_ptr<IDataBuilder>(),
+          std::shared_ptr<IDataBuilder>(std::make_shared<DataBuilderWarning>())}) {
         _stage->setTouchable(false);
         request(record);
         EXPECT_TRUE(heard.empty());

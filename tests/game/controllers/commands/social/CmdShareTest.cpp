@@ -75,10 +75,12 @@ protected:
         commands->mapEvent<CmdInvite, EventSocial>(EventSocial::CMD_INVITE);
         hear({EventUI::CMD_BUILD_PUSH_CONNECT, EventUI::CMD_BUILD_WARNING});
         bus->addEventListener(EventUI::CMD_BUILD_PUSH_CONNECT, [this](platform::Event& event) {
-            prompt = std::dynamic_pointer_cast<DataBuilderPushConnect>(static_cast<EventUI&>(event).dataBuilder());
+            prompt =
+                std::dynamic_pointer_cast<DataBuilderPushConnect>(static_cast<EventUI&>(event).dataBuilder());
         });
         bus->addEventListener(EventUI::CMD_BUILD_WARNING, [this](platform::Event& event) {
-            warning = std::dynamic_pointer_cast<DataBuilderWarning>(static_cast<EventUI&>(event).dataBuilder());
+            warning =
+                std::dynamic_pointer_cast<DataBuilderWarning>(static_cast<EventUI&>(event).dataBuilder());
         });
         useDevice(DeviceCase::Android);
     }
@@ -115,8 +117,8 @@ protected:
     void invite()
     {
         auto social = std::make_shared<VOSocial>();
-        social->setFacebookInvite(std::make_shared<VOFacebookInvite>(std::string("Come"), std::string("Race with me"),
-                                                                     std::string()));
+        social->setFacebookInvite(std::make_shared<VOFacebookInvite>(
+            std::string("Come"), std::string("Race with me"), std::string()));
         EventSocial request(EventSocial::CMD_INVITE, nullptr, social);
         bus->dispatchEvent(request);
     }
@@ -144,7 +146,8 @@ protected:
     std::shared_ptr<ModelUser> users = std::make_shared<ModelUser>();
     std::shared_ptr<FakeFacebook> facebook;
     std::shared_ptr<RecordingOpenGraph> cloud = std::make_shared<RecordingOpenGraph>();
-    std::shared_ptr<testing_support::FakeNetworkInfo> network = std::make_shared<testing_support::FakeNetworkInfo>();
+    std::shared_ptr<testing_support::FakeNetworkInfo> network =
+        std::make_shared<testing_support::FakeNetworkInfo>();
     std::shared_ptr<DataBuilderPushConnect> prompt;
     std::shared_ptr<DataBuilderWarning> warning;
 
@@ -180,7 +183,8 @@ TEST_F(CmdShareTest, OnTheWebAStoryIsPostedAtOnceAndOnlyAnExplicitOneIsConfirmed
     EXPECT_TRUE(asked().empty());
     EXPECT_EQ(virality(), 0) << "counted only once posted";
     cloud->done();
-    EXPECT_EQ(heard, (Lines{"post implicit", "post explicit", "UIEvent.CMD_BUILD_WARNING ViewWarning popupHigh RightToLeft"}));
+    EXPECT_EQ(heard, (Lines{"post implicit", "post explicit",
+                            "UIEvent.CMD_BUILD_WARNING ViewWarning popupHigh RightToLeft"}));
     EXPECT_EQ(virality(), 1);
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->title, "NATIVE_POPUP_TITLE_INFORMATION");
@@ -245,7 +249,8 @@ TEST_F(CmdShareTest, AnExplicitStoryLogsInAgainBeforeItsPost)
     EXPECT_EQ(heard.size(), 1u) << "no post before the permission";
     grantPermission();
     cloud->done();
-    EXPECT_EQ(heard, (Lines{"post explicit", "post explicit", "UIEvent.CMD_BUILD_WARNING ViewWarning popupHigh RightToLeft"}));
+    EXPECT_EQ(heard, (Lines{"post explicit", "post explicit",
+                            "UIEvent.CMD_BUILD_WARNING ViewWarning popupHigh RightToLeft"}));
     EXPECT_EQ(virality(), 1);
     EXPECT_EQ(storedAsked(), "(none)") << "explicit stories leave the implicit ones' question alone";
 }
