@@ -89,6 +89,9 @@ protected:
         // Held callbacks hold their commands.
         prompt.reset();
         cloud->done = nullptr;
+        facebook->logins.clear();
+        facebook->permissionRequests.clear();
+        facebook->invites.clear();
         facebook.reset();
         LocalStorage::resetForTest();
         platform::storage::Folders::setStorageDir(_savedStorage);
