@@ -141,14 +141,14 @@ const std::vector<CommandRow> kCommands = {
     {"UIEvent.CMD_BUILD_END_DELIVERY_ITEM", "CmdBuildViewEndDeliveryItem", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_PUSH_RATE", "CmdBuildViewPushRate", "EventUI", Always, Wired},
     {"UIEvent.CMD_BUILD_PUSH_LIKE", "CmdBuildViewPushLike", "EventUI", Always, Wired},
-    {"UIEvent.CMD_BUILD_PUSH_CONNECT", "CmdBuildViewPushConnect", "EventUI", Always, Missing},
+    {"UIEvent.CMD_BUILD_PUSH_CONNECT", "CmdBuildViewPushConnect", "EventUI", Always, Wired},
     {"EventApplication.CMD_START_VIEWS", "CmdStartViews", "EventApplication", Always, Wired},
     {"EventApplication.CMD_REBOOT", "CmdReboot", "EventApplication", Always, Wired},
     {"EventApplication.CMD_SAVE", "CmdSave", "EventApplication", Always, Wired},
     {"EventApplication.CMD_ACTIVATE", "CmdActivate", "EventApplication", Always, Wired},
     {"EventApplication.CMD_DEACTIVATE", "CmdDeactivate", "EventApplication", Always, Wired},
-    {"EventSocial.CMD_SHARE", "CmdShare", "EventSocial", Always, Missing},
-    {"EventSocial.CMD_INVITE", "CmdInvite", "EventSocial", Always, Missing},
+    {"EventSocial.CMD_SHARE", "CmdShare", "EventSocial", Always, Wired},
+    {"EventSocial.CMD_INVITE", "CmdInvite", "EventSocial", Always, Wired},
     {"EventAnimal.CMD_BUY", "CmdBuyAnimal", "EventAnimal", Always, Wired},
     {"EventAnimal.CMD_NEXT", "CmdNextAnimal", "EventAnimal", Always, Wired},
     {"EventAnimal.CMD_PREV", "CmdPrevAnimal", "EventAnimal", Always, Wired},
@@ -232,7 +232,7 @@ const std::vector<ViewRow> kViews = {
     {"ViewFTU", "MediatorFTU", Missing},
     {"ViewPushRate", "MediatorPushRate", Wired},
     {"ViewPushLike", "MediatorPushLike", Wired},
-    {"ViewPushConnect", "MediatorPushConnect", Missing},
+    {"ViewPushConnect", "MediatorPushConnect", Wired},
 };
 // clang-format on
 

@@ -64,6 +64,7 @@
     X(CONFLICT_REMOTE, "conflict_remote")                                                                    \
     X(TICKETS_PUB_WATCH, "tickets_pub_watch")                                                                \
     X(LEVEL_UP_SHARE, "level_up_share")                                                                      \
+    X(PUSH_CONNECT, "push_connect")                                                                          \
     X(CREDIT_PACK_0, "credit_pack_0")                                                                        \
     X(CREDIT_PACK_1, "credit_pack_1")                                                                        \
     X(CREDIT_PACK_2, "credit_pack_2")                                                                        \
@@ -115,7 +116,8 @@ namespace bramble {
 // pop-up "tickets_pub_watch"; the level-up pop-up "level_up_share"; the inbox its accept button
 // "inbox_accept", its select-all box "inbox_select_all" and its rows "inbox_row_" and the place
 // from 0; the ask-for-tickets pop-up "ask_invite", "ask_select_all" and its friends "ask_friend_"
-// and the place. A screen answers none for an id that is not its own.
+// and the place; the connect pop-up its connect button "push_connect". A screen answers none for
+// an id that is not its own.
 class FocusButtonList {
 public:
     BRAMBLE_FOCUS_BUTTON_LIST(BRAMBLE_NAMED_CONST)

@@ -57,8 +57,9 @@ public:
     void deauthentication();
 
     // Explicit posts show the overlay and end with onComplete(); implicit ones never call back.
-    void sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Callback onComplete,
-                       Callback onError = nullptr);
+    // Virtual so that tests of the stories can answer it.
+    virtual void sendOpenGraph(const std::shared_ptr<VOFacebookShare>& share, Callback onComplete,
+                               Callback onError = nullptr);
     // onComplete() only when the service accepted the receipt. With onRefused, a receipt the
     // service refused (its answer says no, or an error status about the receipt) ends there, and
     // onError() means only that no answer came (offline, transport, time-out, session): the

@@ -28,17 +28,17 @@ std::string constantNameOf(std::string_view id)
 
 // The tutorial's forty-two, the in-game dialog's six buttons, the save conflict's two, the
 // ad-for-tickets pop-up's watch button, the level-up pop-up's share button, the credits shop's first
-// five tiles, the tickets pop-up's two buttons, the inbox's two buttons and ten rows, and the
-// ask-for-tickets pop-up's two buttons and sixteen friends.
-TEST(FocusButtonListTest, EightyNineDistinctIdsNamedByTheirText)
+// five tiles, the tickets pop-up's two buttons, the inbox's two buttons and ten rows, the
+// ask-for-tickets pop-up's two buttons and sixteen friends, and the connect pop-up's button.
+TEST(FocusButtonListTest, NinetyDistinctIdsNamedByTheirText)
 {
     std::set<std::string_view> ids;
     for (const auto& entry : FocusButtonList::entries()) {
         EXPECT_EQ(entry.name, constantNameOf(entry.value));
         ids.insert(entry.value);
     }
-    EXPECT_EQ(FocusButtonList::entries().size(), 89u);
-    EXPECT_EQ(ids.size(), 89u);
+    EXPECT_EQ(FocusButtonList::entries().size(), 90u);
+    EXPECT_EQ(ids.size(), 90u);
     EXPECT_STREQ(FocusButtonList::BUY_SOFT, "buySoft");
 }
 

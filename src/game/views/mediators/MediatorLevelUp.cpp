@@ -1,6 +1,5 @@
 #include "views/mediators/MediatorLevelUp.hpp"
 
-#include "config/ConfigFacebook.hpp"
 #include "consts/TextKeys.hpp"
 #include "controllers/events/EventSocial.hpp"
 #include "fw/tools/loggers/Log.hpp"
@@ -26,7 +25,7 @@ std::shared_ptr<VOSocial> MediatorLevelUp::levelShare(const VOUser& user)
                                  std::to_string(level)));
     story->setDescription(Translations::translate(TextKeys::OG_EXPLICIT_REACH_LEVEL_DESCRIPTION));
     story->setPictureUrl(std::string(SHARE_PICTURE));
-    story->setLink(ConfigFacebook::SHARE_LINK());
+    story->setLink(OpenGraphList::URL_REACH_NEW_LEVEL());
     auto social = std::make_shared<VOSocial>();
     social->setFacebookShare(std::move(story));
     return social;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consts/OpenGraphList.hpp"
 #include "views/components/ViewLevelUp.hpp"
 #include "views/mediators/PopupMediator.hpp"
 
@@ -18,9 +19,9 @@ class MediatorLevelUp : public PopupMediator {
 public:
     // Just past the closing slide.
     static constexpr double SHARE_DELAY = 0.32;
-    static constexpr const char* SHARE_ACTION = "reach";
-    static constexpr const char* SHARE_OBJECT = "new_level";
-    static constexpr const char* SHARE_PICTURE = "OG_Reachanewlevel.png";
+    static constexpr const char* SHARE_ACTION = OpenGraphList::ACTION_REACH;
+    static constexpr const char* SHARE_OBJECT = OpenGraphList::REACH_NEW_LEVEL;
+    static constexpr const char* SHARE_PICTURE = OpenGraphList::PICTURE_REACH_NEW_LEVEL;
     static constexpr const char* LEVEL_PLACEHOLDER = "Level_Number";
 
     void onSignal(const std::string& type, const std::any& data = {}) override;

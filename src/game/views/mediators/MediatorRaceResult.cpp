@@ -1,6 +1,5 @@
 #include "views/mediators/MediatorRaceResult.hpp"
 
-#include "config/ConfigFacebook.hpp"
 #include "consts/ActionsFooter.hpp"
 #include "consts/LayersList.hpp"
 #include "consts/RacesType.hpp"
@@ -94,7 +93,7 @@ std::shared_ptr<VOSocial> MediatorRaceResult::winShare()
     story->setTitle(Translations::translate(TextKeys::OG_EXPLICIT_WIN_RACE_TITLE));
     story->setDescription(Translations::translate(TextKeys::OG_EXPLICIT_WIN_RACE_DESCRIPTION));
     story->setPictureUrl(std::string(SHARE_PICTURE));
-    story->setLink(ConfigFacebook::SHARE_LINK());
+    story->setLink(OpenGraphList::URL_WIN_RACE());
     auto social = std::make_shared<VOSocial>();
     social->setFacebookShare(std::move(story));
     return social;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consts/OpenGraphList.hpp"
 #include "views/components/ViewRaceResult.hpp"
 #include "views/mediators/PopupMediator.hpp"
 
@@ -18,9 +19,9 @@ class VOSocial;
 class MediatorRaceResult : public PopupMediator {
 public:
     // The picture of the story of a won race.
-    static constexpr const char* SHARE_PICTURE = "OG_Winarace.png";
-    static constexpr const char* SHARE_ACTION = "win";
-    static constexpr const char* SHARE_OBJECT = "race";
+    static constexpr const char* SHARE_PICTURE = OpenGraphList::PICTURE_WIN_RACE;
+    static constexpr const char* SHARE_ACTION = OpenGraphList::ACTION_WIN;
+    static constexpr const char* SHARE_OBJECT = OpenGraphList::WIN_RACE;
 
     void onRegister() override;
     void onSignal(const std::string& type, const std::any& data = {}) override;

@@ -1,5 +1,6 @@
 #include "controllers/commands/animal/CmdBuyCustoAnimal.hpp"
 
+#include "consts/OpenGraphList.hpp"
 #include "consts/TextKeys.hpp"
 #include "consts/TransitionsList.hpp"
 #include "consts/sounds/SoundsList.hpp"
@@ -8,7 +9,6 @@
 #include "models/ModelAnimals.hpp"
 #include "models/ModelUser.hpp"
 #include "models/vos/VOUser.hpp"
-#include "utils/replaceText.hpp"
 #include "platform/text/Translations.hpp"
 
 #include <string>
@@ -45,9 +45,10 @@ void CmdBuyCustoAnimal::execute()
     injector().getInstance<ModelAnimals>()->update(look);
 
     using platform::text::Translations;
-    requestShare("customise", "sheep", Translations::translate(TextKeys::OG_EXPLICIT_CUSTOMIZE_SHEEP_TITLE),
+    requestShare(OpenGraphList::ACTION_CUSTOMISE, OpenGraphList::CUSTOMISE_SHEEP,
+                 Translations::translate(TextKeys::OG_EXPLICIT_CUSTOMIZE_SHEEP_TITLE),
                  Translations::translate(TextKeys::OG_EXPLICIT_CUSTOMIZE_SHEEP_DESCRIPTION),
-                 replaceAll("OG_Customiseasheep_[id].png", "[id]", std::to_string(look->id())));
+                 OpenGraphList::picture(OpenGraphList::PICTURE_CUSTOMISE_SHEEP, look->id()));
     requestSave();
     requestHome(TransitionsList::RIGHT_TO_LEFT);
 }

@@ -1,5 +1,6 @@
 #include "controllers/commands/animal/CmdConfirmCustoAnimal.hpp"
 
+#include "consts/OpenGraphList.hpp"
 #include "consts/LayersList.hpp"
 #include "consts/TextKeys.hpp"
 #include "consts/TransitionsList.hpp"
@@ -29,11 +30,11 @@ void CmdConfirmCustoAnimal::execute()
 
     if (!stored->adopted()) {
         using platform::text::Translations;
-        requestShare("unlock", "new_sheep",
+        requestShare(OpenGraphList::ACTION_UNLOCK, OpenGraphList::UNLOCK_NEW_SHEEP,
                      replaceAll(Translations::translate(TextKeys::OG_IMPLICIT_BRAMBLE_TITLE), "Sheep_Name",
                                 look->name()),
                      Translations::translate(TextKeys::OG_IMPLICIT_BRAMBLE_DESCRIPTION),
-                     replaceAll("OG_Unlockasheep_[id].png", "[id]", std::to_string(look->id())));
+                     OpenGraphList::picture(OpenGraphList::PICTURE_UNLOCK_NEW_SHEEP, look->id()));
         injector().getInstance<ModelAnimals>()->adopt(look);
         requestSave();
         EventAnimal updated(EventAnimal::UPDATED, this, look->cloneAnimal());

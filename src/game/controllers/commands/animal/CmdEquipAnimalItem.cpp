@@ -1,5 +1,6 @@
 #include "controllers/commands/animal/CmdEquipAnimalItem.hpp"
 
+#include "consts/OpenGraphList.hpp"
 #include "consts/TextKeys.hpp"
 #include "consts/sounds/SoundsList.hpp"
 #include "controllers/events/EventAnimalItem.hpp"
@@ -52,9 +53,10 @@ void CmdEquipAnimalItem::execute()
 
     using platform::text::Translations;
     const std::string name = Translations::translate(stored->nameKey());
-    requestShare("use", "equipment",
+    requestShare(OpenGraphList::ACTION_USE, OpenGraphList::USE_EQUIPMENT,
                  replaceFirst(Translations::translate(TextKeys::OG_IMPLICIT_ITEM_TITLE), "Item_Name", name),
-                 Translations::translate(TextKeys::OG_IMPLICIT_ITEM_DESCRIPTION), "OG_Useanequipment.png");
+                 Translations::translate(TextKeys::OG_IMPLICIT_ITEM_DESCRIPTION),
+                 OpenGraphList::PICTURE_USE_EQUIPMENT);
 
     if (const char* sound = equipSound(stored->groupItem()))
         playSound(sound);

@@ -16,10 +16,11 @@ std::shared_ptr<EventUI> CmdBuildViewBase::request() const
     return event<EventUI>();
 }
 
-void CmdBuildViewBase::showPopup(const ViewClass& clazz, std::shared_ptr<IDataBuilder> record)
+void CmdBuildViewBase::showPopup(const ViewClass& clazz, std::shared_ptr<IDataBuilder> record,
+                                 const std::string& layer)
 {
     std::shared_ptr<EventUI> asked = request();
-    EventUI show(EventUI::SHOW, this, clazz, std::move(record), LayersList::POPUP,
+    EventUI show(EventUI::SHOW, this, clazz, std::move(record), layer,
                  asked ? asked->transition() : std::string(TransitionsList::RIGHT_TO_LEFT));
     dispatch(show);
     activateTouchable(1);

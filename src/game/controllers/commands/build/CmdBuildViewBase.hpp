@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consts/LayersList.hpp"
 #include "controllers/commands/CmdVantelBase.hpp"
 #include "fw/tools/log/IPackaged.hpp"
 
@@ -36,9 +37,10 @@ protected:
               std::function<void()> callBack = nullptr);
     // Empty here; each build command shows its screen from it.
     virtual void buildView() {}
-    // Shows the pop-up on "popup" with the request's transition ("RightToLeft" without one) and
-    // gives touch back one second later.
-    void showPopup(const ViewClass& clazz, std::shared_ptr<IDataBuilder> record);
+    // Shows the pop-up on the layer ("popup" unless named) with the request's transition
+    // ("RightToLeft" without one) and gives touch back one second later.
+    void showPopup(const ViewClass& clazz, std::shared_ptr<IDataBuilder> record,
+                   const std::string& layer = LayersList::POPUP);
 
 private:
     void loadNext();

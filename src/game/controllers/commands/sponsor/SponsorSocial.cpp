@@ -1,6 +1,5 @@
 #include "controllers/commands/sponsor/SponsorSocial.hpp"
 
-#include "config/ConfigFacebook.hpp"
 #include "models/vos/VOSponsor.hpp"
 #include "utils/replaceText.hpp"
 #include "platform/text/Translations.hpp"
@@ -19,8 +18,8 @@ std::shared_ptr<VOFacebookShare> SponsorSocial::share(const std::string& action,
     story->setTitle(replaceAll(Translations::translate(titleKey), "Sponsorship_Name",
                                sponsor.sponsorName()));
     story->setDescription(Translations::translate(descriptionKey));
-    story->setPictureUrl(replaceAll(PICTURE, "[id]", std::to_string(sponsor.id())));
-    story->setLink(ConfigFacebook::SHARE_LINK());
+    story->setPictureUrl(OpenGraphList::picture(PICTURE, sponsor.id()));
+    story->setLink(OpenGraphList::URL_UNLOCK_SPONSORSHIP());
     return story;
 }
 
@@ -29,7 +28,7 @@ std::shared_ptr<VOFacebookInvite> SponsorSocial::invite(std::optional<std::strin
     auto request = std::make_shared<VOFacebookInvite>(std::move(title), std::move(message), std::string());
     request->setAction_type(std::string(ACTION_ASK_FOR));
     request->setObject_type(std::string(OBJECT));
-    request->setObject_id(ConfigFacebook::OBJECT_ID());
+    request->setObject_id(OpenGraphList::ASK_FOR_SPONSORSHIP_ID());
     return request;
 }
 

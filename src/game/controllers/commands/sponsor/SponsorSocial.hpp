@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consts/OpenGraphList.hpp"
 #include "models/vos/VOSocial.hpp"
 
 #include <memory>
@@ -16,10 +17,10 @@ class SponsorSocial {
 public:
     SponsorSocial() = delete;
 
-    static constexpr const char* ACTION_ASK_FOR = "askfor";
-    static constexpr const char* ACTION_UNLOCK = "unlock";
-    static constexpr const char* OBJECT = "sponsorship";
-    static constexpr const char* PICTURE = "OG_Askandunlocksponsorship_[id].png";
+    static constexpr const char* ACTION_ASK_FOR = OpenGraphList::ACTION_ASK_FOR;
+    static constexpr const char* ACTION_UNLOCK = OpenGraphList::ACTION_UNLOCK;
+    static constexpr const char* OBJECT = OpenGraphList::UNLOCK_SPONSORSHIP;
+    static constexpr const char* PICTURE = OpenGraphList::PICTURE_UNLOCK_SPONSORSHIP;
 
     // An implicit story of the action on the sponsor: the title's every "Sponsorship_Name" is
     // the sponsor's name, the picture the sponsor's own.
