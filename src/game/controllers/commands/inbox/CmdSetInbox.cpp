@@ -1,7 +1,7 @@
 #include "controllers/commands/inbox/CmdSetInbox.hpp"
 
 #include "config/ConfigCloud.hpp"
-#include "config/ConfigFacebook.hpp"
+#include "consts/OpenGraphList.hpp"
 #include "consts/TextKeys.hpp"
 #include "controllers/commands/inbox/InboxMessages.hpp"
 #include "controllers/events/EventSocial.hpp"
@@ -19,12 +19,6 @@
 #include "tracking/TrackerManager.hpp"
 
 namespace bramble {
-
-namespace {
-// The ticket story's picture; the open-graph vocabulary names it PICTURE_ASK_FOR_TICKET and
-// PICTURE_SEND_TICKET.
-constexpr const char* TICKET_PICTURE = "OG_AskandSend_Ticket.png";
-} // namespace
 
 void CmdSetInbox::execute()
 {
@@ -55,7 +49,7 @@ void CmdSetInbox::openDialog()
     invite->setTo(to);
     invite->setAction_type(action);
     invite->setObject_type(std::string(InboxKinds::OBJECT_TICKET));
-    invite->setObject_id(ConfigFacebook::OBJECT_ID());
+    invite->setObject_id(ask ? OpenGraphList::ASK_FOR_TICKET_ID() : OpenGraphList::SEND_TICKET_ID());
     invite->setMessage(platform::text::Translations::translate(
         ask ? TextKeys::REQUEST_STRUCTURED_ASK_TICKETS : TextKeys::REQUEST_STRUCTURED_SEND_TICKETS));
 
@@ -81,8 +75,8 @@ void CmdSetInbox::shareStory(const std::string& action, bool ask)
                                                 : TextKeys::OG_IMPLICIT_TICKET_SEND_TITLE));
     share->setDescription(Translations::translate(ask ? TextKeys::OG_IMPLICIT_TICKET_ASK_DESCRIPTION
                                                       : TextKeys::OG_IMPLICIT_TICKET_SEND_DESCRIPTION));
-    share->setPictureUrl(std::string(TICKET_PICTURE));
-    share->setLink(ConfigFacebook::SHARE_LINK());
+    share->setPictureUrl(ask ? OpenGraphList::PICTURE_ASK_FOR_TICKET : OpenGraphList::PICTURE_SEND_TICKET);
+    share->setLink(ask ? OpenGraphList::URL_ASK_FOR_TICKET() : OpenGraphList::URL_SEND_TICKET());
     auto social = std::make_shared<VOSocial>();
     social->setFacebookShare(std::move(share));
     EventSocial post(EventSocial::CMD_SHARE, this, std::move(social));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consts/OpenGraphList.hpp"
 #include "models/vos/VOFriend.hpp"
 #include "models/vos/VOInboxRequest.hpp"
 #include "platform/core/Value.hpp"
@@ -14,9 +15,9 @@ class ModelFriends;
 
 // The kinds and parts of the ticket requests between friends.
 namespace InboxKinds {
-inline constexpr const char* ACTION_ASK_FOR = "askfor";
-inline constexpr const char* ACTION_SEND = "send";
-inline constexpr const char* OBJECT_TICKET = "ticket";
+inline constexpr const char* ACTION_ASK_FOR = OpenGraphList::ACTION_ASK_FOR;
+inline constexpr const char* ACTION_SEND = OpenGraphList::ACTION_SEND;
+inline constexpr const char* OBJECT_TICKET = OpenGraphList::ASK_FOR_TICKET;
 inline constexpr const char* ASK_FOR_TICKET = "askforticket";
 inline constexpr const char* SEND_TICKET = "sendticket";
 } // namespace InboxKinds
