@@ -38,6 +38,8 @@ namespace {
 // The progress an account switch replaced: the whole game and its save row.
 struct PreviousSave {
     Value envelope;
+    // The cloud form leaves the token out.
+    std::string fbToken;
     std::string saveType;
     std::int64_t ui = 0;
     std::int64_t v = 0;
@@ -278,8 +280,10 @@ void ModelFacebook::decideAccount(const OperationRef& operation)
 void ModelFacebook::keepPreviousSave(Operation& operation)
 {
     auto save = modelSave();
-    operation.previous =
-        PreviousSave{save->getCloudData(), save->saveType, save->ui, save->v, save->uiServer, save->vServer, save->ts};
+    auto user = modelUser();
+    const std::string token = user && user->user() ? user->user()->fbToken() : "";
+    operation.previous = PreviousSave{save->getCloudData(), token,           save->saveType, save->ui,
+                                      save->v,              save->uiServer, save->vServer,  save->ts};
 }
 
 void ModelFacebook::restorePreviousSave(Operation& operation)
@@ -296,6 +300,8 @@ void ModelFacebook::restorePreviousSave(Operation& operation)
     Log::w("Warning : ModelFacebook :: the other account's login did not get through; the previous "
            "progress is back",
            this);
+    if (auto user = modelUser(); user && user->user())
+        user->user()->setFbToken(previous.fbToken);
     save->saveType = previous.saveType;
     save->ui = previous.ui;
     save->v = previous.v;
