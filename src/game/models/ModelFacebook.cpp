@@ -288,8 +288,10 @@ void ModelFacebook::keepPreviousSave(Operation& operation)
 
 void ModelFacebook::restorePreviousSave(Operation& operation)
 {
+    if (!operation.previous)
+        return;
     auto save = modelSave();
-    if (!operation.previous || !save)
+    if (!save)
         return;
     PreviousSave previous = std::move(*operation.previous);
     operation.previous.reset();
