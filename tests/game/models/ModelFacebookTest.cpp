@@ -8,6 +8,9 @@
 #include "fw/tools/net/services/ICloudService.hpp"
 #include "fw/tools/storage/sql/SQLStorageFake.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
+#include "controllers/commands/build/datas/DataBuilderDialog.hpp"
+#include "managers/dialogs/Dialog.hpp"
+#include "managers/dialogs/InGameDialog.hpp"
 #include "managers/social/FacebookManager.hpp"
 #include "models/ModelCloud.hpp"
 #include "models/ModelCloudSave.hpp"
@@ -388,6 +391,31 @@ TEST_F(ModelFacebookChainTest, TheDesktopChainRebootsAndNeverCompletes)
     EXPECT_FALSE(facebook->isLogged());
     EXPECT_EQ(socialConnections(), Lines{SystemProperties::deviceID()}) << "no launch id on the desktop";
     EXPECT_TRUE(social->sessions.empty());
+}
+
+TEST_F(ModelFacebookChainTest, OnTheDesktopAFailedCloudStepOffersTheGameOwnRetry)
+{
+    testing_support::useDevice(DeviceCase::Linux, network);
+    dialog_test::FakeNativeDialog::uninstall();
+    auto inGame = std::make_shared<InGameDialog>();
+    inGame->setEventDispatcher(state->bus);
+    Dialog::setInGame(inGame);
+    std::vector<std::shared_ptr<DataBuilderDialog>> shown;
+    state->bus->addEventListener(EventUI::SHOW, [&shown](platform::Event& event) {
+        auto* ui = dynamic_cast<EventUI*>(&event);
+        if (auto record = ui ? std::dynamic_pointer_cast<DataBuilderDialog>(ui->dataBuilder()) : nullptr)
+            shown.push_back(record);
+    });
+
+    cloud->script("authenticate", std::nullopt);
+    login();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->message, "NATIVE_POPUP_CLOUD_AUTH_FAIL");
+    auto retry = std::find(shown[0]->buttons.begin(), shown[0]->buttons.end(), "NATIVE_POPUP_BUTTON_RETRY");
+    ASSERT_NE(retry, shown[0]->buttons.end());
+    shown[0]->answer(std::to_string(retry - shown[0]->buttons.begin()), "");
+    EXPECT_EQ(cloud->count("authenticate"), 2u);
+    EXPECT_EQ(heard.back(), "reboot");
 }
 
 TEST_F(ModelFacebookChainTest, LogoutOfflineShowsItsDialogAndCancelLeavesThePlayerLoggedIn)
