@@ -57,7 +57,7 @@ Build build()
     return SystemProperties::isMobileDevice() ? Build::Mobile : Build::Desktop;
 }
 
-void trace(const std::string& line, const void* caller)
+void trace(const std::string& line, const ModelFacebook* caller)
 {
     log(line);
     Log::i(line, caller);
