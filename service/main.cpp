@@ -5,6 +5,8 @@
 #include "Options.hpp"
 #include "Service.hpp"
 #include "Setup.hpp"
+#include "SocialNetwork.hpp"
+#include "SocialPeople.hpp"
 #include "Store.hpp"
 
 #include <csignal>
@@ -87,13 +89,20 @@ int main(int argc, char** argv)
     auto config = cloudsvc::loadConfig(configFile);
     if (!config)
         std::cerr << "bramble-cloud: warning: no configuration to answer: " << config.error() << '\n';
-    if (auto put = store.value()->putConfig(config ? config.value() : std::string()); !put)
+    std::string answered = config ? config.value() : std::string();
+    // The social network's people stay out of getConfig's answer: it would hand out their tokens.
+    auto people = cloudsvc::takeSocialPeople(answered);
+    if (!people)
+        std::cerr << "bramble-cloud: warning: the social network has nobody: " << people.error() << '\n';
+    const cloudsvc::SocialPeople socialPeople = people ? people.value() : cloudsvc::SocialPeople();
+    if (auto put = store.value()->putConfig(answered); !put)
         return fail("the configuration cannot be stored: " + put.error());
 
     cloudsvc::Service service(*store.value(), {signing.value(), o.serviceName, o.sessionSeconds,
-                                               testStoreKey ? testStoreKey.value() : std::string()});
+                                               testStoreKey ? testStoreKey.value() : std::string(), socialPeople});
     cloudsvc::InsightsCollector insights(*store.value());
-    cloudsvc::HttpEndpoint endpoint(service, insights, o.cert, o.key);
+    cloudsvc::SocialNetwork social(*store.value(), socialPeople);
+    cloudsvc::HttpEndpoint endpoint(service, insights, social, o.cert, o.key);
     auto port = endpoint.bind(o.host, o.port);
     if (!port)
         return fail(port.error());

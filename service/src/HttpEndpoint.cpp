@@ -29,8 +29,8 @@ std::string cookieValue(const std::string& header, const std::string& name)
 
 } // namespace
 
-HttpEndpoint::HttpEndpoint(Service& service, InsightsCollector& insights, const std::filesystem::path& cert,
-                           const std::filesystem::path& key)
+HttpEndpoint::HttpEndpoint(Service& service, InsightsCollector& insights, SocialNetwork& social,
+                           const std::filesystem::path& cert, const std::filesystem::path& key)
     : _service(service)
 {
     if (!cert.empty()) {
@@ -75,6 +75,18 @@ HttpEndpoint::HttpEndpoint(Service& service, InsightsCollector& insights, const 
         CollectAnswer answer = insights.collect(req.body);
         res.status = answer.status;
         res.set_content(answer.body, "application/json");
+    });
+    auto send = [](httplib::Response& res, const SocialAnswer& answer) {
+        res.status = answer.status;
+        res.set_header("Cache-Control", "no-store");
+        res.set_content(answer.body, answer.contentType);
+    };
+    _server->Post(R"(/social/([a-z]{1,16}))", [&social, send](const httplib::Request& req, httplib::Response& res) {
+        send(res, social.post(req.matches[1], req.body));
+    });
+    _server->Get(R"(/social/avatar/([0-9]{1,20})\.png)", [&social, send](const httplib::Request& req,
+                                                                        httplib::Response& res) {
+        send(res, social.avatar(req.matches[1]));
     });
 }
 

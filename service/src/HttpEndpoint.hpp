@@ -2,6 +2,7 @@
 
 #include "InsightsCollector.hpp"
 #include "Service.hpp"
+#include "SocialNetwork.hpp"
 
 #include <atomic>
 #include <filesystem>
@@ -15,13 +16,14 @@ class Server;
 namespace cloudsvc {
 
 // The remoting endpoint, POST on "<any prefix>/amf/amf/appid/<appid>/", and the analytics
-// collector, POST on "/insights/api", on one port; HTTPS when a certificate is given.
+// collector, POST on "/insights/api", and the local social network under "/social/", on one port;
+// HTTPS when a certificate is given.
 class HttpEndpoint {
 public:
     static constexpr std::size_t kMaxBodyBytes = 8u << 20;
 
-    HttpEndpoint(Service& service, InsightsCollector& insights, const std::filesystem::path& cert = {},
-                 const std::filesystem::path& key = {});
+    HttpEndpoint(Service& service, InsightsCollector& insights, SocialNetwork& social,
+                 const std::filesystem::path& cert = {}, const std::filesystem::path& key = {});
     ~HttpEndpoint();
 
     // The port bound (a free one for 0), or the failure.

@@ -58,6 +58,12 @@ constexpr std::array kSchema = {
     "received BIGINT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS insight_events_by_day ON insight_events (day, eid)",
     "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, auid BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_tokens (token_key TEXT PRIMARY KEY, person TEXT NOT NULL, "
+    "expires BIGINT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_grants (id BIGSERIAL PRIMARY KEY, token_key TEXT NOT NULL, "
+    "permission TEXT NOT NULL, UNIQUE (token_key, permission))",
+    "CREATE TABLE IF NOT EXISTS social_records (id BIGSERIAL PRIMARY KEY, kind TEXT NOT NULL, "
+    "record TEXT NOT NULL)",
 };
 
 enum Query : std::size_t {
@@ -83,6 +89,14 @@ enum Query : std::size_t {
     ConfigGet,
     InsightsAdd,
     InsightsSummary,
+    AccountIdentity,
+    SocialTokenAdd,
+    SocialTokenGet,
+    SocialGrant,
+    SocialGrants,
+    SocialRevoke,
+    SocialRecordAdd,
+    SocialRecords,
     QueryCount
 };
 
@@ -158,6 +172,25 @@ const std::array<Statement, QueryCount> kStatements = {{
      5, false},
     {"SELECT day::text, eid::text, count(*)::text FROM insight_events GROUP BY day, eid ORDER BY day, eid", 0,
      true},
+    {"SELECT kind, identity FROM accounts WHERE auid = $1", 1, true},
+    // One statement: the token and its grant go in together; a key already there keeps its own.
+    {"WITH t AS (INSERT INTO social_tokens (token_key, person, expires) VALUES ($1, $2, $3) "
+     "ON CONFLICT (token_key) DO NOTHING RETURNING token_key) "
+     "INSERT INTO social_grants (token_key, permission) SELECT t.token_key, g.p FROM t, "
+     "json_array_elements_text($4::json) WITH ORDINALITY AS g(p, n) ORDER BY n "
+     "ON CONFLICT (token_key, permission) DO NOTHING",
+     4, true},
+    {"SELECT person, expires::text FROM social_tokens WHERE token_key = $1", 1, true},
+    {"INSERT INTO social_grants (token_key, permission) SELECT $1, g.p FROM "
+     "json_array_elements_text($2::json) WITH ORDINALITY AS g(p, n) ORDER BY n "
+     "ON CONFLICT (token_key, permission) DO NOTHING",
+     2, true},
+    {"SELECT permission FROM social_grants WHERE token_key = $1 ORDER BY id", 1, true},
+    {"WITH t AS (DELETE FROM social_tokens WHERE token_key = $1) DELETE FROM social_grants WHERE token_key = $1",
+     1, true},
+    // Sent twice, one request would be recorded twice.
+    {"INSERT INTO social_records (kind, record) VALUES ($1, $2) RETURNING id::text", 2, false},
+    {"SELECT id::text, record FROM social_records WHERE kind = $1 ORDER BY id", 1, true},
 }};
 
 struct ResultDeleter {
@@ -411,6 +444,20 @@ public:
         return Result<std::int64_t>::failure("PostgreSQL neither found nor created the account");
     }
 
+    Result<std::optional<std::int64_t>> findAccount(const std::string& kind, const std::string& identity) override
+    {
+        return firstRow<std::int64_t>(AccountFind, {text(kind), text(identity)}, firstInteger);
+    }
+
+    Result<std::optional<std::pair<std::string, std::string>>> accountIdentity(std::int64_t auid) override
+    {
+        return firstRow<std::pair<std::string, std::string>>(
+            AccountIdentity, {number(auid)},
+            [](const PGresult* rows) -> std::optional<std::pair<std::string, std::string>> {
+                return std::pair(cell(rows, 0, 0), cell(rows, 0, 1));
+            });
+    }
+
     Status setAccountField(std::int64_t auid, const std::string& field, const std::string& value) override
     {
         return status(borrow()->run(FieldSet, {number(auid), text(field), text(value)}));
@@ -555,6 +602,62 @@ public:
         return firstRow<std::string>(ConfigGet, {}, firstText);
     }
 
+    Status addSocialToken(const SocialTokenRow& row, const std::vector<std::string>& granted) override
+    {
+        return status(borrow()->run(SocialTokenAdd, {text(row.key), text(row.person), number(row.expires),
+                                                     text(jsonList(granted))}));
+    }
+
+    Result<std::optional<SocialTokenRow>> socialToken(const std::string& key) override
+    {
+        return firstRow<SocialTokenRow>(SocialTokenGet, {text(key)},
+                                        [&](const PGresult* rows) -> std::optional<SocialTokenRow> {
+                                            auto expires = integerCell(rows, 0, 1);
+                                            if (!expires)
+                                                return std::nullopt;
+                                            return SocialTokenRow{key, cell(rows, 0, 0), *expires};
+                                        });
+    }
+
+    Status grantSocial(const std::string& key, const std::vector<std::string>& permissions) override
+    {
+        return status(borrow()->run(SocialGrant, {text(key), text(jsonList(permissions))}));
+    }
+
+    Result<std::vector<std::string>> socialGrants(const std::string& key) override
+    {
+        return allRows<std::string>(SocialGrants, {text(key)},
+                                    [](const PGresult* rows, int i) -> std::optional<std::string> {
+                                        return cell(rows, i, 0);
+                                    });
+    }
+
+    Status revokeSocialToken(const std::string& key) override
+    {
+        return status(borrow()->run(SocialRevoke, {text(key)}));
+    }
+
+    Result<std::int64_t> addSocialRecord(const std::string& kind, const std::string& json) override
+    {
+        auto id = firstRow<std::int64_t>(SocialRecordAdd, {text(kind), text(json)}, firstInteger);
+        if (!id)
+            return id.as<std::int64_t>();
+        if (!id.value())
+            return Result<std::int64_t>::failure("PostgreSQL answered no id for the record");
+        return *id.value();
+    }
+
+    Result<std::vector<SocialRecordRow>> socialRecords(const std::string& kind) override
+    {
+        return allRows<SocialRecordRow>(SocialRecords, {text(kind)},
+                                        [](const PGresult* rows, int i) -> std::optional<SocialRecordRow> {
+                                            auto id = integerCell(rows, i, 0);
+                                            if (!id)
+                                                return std::nullopt;
+                                            return SocialRecordRow{*id, cell(rows, i, 1)};
+                                        });
+    }
+
     Status addInsights(const InsightBatch& batch) override
     {
         platform::Value events = platform::Value::array();
@@ -662,6 +765,15 @@ private:
     }
 
     static std::optional<std::string> firstText(const PGresult* rows) { return cell(rows, 0, 0); }
+    static std::optional<std::int64_t> firstInteger(const PGresult* rows) { return integerCell(rows, 0, 0); }
+
+    static std::string jsonList(const std::vector<std::string>& texts)
+    {
+        platform::Value list = platform::Value::array();
+        for (const std::string& t : texts)
+            list.push(t);
+        return platform::toJson(list);
+    }
 
     static long changedRows(const PGresult* result)
     {

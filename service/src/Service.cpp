@@ -26,6 +26,8 @@ constexpr std::size_t kMaxJsonText = 4u << 20;
 // Calls a client sends together may arrive in any order: a time stamp this far below the greatest
 // one taken is still taken once. Well past the client's 30 s time-out.
 constexpr std::int64_t kReorderWindowMs = 60'000;
+// The identity kind of the social network's accounts.
+constexpr const char* kSocialKind = "facebook";
 
 // Units of each currency for one euro, and the store's rate of it.
 struct Rate {
@@ -280,6 +282,14 @@ Service::Outcome Service::authenticate(Call& call)
     if (!readText(call.arg(0), kind, kMaxIdentity, false) ||
         !readText(call.arg(1), identity, kMaxIdentity, false))
         return refused("Arguments.Invalid", "wrong arguments");
+    // A social account is opened only with a token of that very person.
+    if (kind == kSocialKind) {
+        auto person = socialPerson(call.arg(2), call.now);
+        if (!person)
+            return storeFailed();
+        if (!person.value() || person.value()->id != identity)
+            return refused("Session.Refused", "the social token is not good for that identity");
+    }
     auto account = _store.accountFor(kind, identity);
     auto before = _store.client(call.clientKey);
     if (!account || !before)
@@ -451,8 +461,25 @@ Service::Outcome Service::getFriends(Call& call)
     std::string token, fields;
     if (!readText(call.arg(0), token, kMaxShortText) || !readText(call.arg(1), fields, kMaxShortText))
         return refused("Arguments.Invalid", "wrong arguments");
-    // The social network's test people are not served yet: nobody plays.
-    return {Value::array()};
+    auto person = socialPerson(call.arg(0), call.now);
+    if (!person)
+        return storeFailed();
+    if (!person.value())
+        return refused("Social.Token", "the social token is not good");
+    // The friends who play: those with a social account here.
+    Value friends = Value::array();
+    for (const std::string& id : person.value()->friends) {
+        const SocialPerson* other = _options.people.find(id);
+        auto account = _store.findAccount(kSocialKind, id);
+        if (!account)
+            return storeFailed();
+        if (!other || !account.value())
+            continue;
+        friends.push(Value::object(
+            {{"facebook", Value::object({{"nid", other->id}, {"firstname", other->firstName}, {"lastname", other->lastName}})},
+             {"data", Value::object({{"auid", std::to_string(*account.value())}})}}));
+    }
+    return {std::move(friends)};
 }
 
 Service::Outcome Service::getInbox(Call& call)
@@ -496,6 +523,14 @@ Service::Outcome Service::setInbox(Call& call)
         return refused("Data.Invalid", "the message is not a JSON object for an account");
     if (!message["type"].isString() || message["type"].asString().empty())
         return refused("Data.Invalid", "the message has no type");
+    // Messages go between friends of the social network only.
+    auto sender = socialIdOf(call.auid);
+    auto receiver = socialIdOf(recipient);
+    if (!sender || !receiver)
+        return storeFailed();
+    if (sender.value().empty() || receiver.value().empty() ||
+        !_options.people.areFriends(sender.value(), receiver.value()))
+        return refused("Inbox.NotFriend", "the recipient is not a friend of the sender");
     // The sender is the session's account, whatever the message says; the inbox is the gateway's.
     const std::string from = std::to_string(call.auid);
     Value stored = Value::object({{"from", from}, {"type", message["type"]}});
@@ -518,10 +553,25 @@ Service::Outcome Service::sendNotification(Call& call)
 
 Service::Outcome Service::sendOpenGraph(Call& call)
 {
-    std::string token, action, object, story;
+    std::string token, action, object;
+    Value story;
+    const Value& explicitShare = call.arg(4);
     if (!readText(call.arg(0), token, kMaxShortText) || !readText(call.arg(1), action, 64) ||
-        !readText(call.arg(2), object, 64) || !readText(call.arg(3), story, kMaxJsonText))
+        !readText(call.arg(2), object, 64) || !readJsonObject(call.arg(3), story) ||
+        !(explicitShare.isNullish() || explicitShare.isBool() || explicitShare.isNumber()))
         return refused("Arguments.Invalid", "wrong arguments");
+    auto person = socialPerson(call.arg(0), call.now);
+    if (!person)
+        return storeFailed();
+    if (!person.value())
+        return refused("Social.Token", "the social token is not good");
+    Value record = Value::object({{"person", person.value()->id}, {"action", action}, {"object", object}});
+    for (const char* key : {"title", "description", "image", "link"})
+        record.set(key, story[key].isString() ? story[key] : Value(""));
+    record.set("explicit", explicitShare.isBool() ? explicitShare.asBool()
+                                                 : explicitShare.isNumber() && explicitShare.asDouble() != 0);
+    if (!_store.addSocialRecord("stories", platform::toJson(record)))
+        return storeFailed();
     return Outcome(true, true, "ok (story " + loggable(action) + ")");
 }
 
@@ -690,6 +740,23 @@ Service::Outcome Service::getExchangeRate(Call& call)
     if (!rate)
         return refused("Currency.Unknown", "unknown currency");
     return {rate->perEuro};
+}
+
+platform::Result<const SocialPerson*> Service::socialPerson(const Value& token, std::int64_t now)
+{
+    if (!token.isString() || token.asString().size() > kMaxShortText)
+        return static_cast<const SocialPerson*>(nullptr);
+    return _socialTokens.personOf(token.asString(), now);
+}
+
+platform::Result<std::string> Service::socialIdOf(std::int64_t auid)
+{
+    auto identity = _store.accountIdentity(auid);
+    if (!identity)
+        return identity.as<std::string>();
+    if (!identity.value() || identity.value()->first != kSocialKind)
+        return std::string();
+    return identity.value()->second;
 }
 
 void Service::logCall(const std::string& method, std::int64_t auid, const std::string& outcome, double ms)

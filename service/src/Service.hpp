@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SocialPeople.hpp"
+#include "SocialTokens.hpp"
 #include "Store.hpp"
 
 #include "platform/core/Value.hpp"
@@ -20,6 +22,8 @@ struct ServiceOptions {
     // The key of the game's test store, whose receipts verifyInapp checks; never logged. Empty:
     // every receipt is refused.
     std::string testStoreKey;
+    // The social network's test people: "facebook" sessions, friends and the inbox go by them.
+    SocialPeople people;
 };
 
 // What the HTTP layer hands over of one request besides its packet.
@@ -47,6 +51,9 @@ public:
 
     // The store must outlive the service. The sink gets one line per call.
     Service(Store& store, ServiceOptions options, Clock clock = {}, LogSink log = {});
+    // Its token checks hold on to its own options.
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
     Reply handle(const Request& request, const platform::net::AmfPacket& packet);
     // A request whose packet could not be read: only logged.
@@ -102,9 +109,15 @@ private:
     Outcome getExchangeRate(Call& call);
 
     void logCall(const std::string& method, std::int64_t auid, const std::string& outcome, double ms);
+    // The person of a token argument that is good now; null when it is not; a failure when the
+    // store cannot be reached.
+    platform::Result<const SocialPerson*> socialPerson(const platform::Value& token, std::int64_t now);
+    // The social id of an account of kind "facebook"; "" for any other account.
+    platform::Result<std::string> socialIdOf(std::int64_t auid);
 
     Store& _store;
     ServiceOptions _options;
+    SocialTokens _socialTokens{_store, _options.people};
     Clock _clock;
     LogSink _log;
     std::map<std::string, Handler, std::less<>> _handlers;

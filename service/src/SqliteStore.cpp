@@ -116,6 +116,18 @@ template <class T> Result<T> fail(const std::string& error)
     return Result<T>::failure(error);
 }
 
+// Within the caller's transaction: the permissions a grant does not hold yet, in order.
+Status addGrants(sqlite3* db, const std::string& key, const std::vector<std::string>& permissions)
+{
+    for (const std::string& permission : permissions)
+        if (Status s = Statement(db, "INSERT OR IGNORE INTO social_grants (token_key, permission) VALUES (?, ?)",
+                                 {key, permission})
+                           .run();
+            !s)
+            return s;
+    return {};
+}
+
 const char* const kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, "
     "identity TEXT NOT NULL, UNIQUE (kind, identity))",
@@ -141,6 +153,12 @@ const char* const kSchema[] = {
     "day INTEGER NOT NULL, received INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS insight_events_by_day ON insight_events (day, eid)",
     "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, auid INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_tokens (token_key TEXT PRIMARY KEY, person TEXT NOT NULL, "
+    "expires INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_grants (id INTEGER PRIMARY KEY AUTOINCREMENT, token_key TEXT NOT NULL, "
+    "permission TEXT NOT NULL, UNIQUE (token_key, permission))",
+    "CREATE TABLE IF NOT EXISTS social_records (id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, "
+    "record TEXT NOT NULL)",
 };
 
 } // namespace
@@ -218,6 +236,30 @@ Result<std::int64_t> SqliteStore::accountFor(const std::string& kind, const std:
     if (Status s = tx.commit(); !s)
         return fail<std::int64_t>(s.error());
     return id;
+}
+
+Result<std::optional<std::int64_t>> SqliteStore::findAccount(const std::string& kind,
+                                                             const std::string& identity)
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT id FROM accounts WHERE kind = ? AND identity = ?", {kind, identity});
+    if (q.step())
+        return std::optional<std::int64_t>(q.integer(0));
+    if (q.failed())
+        return fail<std::optional<std::int64_t>>(q.error());
+    return std::optional<std::int64_t>();
+}
+
+Result<std::optional<std::pair<std::string, std::string>>> SqliteStore::accountIdentity(std::int64_t auid)
+{
+    using Identity = std::optional<std::pair<std::string, std::string>>;
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT kind, identity FROM accounts WHERE id = ?", {auid});
+    if (q.step())
+        return Identity(std::pair(q.text(0), q.text(1)));
+    if (q.failed())
+        return fail<Identity>(q.error());
+    return Identity();
 }
 
 Status SqliteStore::setAccountField(std::int64_t auid, const std::string& field, const std::string& value)
@@ -472,6 +514,90 @@ Result<std::optional<std::string>> SqliteStore::config()
     if (q.failed())
         return fail<std::optional<std::string>>(q.error());
     return std::optional<std::string>();
+}
+
+Status SqliteStore::addSocialToken(const SocialTokenRow& row, const std::vector<std::string>& granted)
+{
+    std::lock_guard lock(_mutex);
+    Transaction tx(_db);
+    if (!tx.begun())
+        return tx.begun();
+    Statement made(_db, "INSERT OR IGNORE INTO social_tokens (token_key, person, expires) VALUES (?, ?, ?)",
+                   {row.key, row.person, row.expires});
+    if (Status s = made.run(); !s)
+        return s;
+    if (made.changes() == 0)
+        return tx.commit(); // already there: its grant stays as it was
+    if (Status s = addGrants(_db, row.key, granted); !s)
+        return s;
+    return tx.commit();
+}
+
+Result<std::optional<SocialTokenRow>> SqliteStore::socialToken(const std::string& key)
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT person, expires FROM social_tokens WHERE token_key = ?", {key});
+    if (q.step())
+        return std::optional<SocialTokenRow>(SocialTokenRow{key, q.text(0), q.integer(1)});
+    if (q.failed())
+        return fail<std::optional<SocialTokenRow>>(q.error());
+    return std::optional<SocialTokenRow>();
+}
+
+Status SqliteStore::grantSocial(const std::string& key, const std::vector<std::string>& permissions)
+{
+    std::lock_guard lock(_mutex);
+    Transaction tx(_db);
+    if (!tx.begun())
+        return tx.begun();
+    if (Status s = addGrants(_db, key, permissions); !s)
+        return s;
+    return tx.commit();
+}
+
+Result<std::vector<std::string>> SqliteStore::socialGrants(const std::string& key)
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT permission FROM social_grants WHERE token_key = ? ORDER BY id", {key});
+    std::vector<std::string> granted;
+    while (q.step())
+        granted.push_back(q.text(0));
+    if (q.failed())
+        return fail<std::vector<std::string>>(q.error());
+    return granted;
+}
+
+Status SqliteStore::revokeSocialToken(const std::string& key)
+{
+    std::lock_guard lock(_mutex);
+    Transaction tx(_db);
+    if (!tx.begun())
+        return tx.begun();
+    for (const char* sql : {"DELETE FROM social_tokens WHERE token_key = ?", "DELETE FROM social_grants WHERE token_key = ?"})
+        if (Status s = Statement(_db, sql, {key}).run(); !s)
+            return s;
+    return tx.commit();
+}
+
+Result<std::int64_t> SqliteStore::addSocialRecord(const std::string& kind, const std::string& json)
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "INSERT INTO social_records (kind, record) VALUES (?, ?)", {kind, json});
+    if (Status s = q.run(); !s)
+        return fail<std::int64_t>(s.error());
+    return static_cast<std::int64_t>(sqlite3_last_insert_rowid(_db));
+}
+
+Result<std::vector<SocialRecordRow>> SqliteStore::socialRecords(const std::string& kind)
+{
+    std::lock_guard lock(_mutex);
+    Statement q(_db, "SELECT id, record FROM social_records WHERE kind = ? ORDER BY id", {kind});
+    std::vector<SocialRecordRow> rows;
+    while (q.step())
+        rows.push_back(SocialRecordRow{q.integer(0), q.text(1)});
+    if (q.failed())
+        return fail<std::vector<SocialRecordRow>>(q.error());
+    return rows;
 }
 
 Status SqliteStore::addInsights(const InsightBatch& batch)

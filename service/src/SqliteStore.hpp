@@ -23,6 +23,10 @@ public:
 
     platform::Status open() override;
     platform::Result<std::int64_t> accountFor(const std::string& kind, const std::string& identity) override;
+    platform::Result<std::optional<std::int64_t>> findAccount(const std::string& kind,
+                                                              const std::string& identity) override;
+    platform::Result<std::optional<std::pair<std::string, std::string>>> accountIdentity(
+        std::int64_t auid) override;
     platform::Status setAccountField(std::int64_t auid, const std::string& field,
                                      const std::string& value) override;
     platform::Result<std::optional<std::string>> accountField(std::int64_t auid,
@@ -46,6 +50,13 @@ public:
                                        std::int32_t index) override;
     platform::Status putConfig(const std::string& json) override;
     platform::Result<std::optional<std::string>> config() override;
+    platform::Status addSocialToken(const SocialTokenRow& row, const std::vector<std::string>& granted) override;
+    platform::Result<std::optional<SocialTokenRow>> socialToken(const std::string& key) override;
+    platform::Status grantSocial(const std::string& key, const std::vector<std::string>& permissions) override;
+    platform::Result<std::vector<std::string>> socialGrants(const std::string& key) override;
+    platform::Status revokeSocialToken(const std::string& key) override;
+    platform::Result<std::int64_t> addSocialRecord(const std::string& kind, const std::string& json) override;
+    platform::Result<std::vector<SocialRecordRow>> socialRecords(const std::string& kind) override;
     platform::Status addInsights(const InsightBatch& batch) override;
     platform::Result<std::vector<InsightCount>> insightSummary() override;
 

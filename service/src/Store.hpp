@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cloudsvc {
@@ -69,6 +70,21 @@ struct InsightCount {
     bool operator==(const InsightCount&) const = default;
 };
 
+// An access token the local social network issued. Rows are keyed by the token's SHA-256 in
+// hexadecimal: the token itself is never stored.
+struct SocialTokenRow {
+    std::string key;
+    std::string person;       // the social id it was issued to
+    std::int64_t expires = 0; // Unix seconds
+    bool operator==(const SocialTokenRow&) const = default;
+};
+
+// One thing the local social network recorded: a request, a story or a like, as JSON text.
+struct SocialRecordRow {
+    std::int64_t id = 0; // in the order recorded
+    std::string json;
+};
+
 // The UTC day of a time stamp, for times before 1970 as well.
 std::int64_t insightDay(std::int64_t unixSeconds);
 
@@ -85,6 +101,12 @@ public:
     // The account of an identity kind and identity, created on first use. Ids start at 1.
     virtual platform::Result<std::int64_t> accountFor(const std::string& kind,
                                                       const std::string& identity) = 0;
+    // The account of an identity, none when it was never made.
+    virtual platform::Result<std::optional<std::int64_t>> findAccount(const std::string& kind,
+                                                                      const std::string& identity) = 0;
+    // The identity kind and identity of an account, none when there is no such account.
+    virtual platform::Result<std::optional<std::pair<std::string, std::string>>> accountIdentity(
+        std::int64_t auid) = 0;
     // Free-form per-account fields ("locale", "crm", "notificationToken").
     virtual platform::Status setAccountField(std::int64_t auid, const std::string& field,
                                              const std::string& value) = 0;
@@ -134,6 +156,22 @@ public:
     // The configuration answer as JSON text, loaded from the configuration file at start.
     virtual platform::Status putConfig(const std::string& json) = 0;
     virtual platform::Result<std::optional<std::string>> config() = 0;
+
+    // Keeps an issued social token with the permissions granted, in one transaction. A key
+    // already there is left as it was.
+    virtual platform::Status addSocialToken(const SocialTokenRow& row,
+                                            const std::vector<std::string>& granted) = 0;
+    virtual platform::Result<std::optional<SocialTokenRow>> socialToken(const std::string& key) = 0;
+    // Adds permissions to a token's grant (any key: the configured test tokens have no row);
+    // those it holds stay. Atomic: grants made at once all count.
+    virtual platform::Status grantSocial(const std::string& key, const std::vector<std::string>& permissions) = 0;
+    // The permissions a token's grant holds, in the order first granted.
+    virtual platform::Result<std::vector<std::string>> socialGrants(const std::string& key) = 0;
+    // Forgets an issued token and its grant; nothing happens for a key that is not there.
+    virtual platform::Status revokeSocialToken(const std::string& key) = 0;
+    // Records a request ("requests"), a story ("stories") or a like ("likes"); answers its id.
+    virtual platform::Result<std::int64_t> addSocialRecord(const std::string& kind, const std::string& json) = 0;
+    virtual platform::Result<std::vector<SocialRecordRow>> socialRecords(const std::string& kind) = 0;
 
     // Stores every event of the batch, or none of them.
     virtual platform::Status addInsights(const InsightBatch& batch) = 0;

@@ -5,6 +5,7 @@
 #include "controllers/commands/application/mapApplication.hpp"
 #include "controllers/commands/cloudSave/mapCloud.hpp"
 #include "controllers/commands/ftu/mapTutorial.hpp"
+#include "controllers/commands/inbox/mapInbox.hpp"
 #include "controllers/commands/pack/mapEconomy.hpp"
 #include "controllers/commands/race/mapRace.hpp"
 #include "controllers/commands/reward/mapRewards.hpp"
@@ -53,6 +54,7 @@ void BrambleSprintContext::startup()
     mapRewards(_wiring);
     mapCloud(_wiring);
     mapSocial(_wiring);
+    mapInbox(_wiring);
     mapTutorial(_wiring);
 
     log("BrambleSprintContext :: _mapViews");

@@ -3,6 +3,7 @@
 #include "controllers/events/EventCloudSave.hpp"
 #include "models/ModelCloudSave.hpp"
 
+#include "e2e/CloudServiceProcess.hpp"
 #include "e2e/Findings.hpp"
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
@@ -17,12 +18,14 @@
 
 namespace e2e {
 
-// As the executable's --web run: the page's launch facts and the desktop's own page, whose test
-// payment dialog answers "failed" when cancelled. Before the game starts.
+// As the executable's --web run: the page's launch facts (test person 1001 of the local service,
+// logged in) and the desktop's own page, whose test payment dialog answers "failed" when
+// cancelled. Before the game starts.
 inline void asWebRun()
 {
     platform::device::Device::setWebBuild(
-        platform::Value::object({{"nid", "web-player-1"}, {"id", "page-7"}}));
+        platform::Value::object(
+            {{"nid", "1001"}, {"accessToken", testSocialToken("1001")}, {"id", "page-7"}}));
     platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
 }
 

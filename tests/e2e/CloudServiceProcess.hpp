@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,6 +15,20 @@ namespace e2e {
 
 // The signing string the service started by a test shares with the test's clients.
 inline const std::string kTestCloudSigning = std::string(128, 'q') + std::string(128, '7');
+
+// The test people of the service's shipped configuration (its README lists them): social ids
+// "1001" to "1004", all friends of each other, each with a documented long-lived test token.
+inline std::string testSocialToken(const std::string& id)
+{
+    static const std::map<std::string, std::string> tokens = {
+        {"1001", "test-token-1001-0b23803026bce626e08451d8782302357cfd7ec7d5ed6bdb"},
+        {"1002", "test-token-1002-df174cd21c16cd89a061947c6ccc8c19d358eaf55083d99e"},
+        {"1003", "test-token-1003-49b72a0fd998b28c885b508159aae78f4c6d8a73fe01b968"},
+        {"1004", "test-token-1004-4c064c0ea52ddeb154e4cbf7f9c232ff7a3280529462d28d"},
+    };
+    const auto found = tokens.find(id);
+    return found == tokens.end() ? std::string() : found->second;
+}
 
 // bramble-cloud running in the background on a free loopback port, with its data in a temporary
 // folder unless the arguments name one; stopped by SIGTERM at the latest when the object goes.

@@ -107,6 +107,14 @@ protected:
         return answer(on, [&](auto ok, auto err) { on.authenticate("auid", identity, ok, err); });
     }
 
+    // A session of a test person's social account, opened with its documented token.
+    Value authenticateSocial(AMFCloudService& on, const std::string& id)
+    {
+        return answer(on, [&](auto ok, auto err) {
+            on.authenticate("facebook", id, ok, err, e2e::testSocialToken(id));
+        });
+    }
+
     std::unique_ptr<CloudServiceProcess> service = std::make_unique<CloudServiceProcess>();
 };
 
@@ -127,8 +135,9 @@ TEST_F(CloudServiceRunTest, EveryRemoteNameAnswersTheShapeItsCallersRead)
         EXPECT_TRUE(config[key].isString()) << key;
 
     EXPECT_TRUE(answer(*game, [&](auto ok, auto err) { game->setLocale("fr", ok, err); }).toBool());
+    // None of 1001's friends has a social account here yet.
     const Value friends = answer(*game, [&](auto ok, auto err) {
-        game->getFriends("token", std::vector<std::string>{"auid"}, ok, err);
+        game->getFriends(e2e::testSocialToken("1001"), std::vector<std::string>{"auid"}, ok, err);
     });
     EXPECT_TRUE(friends.isArray());
     EXPECT_TRUE(friends.empty());
@@ -138,7 +147,8 @@ TEST_F(CloudServiceRunTest, EveryRemoteNameAnswersTheShapeItsCallersRead)
                     .isNumber());
     for (const Start& start : std::vector<Start>{
              [&](auto ok, auto err) {
-                 game->sendOpenGraph("t", "askfor", "ticket", "T", "D", "i", "l", true, ok, err);
+                 game->sendOpenGraph(e2e::testSocialToken("1001"), "askfor", "ticket", "T", "D", "i", "l", true, ok,
+                                     err);
              },
              [&](auto ok, auto err) {
                  game->setCRM(Value::object({{"a", 1}}), ok, err);
@@ -356,8 +366,8 @@ TEST_F(CloudServiceRunTest, AnInboxMessageComesFromTheSendersSession)
 {
     auto sender = client();
     auto receiver = client();
-    const std::string senderId = authenticate(*sender, "sender")["auid"].asString();
-    const std::string receiverId = authenticate(*receiver, "receiver")["auid"].asString();
+    const std::string senderId = authenticateSocial(*sender, "1001")["auid"].asString();
+    const std::string receiverId = authenticateSocial(*receiver, "1002")["auid"].asString();
     ASSERT_NE(senderId, receiverId);
 
     const std::string message =
@@ -540,7 +550,8 @@ TEST_F(CloudServiceRunTest, OneLogLinePerCallWithoutSecretsAndSigtermStopsCleanl
     auto game = client();
     authenticate(*game);
     answer(*game, [&](auto ok, auto err) { game->pushData("{\"save\":\"ENVELOPE-TEXT\"}", 1, ok, err); });
-    answer(*game, [&](auto ok, auto err) { game->setInbox("1", "{\"type\":\"MESSAGE-TEXT\"}", ok, err); });
+    // To itself: refused, as to anyone but a friend, and logged all the same.
+    refusal(*game, [&](auto ok, auto err) { game->setInbox("1", "{\"type\":\"MESSAGE-TEXT\"}", ok, err); });
     const e2e::Outcome outcome = service->stop();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     const std::vector<std::string> lines = e2e::lines(outcome.err);
@@ -548,7 +559,9 @@ TEST_F(CloudServiceRunTest, OneLogLinePerCallWithoutSecretsAndSigtermStopsCleanl
     EXPECT_TRUE(lines.front().starts_with("listening on 127.0.0.1:")) << lines.front();
     EXPECT_NE(lines[1].find(" CloudService.authenticate 1 ok "), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find(" CloudService.pushData 1 ok "), std::string::npos) << lines[2];
-    EXPECT_NE(lines[3].find(" CloudService.setInbox 1 ok "), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find(" CloudService.setInbox 1 refused: the recipient is not a friend of the sender "),
+              std::string::npos)
+        << lines[3];
     for (const char* secret : {"ENVELOPE-TEXT", "MESSAGE-TEXT", "bramble_cloud="})
         EXPECT_EQ(outcome.err.find(secret), std::string::npos) << secret;
     EXPECT_EQ(outcome.err.find(e2e::kTestCloudSigning), std::string::npos);

@@ -67,7 +67,7 @@ e2e::Outcome buy(const e2e::CloudServiceProcess& service, const fs::path& folder
                   "BRAMBLE_SETTING_CLOUD_SIGNING=" + e2e::kTestCloudSigning};
     launch.killAfter = std::chrono::seconds(120);
     return e2e::run(testing_support::binDir() / "bramble",
-                    {"--headless", "--web", "nid=1001", "--storage", folder.string(), "--trace-events", "--log",
+                    {"--headless", "--web", "nid=1001", "accessToken=" + e2e::testSocialToken("1001"), "--storage", folder.string(), "--trace-events", "--log",
                      "warning", "--tap", "480,588@6", "--press", "credits@14", "--press", tile + "@17", "--press",
                      dialogButton + "@20", "--seconds", "28"},
                     {}, launch);
@@ -93,7 +93,7 @@ Pulled pull(const e2e::CloudServiceProcess& service)
     client.authenticate(
         bramble::ModelCloud::DEVICE_FACEBOOK, "1001",
         [&](const Value&) { client.pullData([&](const Value& got) { answer = got, ended = true; }, failed); },
-        failed);
+        failed, e2e::testSocialToken("1001"));
     EXPECT_TRUE(testing_support::driveUntil(runtime, [&] {
         client.waitForActivity(5);
         return ended;

@@ -43,6 +43,29 @@ const char* const kStoreConfig =
     R"("FBCredits":[{"id":"web.coins","credits":2000,"type":1},{"id":"web.bills","credits":20,"type":2},)"
     R"({"id":"web.odd","credits":5,"type":3}]})";
 
+// Three test people: 1001 is a friend of 1002 and 1003, who are not friends of each other.
+std::string tokenOf(const std::string& id)
+{
+    return "token-" + id + "-" + std::string(32, id.back());
+}
+
+cloudsvc::SocialPeople socialPeople()
+{
+    Value people = Value::array();
+    for (const char* id : {"1001", "1002", "1003"})
+        people.push(Value::object({{"id", id},
+                                   {"first_name", std::string("First") + id},
+                                   {"last_name", std::string("Last") + id},
+                                   {"email", std::string(id) + "@example.test"},
+                                   {"locale", "en_GB"},
+                                   {"token", tokenOf(id)}}));
+    auto read = cloudsvc::SocialPeople::read(Value::object(
+        {{"socialPeople", people}, {"socialFriends", Value::array({Value::array({"1001", "1002"}),
+                                                                   Value::array({"1003", "1001"})})}}));
+    EXPECT_TRUE(read) << read.error();
+    return read ? read.value() : cloudsvc::SocialPeople();
+}
+
 struct Answer {
     bool ok = false;
     Value value;
@@ -63,7 +86,7 @@ protected:
         EXPECT_TRUE(store->open());
         EXPECT_TRUE(store->putConfig(R"({"version":"0","FBCredits":[]})"));
         service = std::make_unique<Service>(
-            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, kTestStoreKey},
+            *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, kTestStoreKey, socialPeople()},
             [this] { return now; }, [this](const std::string& line) { lines.push_back(line); });
     }
 
@@ -117,6 +140,15 @@ protected:
     std::string auidOf(Client& client, const std::string& identity = "7")
     {
         return call(client, "authenticate", {"auid", identity}).value["auid"].asString();
+    }
+
+    // A client in a session of that test person's social account, and its account id.
+    std::pair<Client, std::string> social(const std::string& id)
+    {
+        Client client;
+        Answer a = call(client, "authenticate", {"facebook", id, tokenOf(id)});
+        EXPECT_TRUE(a.ok) << platform::toJson(a.value);
+        return {client, a.value["auid"].asString()};
     }
 
     testing_support::TempDir dir;
@@ -419,10 +451,8 @@ TEST_F(ServiceTest, APullThatFailsKeepsThePendingCredits)
 
 TEST_F(ServiceTest, AnInboxMessageIsFromTheSendersSessionWhateverItSays)
 {
-    Client sender = authenticated("sender");
-    Client friendClient = authenticated("friend");
-    const std::string senderId = auidOf(sender, "sender");
-    const std::string friendId = auidOf(friendClient, "friend");
+    auto [sender, senderId] = social("1001");
+    auto [friendClient, friendId] = social("1002");
 
     ASSERT_TRUE(call(sender, "setInbox",
                      {friendId,
@@ -459,9 +489,9 @@ TEST_F(ServiceTest, EveryOtherRemoteNameAnswersTheShapeItsCallersRead)
     };
     const Case cases[] = {
         {"setLocale", {"fr"}, true},
-        {"getFriends", {"token", "[\"auid\"]"}, Value::array()},
+        {"getFriends", {tokenOf("1001"), "[\"auid\"]"}, Value::array()},
         {"sendNotification", {"2", "hello", "gift"}, true},
-        {"sendOpenGraph", {"token", "askfor", "ticket", "{\"title\":\"T\"}", 1}, true},
+        {"sendOpenGraph", {tokenOf("1001"), "askfor", "ticket", "{\"title\":\"T\"}", 1}, true},
         {"setCRM", {Value::object({{"a", 1}})}, true},
         {"setNotificationToken", {"push-token"}, true},
         {"getExchangeRate", {"USD"}, 1.08},
@@ -574,7 +604,7 @@ TEST_F(ServiceTest, AReceiptIsTakenOnlySignedByTheTestStoreForAProductOnSaleAndO
 
     // A service without the key takes no receipt at all.
     Service keyless(
-        *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, ""}, [this] { return now; },
+        *store, cloudsvc::ServiceOptions{kSigning, "CloudService", 3600, "", {}}, [this] { return now; },
         [](const std::string&) {});
     const std::string fresh = receiptOf("GPA.6");
     const std::string stamp = std::to_string(++t);
@@ -636,7 +666,7 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
     call(client, "setNotificationToken", {"PUSH-TOKEN"});
     call(client, "getExchangeRate", {"XYZ"});
     call(client, "verifyInapp", {"android", "RECEIPT-TEXT", signatureOf("RECEIPT-TEXT")});
-    call(client, "sendOpenGraph", {"OG-TOKEN", "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
+    call(client, "sendOpenGraph", {tokenOf("1002"), "askfor", "ticket", R"({"title":"STORY-TITLE"})", 0});
     const std::string stamp = std::to_string(++t);
     send(client, "CloudService.getConfig", {}, stamp, cloudsvc::sha1Hex(stamp + "forged"));
 
@@ -654,10 +684,138 @@ TEST_F(ServiceTest, OneLinePerCallAndNoSecretInAny)
         for (const std::string& secret :
              {kSigning, kTestStoreKey, signatureOf("RECEIPT-TEXT"), std::string("RECEIPT-TEXT"),
               client.cookie, std::string("SECRET-ENVELOPE"), std::string("MESSAGE-BODY"),
-              std::string("PUSH-TOKEN"), std::string("OG-TOKEN"), std::string("STORY-TITLE"),
+              std::string("PUSH-TOKEN"), tokenOf("1002"), std::string("STORY-TITLE"),
               cloudsvc::sha1Hex(stamp + kSigning)})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+}
+
+TEST_F(ServiceTest, ASocialSessionOpensOnlyWithAGoodTokenOfThatPerson)
+{
+    // Tokens the social network issued, kept by the store as a second process would find them.
+    const std::string live(64, 'a'), expired(64, 'b'), revoked(64, 'c');
+    ASSERT_TRUE(store->addSocialToken({cloudsvc::SocialTokens::keyOf(live), "1002", now + 60}, {"public_profile"}));
+    ASSERT_TRUE(store->addSocialToken({cloudsvc::SocialTokens::keyOf(expired), "1002", now}, {"public_profile"}));
+    ASSERT_TRUE(store->addSocialToken({cloudsvc::SocialTokens::keyOf(revoked), "1002", now + 60}, {}));
+    ASSERT_TRUE(store->revokeSocialToken(cloudsvc::SocialTokens::keyOf(revoked)));
+    struct Case {
+        const char* name;
+        Value::Array args;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the test token", {"facebook", "1002", tokenOf("1002")}, true},
+        {"an issued token", {"facebook", "1002", live}, true},
+        {"no token", {"facebook", "1002"}, false},
+        {"an empty token", {"facebook", "1002", ""}, false},
+        {"a token of another person", {"facebook", "1002", tokenOf("1001")}, false},
+        {"a wrong token", {"facebook", "1002", tokenOf("1002") + "x"}, false},
+        {"an expired token", {"facebook", "1002", expired}, false},
+        {"a revoked token", {"facebook", "1002", revoked}, false},
+        {"a token that is not a text", {"facebook", "1002", 7}, false},
+        {"a person not configured", {"facebook", "1009", tokenOf("1009")}, false},
+        {"another kind needs none", {"auid", "1002"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client;
+        Answer a = call(client, "authenticate", c.args);
+        EXPECT_EQ(a.ok, c.opens) << platform::toJson(a.value);
+        if (!c.opens) {
+            EXPECT_EQ(a.code(), "Session.Refused");
+            EXPECT_EQ(call(client, "getConfig").description(), "not authenticated") << "no session";
+        }
+    }
+    EXPECT_EQ(store->findAccount("facebook", "1009").value(), std::nullopt) << "a refusal makes no account";
+}
+
+TEST_F(ServiceTest, FriendsAreThoseOfTheTokensPersonWhoHaveASocialAccount)
+{
+    auto friendsOf = [&](Client& client, const std::string& token) {
+        return call(client, "getFriends", {token, "[\"auid\"]"});
+    };
+    auto [ada, adaId] = social("1001");
+    EXPECT_EQ(friendsOf(ada, tokenOf("1001")).value, Value::array()) << "no friend plays yet";
+    auto [basile, basileId] = social("1002");
+    const Value basileEntry = Value::object(
+        {{"facebook", Value::object({{"nid", "1002"}, {"firstname", "First1002"}, {"lastname", "Last1002"}})},
+         {"data", Value::object({{"auid", basileId}})}});
+    EXPECT_EQ(friendsOf(ada, tokenOf("1001")).value, Value::array({basileEntry}));
+    // An account of another kind with the same id is no social account.
+    authenticated("1003");
+    EXPECT_EQ(friendsOf(ada, tokenOf("1001")).value.size(), 1u);
+    auto [carmen, carmenId] = social("1003");
+    const Value both = friendsOf(ada, tokenOf("1001")).value;
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both.at(0), basileEntry) << "in the configuration's order";
+    EXPECT_EQ(both.at(1)["data"]["auid"].asString(), carmenId);
+    EXPECT_EQ(friendsOf(basile, tokenOf("1002")).value.size(), 1u) << "1002 and 1003 are no friends";
+
+    for (const std::string& bad : {std::string(), std::string("token"), tokenOf("1001") + "x"}) {
+        Answer refused = friendsOf(ada, bad);
+        EXPECT_FALSE(refused.ok) << bad;
+        EXPECT_EQ(refused.code(), "Social.Token");
+    }
+}
+
+TEST_F(ServiceTest, AnInboxMessageGoesOnlyBetweenFriends)
+{
+    auto [ada, adaId] = social("1001");
+    auto [basile, basileId] = social("1002");
+    auto [carmen, carmenId] = social("1003");
+    Client device = authenticated("device");
+    const std::string deviceId = auidOf(device, "device");
+    const std::string gift = R"({"type":"sendticket","value":"1"})";
+    struct Case {
+        const char* name;
+        Client* from;
+        std::string to;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"friends", &ada, basileId, true},
+        {"friends, the other way", &carmen, adaId, true},
+        {"not friends", &basile, carmenId, false},
+        {"to oneself", &ada, adaId, false},
+        {"from a device account", &device, basileId, false},
+        {"to a device account", &ada, deviceId, false},
+        {"to no account", &ada, "999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer a = call(*c.from, "setInbox", {c.to, gift});
+        EXPECT_EQ(a.ok, c.sent) << platform::toJson(a.value);
+        if (!c.sent) {
+            EXPECT_EQ(a.code(), "Inbox.NotFriend");
+        }
+    }
+    EXPECT_EQ(call(basile, "getInbox").value.size(), 1u);
+    EXPECT_EQ(call(ada, "getInbox").value.size(), 1u);
+    EXPECT_TRUE(call(carmen, "getInbox").value.empty()) << "nothing of a refusal is stored";
+    EXPECT_TRUE(call(device, "getInbox").value.empty());
+}
+
+TEST_F(ServiceTest, AStoryIsRecordedForTheTokensPersonAndABadTokenRefused)
+{
+    Client client = authenticated();
+    const std::string story =
+        R"({"title":"I won","description":"A race","image":"http://x/i.png","link":"http://x/l","extra":1})";
+    ASSERT_TRUE(call(client, "sendOpenGraph", {tokenOf("1003"), "win", "race", story, 1}).ok);
+    ASSERT_TRUE(call(client, "sendOpenGraph", {tokenOf("1001"), "askfor", "ticket", R"({"title":7})", false}).ok);
+    EXPECT_EQ(call(client, "sendOpenGraph", {"bad", "win", "race", story, 1}).code(), "Social.Token");
+    EXPECT_EQ(call(client, "sendOpenGraph", {tokenOf("1001"), "win", "race", "[1]", 1}).description(),
+              "wrong arguments");
+    auto records = store->socialRecords("stories").value();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(platform::parseJson(records[0].json).value(),
+              Value::object({{"person", "1003"}, {"action", "win"}, {"object", "race"}, {"title", "I won"},
+                             {"description", "A race"}, {"image", "http://x/i.png"}, {"link", "http://x/l"},
+                             {"explicit", true}}));
+    const Value second = platform::parseJson(records[1].json).value();
+    EXPECT_EQ(second["person"].asString(), "1001");
+    EXPECT_EQ(second["title"].asString(), "") << "a title that is no text is left out";
+    EXPECT_FALSE(second["explicit"].asBool());
+    EXPECT_EQ(records[1].json.find(tokenOf("1001")), std::string::npos) << "no token is recorded";
 }
 
 } // namespace

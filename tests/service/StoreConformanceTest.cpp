@@ -281,4 +281,86 @@ TEST_P(StoreConformance, AnalyticsEventsAreCountedPerDayAndIdAcrossBatchesAndHan
                                                          {kDay + 1, 1, 1}}));
 }
 
+TEST_P(StoreConformance, AnAccountIsFoundByItsIdentityAndTellsItWithoutBeingMade)
+{
+    EXPECT_EQ(store->findAccount("facebook", "1001").value(), std::nullopt) << "finding makes nothing";
+    const std::int64_t made = store->accountFor("facebook", "1001").value();
+    EXPECT_EQ(store->accountFor("auid", "x").value(), made + 1) << "the find took no id";
+    EXPECT_EQ(store->findAccount("facebook", "1001").value(), std::optional<std::int64_t>(made));
+    EXPECT_EQ(store->findAccount("auid", "1001").value(), std::nullopt);
+    EXPECT_EQ(store->accountIdentity(made).value(),
+              (std::optional<std::pair<std::string, std::string>>{{"facebook", "1001"}}));
+    EXPECT_EQ(store->accountIdentity(made + 40).value(), std::nullopt);
+}
+
+TEST_P(StoreConformance, ASocialTokenKeepsItsGrantUntilRevokedAcrossHandles)
+{
+    using cloudsvc::SocialTokenRow;
+    const SocialTokenRow row{"key-a", "1001", 1700003600};
+    ASSERT_TRUE(store->addSocialToken(row, {"public_profile", "user_friends"}));
+    // A key already there keeps its person, end and grant.
+    ASSERT_TRUE(store->addSocialToken(SocialTokenRow{"key-a", "1002", 5}, {"email"}));
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    auto read = second->socialToken("key-a");
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read.value(), std::optional<SocialTokenRow>(row));
+    EXPECT_EQ(second->socialGrants("key-a").value(), (std::vector<std::string>{"public_profile", "user_friends"}));
+
+    // Granting adds what is missing, in the order asked; a key without a token row has a grant too.
+    ASSERT_TRUE(second->grantSocial("key-a", {"publish_actions", "user_friends", "email"}));
+    EXPECT_EQ(store->socialGrants("key-a").value(),
+              (std::vector<std::string>{"public_profile", "user_friends", "publish_actions", "email"}));
+    ASSERT_TRUE(store->grantSocial("test-key", {"publish_actions"}));
+    EXPECT_EQ(store->socialGrants("test-key").value(), std::vector<std::string>{"publish_actions"});
+    EXPECT_EQ(store->socialToken("test-key").value(), std::nullopt);
+
+    ASSERT_TRUE(store->revokeSocialToken("key-a"));
+    ASSERT_TRUE(store->revokeSocialToken("key-none"));
+    EXPECT_EQ(second->socialToken("key-a").value(), std::nullopt);
+    EXPECT_TRUE(second->socialGrants("key-a").value().empty());
+    EXPECT_EQ(second->socialGrants("test-key").value().size(), 1u) << "another key's grant stays";
+    store.reset();
+    store = openStore();
+    EXPECT_EQ(store->socialGrants("test-key").value().size(), 1u);
+}
+
+TEST_P(StoreConformance, TwoHandlesGrantingAtOnceKeepEveryPermission)
+{
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(store->addSocialToken({"k", "1001", 10}, {"public_profile"}));
+    std::thread a([&] {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(store->grantSocial("k", {"a_" + std::string(1, static_cast<char>('a' + i))}));
+    });
+    std::thread b([&] {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(second->grantSocial("k", {"b_" + std::string(1, static_cast<char>('a' + i)), "public_profile"}));
+    });
+    a.join();
+    b.join();
+    EXPECT_EQ(store->socialGrants("k").value().size(), 21u);
+}
+
+TEST_P(StoreConformance, SocialRecordsAreListedPerKindInTheirOrder)
+{
+    EXPECT_TRUE(store->socialRecords("requests").value().empty());
+    auto first = store->addSocialRecord("requests", R"({"to":["1002"]})");
+    ASSERT_TRUE(first) << first.error();
+    auto second = openStore();
+    ASSERT_TRUE(second);
+    const std::int64_t story = second->addSocialRecord("stories", R"({"action":"win"})").value();
+    const std::int64_t next = second->addSocialRecord("requests", R"({"to":[]})").value();
+    EXPECT_LT(first.value(), next);
+    EXPECT_NE(story, next);
+    auto requests = store->socialRecords("requests").value();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].id, first.value());
+    EXPECT_EQ(requests[0].json, R"({"to":["1002"]})");
+    EXPECT_EQ(requests[1].json, R"({"to":[]})");
+    EXPECT_EQ(store->socialRecords("stories").value().size(), 1u);
+    EXPECT_TRUE(store->socialRecords("likes").value().empty());
+}
+
 } // namespace service_tests

@@ -104,9 +104,12 @@ public:
 
     void connect(const std::string& url) override { connected.push_back(url); }
     void authenticate(const std::string& device, const std::string& nid, Callback onComplete,
-                      Callback onError) override
+                      Callback onError, std::optional<std::string> socialToken = std::nullopt) override
     {
-        record("authenticate", {device, nid}, std::move(onComplete), std::move(onError));
+        Value::Array args{device, nid};
+        if (socialToken)
+            args.emplace_back(*socialToken);
+        record("authenticate", std::move(args), std::move(onComplete), std::move(onError));
     }
     void setLocale(const std::string& locale, Callback onComplete, Callback onError) override
     {

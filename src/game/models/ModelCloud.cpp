@@ -207,16 +207,21 @@ void ModelCloud::authenticate(Callback onComplete, Callback onError, Callback on
     _auidBeforeAuthenticate = player() ? player()->aid() : "";
     // The identity itself stays out of every log.
     log("ModelCloud :: authenticate as " + _device + " for application " + ConfigCloud::APPID());
-    runStep(operation, authenticateStep(_device, _id, _auidBeforeAuthenticate));
+    // A social identity is proven by the player's social token.
+    std::optional<std::string> socialToken;
+    if (_device == DEVICE_FACEBOOK && player() && !player()->fbToken().empty())
+        socialToken = player()->fbToken();
+    runStep(operation, authenticateStep(_device, _id, std::move(socialToken), _auidBeforeAuthenticate));
 }
 
 ModelCloud::StepRef ModelCloud::authenticateStep(const std::string& device, const std::string& id,
+                                                 std::optional<std::string> socialToken,
                                                  const std::string& auidBefore)
 {
-    auto send = [this, device, id](Reply answered, Reply failed) {
+    auto send = [this, device, id, socialToken](Reply answered, Reply failed) {
         auto client = cloudService();
         client->connect(ConfigCloud::URL());
-        client->authenticate(device, id, std::move(answered), std::move(failed));
+        client->authenticate(device, id, std::move(answered), std::move(failed), socialToken);
     };
     // Its own account before, so that an authentication started meanwhile changes nothing here.
     auto answered = [this, auidBefore](const OperationRef& operation, const Value& answer,

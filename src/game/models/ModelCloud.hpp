@@ -112,7 +112,8 @@ private:
     void end(const OperationRef& operation, End how, const platform::Value& answer = nullptr);
 
     // The three steps of an authentication.
-    StepRef authenticateStep(const std::string& device, const std::string& id, const std::string& auidBefore);
+    StepRef authenticateStep(const std::string& device, const std::string& id,
+                             std::optional<std::string> socialToken, const std::string& auidBefore);
     StepRef localeStep();
     StepRef configStep();
     bool canReuseSession() const;

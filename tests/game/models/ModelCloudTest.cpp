@@ -210,7 +210,7 @@ TEST_F(ModelCloudTest, APhoneAuthenticatesAnewWhenTheIdentityChanges)
     const std::vector<Step> steps = {
         {"first start", "", {"ios", "device-1"}},
         {"same player", "", {}},
-        {"logged in since", "token", {"facebook", "10001"}},
+        {"logged in since", "token", {"facebook", "10001", "token"}},
         {"still logged in", "token", {}},
         {"logged out", "", {"ios", "device-1"}},
     };
@@ -227,6 +227,38 @@ TEST_F(ModelCloudTest, APhoneAuthenticatesAnewWhenTheIdentityChanges)
             ASSERT_EQ(cloud->count("authenticate"), before + 1);
             EXPECT_EQ(cloud->last("authenticate")->args, step.identity);
         }
+    }
+}
+
+// The service opens a social session only with the player's token for it: it rides along with a
+// social identity, and with nothing else.
+TEST_F(ModelCloudTest, TheSocialTokenIsSentWithASocialIdentityOnly)
+{
+    struct Case {
+        const char* name;
+        bool web;
+        DeviceCase device;
+        const char* token;
+        Value::Array sent;
+    };
+    const Case cases[] = {
+        {"web, logged in", true, DeviceCase::Other, "tok-1001", {"facebook", "1001", "tok-1001"}},
+        {"web, no token", true, DeviceCase::Other, "", {"facebook", "1001"}},
+        {"desktop, logged in", false, DeviceCase::Linux, "tok-1001", {"facebook", "1001", "tok-1001"}},
+        {"desktop", false, DeviceCase::Linux, "", {"auid", "7"}},
+        {"phone", false, DeviceCase::IPhone, "", {"ios", "device-1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigApplication::PLATFORM_WEB = c.web;
+        useDevice(c.device);
+        user().setNid("1001");
+        user().setFbToken(c.token);
+        model->deauthentication();
+        serviceAnswers("31", static_cast<double>(getTimeStamp() + 3600));
+        model->authenticate(note("complete"));
+        ASSERT_TRUE(cloud->last("authenticate"));
+        EXPECT_EQ(cloud->last("authenticate")->args, c.sent);
     }
 }
 

@@ -112,9 +112,13 @@ void AMFCloudService::waitForActivity(int ms)
 }
 
 void AMFCloudService::authenticate(const std::string& device, const std::string& nid,
-                                   Callback onComplete, Callback onError)
+                                   Callback onComplete, Callback onError,
+                                   std::optional<std::string> socialToken)
 {
-    callService("authenticate", std::move(onComplete), std::move(onError), {device, nid});
+    Value::Array args{device, nid};
+    if (socialToken)
+        args.emplace_back(std::move(*socialToken));
+    callService("authenticate", std::move(onComplete), std::move(onError), std::move(args));
 }
 
 void AMFCloudService::setLocale(const std::string& locale, Callback onComplete, Callback onError)

@@ -28,7 +28,7 @@ public:
 
     void connect(const std::string& url) override;
     void authenticate(const std::string& device, const std::string& nid, Callback onComplete,
-                      Callback onError) override;
+                      Callback onError, std::optional<std::string> socialToken = std::nullopt) override;
     void setLocale(const std::string& locale, Callback onComplete, Callback onError) override;
     void batch(const std::shared_ptr<Batch>& batch) override;
     void checkSaveStatus(std::int32_t uidLocal, std::int32_t versionLocal, Callback onComplete,

@@ -22,8 +22,11 @@ public:
     virtual ~ICloudService() = default;
 
     virtual void connect(const std::string& url) = 0;
+    // socialToken: the player's social access token, sent for a social identity only (the
+    // service checks it belongs to that identity); never logged.
     virtual void authenticate(const std::string& device, const std::string& nid,
-                              Callback onComplete = nullptr, Callback onError = nullptr) = 0;
+                              Callback onComplete = nullptr, Callback onError = nullptr,
+                              std::optional<std::string> socialToken = std::nullopt) = 0;
     virtual void setLocale(const std::string& locale, Callback onComplete = nullptr,
                            Callback onError = nullptr) = 0;
     virtual void batch(const std::shared_ptr<Batch>& batch) = 0;

@@ -142,6 +142,21 @@ TEST_F(AMFCloudServiceTest, SignsEveryCallWithARisingTimeStampAndKeepsTheSession
     EXPECT_FALSE(log->contains(kSigning));
 }
 
+TEST_F(AMFCloudServiceTest, ASocialTokenIsTheThirdArgumentOnlyWhenGiven)
+{
+    service->connect(gateway.url());
+    Outcome plain, social;
+    service->authenticate("facebook", "1001", plain.onComplete(), plain.onError());
+    service->authenticate("facebook", "1001", social.onComplete(), social.onError(), std::string("SOCIAL-TOKEN"));
+    ASSERT_TRUE(drive([&] { return plain.ended() && social.ended(); }));
+    std::vector<Value::Array> sent;
+    for (const Seen& s : gateway.seen())
+        sent.push_back(s.args);
+    std::sort(sent.begin(), sent.end(), [](const Value::Array& a, const Value::Array& b) { return a.size() < b.size(); });
+    EXPECT_EQ(sent, (std::vector<Value::Array>{{"facebook", "1001"}, {"facebook", "1001", "SOCIAL-TOKEN"}}));
+    EXPECT_FALSE(log->contains("SOCIAL-TOKEN"));
+}
+
 TEST_F(AMFCloudServiceTest, QueryFollowsTheAddressAndTheBuild)
 {
     struct Case {
