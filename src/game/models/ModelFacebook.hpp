@@ -64,8 +64,9 @@ public:
     // A login into another account replaces the local progress with a new player's; when that
     // login then fails or is cancelled, the previous progress comes back and is saved.
     virtual void login(OnComplete onComplete, Callback onCancel = nullptr, Callback onError = nullptr);
-    // Unlinks the save: the player's social id and token go, the save type turns "local" and a
-    // counted save is asked for; then onComplete.
+    // Unlinks the save: the social network's login closes, the player's social id and token go,
+    // the save type turns "local", the cloud session is dropped and a counted save is asked for;
+    // then onComplete. Offline, onError, else Retry/Cancel (Cancel ends without a call).
     virtual void logout(Callback onComplete, Callback onError = nullptr);
     // The game asks for ["publish_actions"].
     virtual void askPublishPermissions(std::vector<std::string> publishPermissions, Callback onComplete,
