@@ -104,20 +104,34 @@ void FacebookManager::login(std::vector<std::string> readPermissions, Callback o
                             Callback onError)
 {
     _readPermissions = readPermissions;
+    startRequest(std::move(readPermissions), &FacebookManager::loginStep, std::move(onComplete), std::move(onCancel),
+                 std::move(onError));
+}
+
+void FacebookManager::startRequest(std::vector<std::string> permissions, void (FacebookManager::*step)(const OperationRef&),
+                                   Callback onComplete, Callback onCancel, Callback onError)
+{
     auto operation = begin(std::move(onComplete), std::move(onCancel), std::move(onError));
-    operation->permissions = std::move(readPermissions);
-    operation->tryFunction = [this](const OperationRef& op) { loginStep(op); };
-    loginStep(operation);
+    operation->permissions = std::move(permissions);
+    operation->tryFunction = [this, step](const OperationRef& op) { (this->*step)(op); };
+    (this->*step)(operation);
+}
+
+std::shared_ptr<SocialNetworkExtension> FacebookManager::sdkFor(const OperationRef& operation, const char* what)
+{
+    auto extension = sdk();
+    if (!extension) {
+        trace(std::string("FacebookManager :: ") + what + " -> no social network on this device");
+        end(operation, End::Error);
+    }
+    return extension;
 }
 
 void FacebookManager::loginStep(const OperationRef& operation)
 {
-    auto extension = sdk();
-    if (!extension) {
-        trace("FacebookManager :: login -> no social network on this device");
-        end(operation, End::Error);
+    auto extension = sdkFor(operation, "login");
+    if (!extension)
         return;
-    }
     if (extension->isSessionOpen()) {
         if (extension->expirationTimestamp() < getTimeStamp()) {
             trace("FacebookManager :: login -> expired, reauthorising");
@@ -138,20 +152,15 @@ void FacebookManager::askPublishPermissions(std::vector<std::string> publishPerm
                                             Callback onCancel, Callback onError)
 {
     _publishPermissions = publishPermissions;
-    auto operation = begin(std::move(onComplete), std::move(onCancel), std::move(onError));
-    operation->permissions = std::move(publishPermissions);
-    operation->tryFunction = [this](const OperationRef& op) { publishStep(op); };
-    publishStep(operation);
+    startRequest(std::move(publishPermissions), &FacebookManager::publishStep, std::move(onComplete),
+                 std::move(onCancel), std::move(onError));
 }
 
 void FacebookManager::publishStep(const OperationRef& operation)
 {
-    auto extension = sdk();
-    if (!extension) {
-        trace("FacebookManager :: askPublishPermissions -> no social network on this device");
-        end(operation, End::Error);
+    auto extension = sdkFor(operation, "askPublishPermissions");
+    if (!extension)
         return;
-    }
     trace("FacebookManager :: askPublishPermissions, attempt " + std::to_string(operation->tryCount + 1));
     extension->reauthorizeSessionWithPublishPermissions(operation->permissions, outcomeOf(operation));
 }
@@ -218,10 +227,7 @@ void FacebookManager::graph(const std::string& path, Value parameters, const std
     trace("FacebookManager :: graph " + method + " " + path);
     auto extension = sdk();
     if (!extension) {
-        // Answered as the network answers a request it cannot serve.
-        const Value error = Value::object(
-            {{"error", Value::object({{"message", "no social network on this device"}, {"type", "Unsupported"}})}});
-        end(operation, End::Complete, &error);
+        unsupported(operation);
         return;
     }
     std::weak_ptr<bool> alive = _alive;
@@ -242,9 +248,7 @@ void FacebookManager::invite(const std::shared_ptr<VOFacebookInvite>& vo, Answer
     trace("FacebookManager :: invite " + platform::toJson(parameters));
     auto extension = sdk();
     if (!extension) {
-        const Value error = Value::object(
-            {{"error", Value::object({{"message", "no social network on this device"}, {"type", "Unsupported"}})}});
-        end(operation, End::Complete, &error);
+        unsupported(operation);
         return;
     }
     std::weak_ptr<bool> alive = _alive;
@@ -270,6 +274,14 @@ void FacebookManager::shareOpenGraph(const std::shared_ptr<VOFacebookOG>& vo, An
 {
     _facebookShareOG = vo;
     trace("FacebookManager :: shareOpenGraph -> kept, the game shares through the cloud service");
+}
+
+// Answered as the network answers a request it cannot serve.
+void FacebookManager::unsupported(const OperationRef& operation)
+{
+    const Value error = Value::object(
+        {{"error", Value::object({{"message", "no social network on this device"}, {"type", "Unsupported"}})}});
+    end(operation, End::Complete, &error);
 }
 
 // --- ending ---------------------------------------------------------------------------------

@@ -84,6 +84,12 @@ private:
 
     static std::shared_ptr<platform::social::SocialNetworkExtension> sdk();
     OperationRef begin(Callback onComplete, Callback onCancel, Callback onError);
+    // A login or permission request: `step` runs now and again on each repeat.
+    void startRequest(std::vector<std::string> permissions, void (FacebookManager::*step)(const OperationRef&),
+                      Callback onComplete, Callback onCancel, Callback onError);
+    // The SDK, or none after ending the operation with onError.
+    std::shared_ptr<platform::social::SocialNetworkExtension> sdkFor(const OperationRef& operation, const char* what);
+    void unsupported(const OperationRef& operation);
     void loginStep(const OperationRef& operation);
     void publishStep(const OperationRef& operation);
     // The SDK's outcome of that operation's login or permission request.
