@@ -334,6 +334,14 @@ ModelFacebook::StepRef ModelFacebook::cloudFriendsStep()
 {
     return makeStep(TextKeys::NATIVE_POPUP_NEEDINTERNET_FBFRIENDS, TextKeys::NATIVE_POPUP_FBCONNECT_FAIL,
                     OnCancelOfStep::CancelPath, [this](const OperationRef& operation, const Callback& failed) {
+                        // Without a social token (the desktop build) the service can name no
+                        // friends: asking would only fail.
+                        auto user = modelUser();
+                        if (!user || !user->user() || user->user()->fbToken().empty()) {
+                            trace("ModelFacebook :: no social token, no cloud friends to ask for", this);
+                            runStep(operation, cloudSaveStep());
+                            return;
+                        }
                         std::weak_ptr<bool> alive = _alive;
                         modelCloud()->getFriends(
                             [this, alive, operation](const Value& answer) {

@@ -391,6 +391,8 @@ TEST_F(ModelFacebookChainTest, TheDesktopChainRebootsAndNeverCompletes)
     EXPECT_FALSE(facebook->isLogged());
     EXPECT_EQ(socialConnections(), Lines{SystemProperties::deviceID()}) << "no launch id on the desktop";
     EXPECT_TRUE(social->sessions.empty());
+    // No social token: the cloud is not asked for social friends it cannot name.
+    EXPECT_EQ(cloud->methods(), (Lines{"authenticate", "setLocale", "getConfig", "checkSaveStatus"}));
 }
 
 TEST_F(ModelFacebookChainTest, OnTheDesktopAFailedCloudStepOffersTheGameOwnRetry)
