@@ -45,6 +45,10 @@ TEST(InboxRunTest, UselessInboxAnswersLeaveTheInboxEmptyAndTheGameGoingOn)
         gateway.answer("CloudService.authenticate", {FakeGateway::Answer::Kind::Result,
                                                      Value::object({{"auid", "77"}, {"expire", expire}})});
         gateway.answer("CloudService.setLocale", {FakeGateway::Answer::Kind::Result, true});
+        // The web start logs in through the cloud: configuration, cloud friends, the save's status.
+        gateway.answer("CloudService.getConfig", {FakeGateway::Answer::Kind::Result, Value::object()});
+        gateway.answer("CloudService.getFriends", {FakeGateway::Answer::Kind::Result, Value::array()});
+        gateway.answer("CloudService.checkSaveStatus", {FakeGateway::Answer::Kind::Result, Value("SYNC")});
         gateway.answer("CloudService.getInbox", row.answer);
 
         testing_support::TempDir storage;

@@ -1,5 +1,7 @@
 #include "models/vos/VOSocial.hpp"
 
+#include "models/vos/VOFacebookOG.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace bramble;
@@ -83,4 +85,14 @@ TEST(VOFacebookShare, ParametersLeaveOutTheDialogFlagAndACloneKeepsTheClass)
 
     EXPECT_TRUE(VOFacebookShare().isExplicit());
     EXPECT_FALSE(VOFacebookShare().action_type().has_value());
+}
+
+TEST(VOFacebookOG, ParametersHoldWhatIsSetAndAlwaysFrictionless)
+{
+    EXPECT_EQ(VOFacebookOG().parameters(), Value::object({{"frictionless", "1"}}));
+    VOFacebookOG story("win", Value::object({{"race", "1"}}), std::nullopt, nullptr);
+    EXPECT_EQ(story.parameters(), Value::object({{"actionType", "win"},
+                                                 {"graphObject", Value::object({{"race", "1"}})},
+                                                 {"frictionless", "1"}}));
+    EXPECT_EQ(story.clone()->parameters(), story.parameters());
 }

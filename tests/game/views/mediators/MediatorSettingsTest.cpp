@@ -2,6 +2,7 @@
 
 #include "controllers/commands/settings/CmdSettingsConnect.hpp"
 #include "controllers/events/EventSettings.hpp"
+#include "models/ModelCloud.hpp"
 #include "models/ModelFacebook.hpp"
 #include "views/components/uis/UIButtonOnOff.hpp"
 #include "platform/core/Value.hpp"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         SettingsScreenFixture::SetUp();
+        context->injector().mapSingleton<bramble::ModelCloud>();
         context->injector().mapSingleton<bramble::ModelFacebook>();
         context->commandMap().mapEvent<bramble::CmdSettingsConnect, EventSettings>(
             EventSettings::CMD_CONNECT);

@@ -3,6 +3,7 @@
 #include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
 #include "controllers/events/EventSettings.hpp"
 #include "fw/tools/storage/sql/SQLStorageFake.hpp"
+#include "models/ModelCloud.hpp"
 #include "models/ModelFacebook.hpp"
 #include "models/ModelSave.hpp"
 #include "models/ModelUser.hpp"
@@ -53,6 +54,7 @@ protected:
         modelSave->setModels({user, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, user);
         injector->mapValue<ModelUser>(user);
         injector->mapValue<ModelSave>(modelSave);
+        injector->mapSingleton<ModelCloud>();
         injector->mapSingletonOf<ModelFacebook, ScriptedFacebook>();
         facebook = std::static_pointer_cast<ScriptedFacebook>(injector->getInstance<ModelFacebook>());
         commands->mapEvent<CmdSettingsConnect, EventSettings>(EventSettings::CMD_CONNECT);

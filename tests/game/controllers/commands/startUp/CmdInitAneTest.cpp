@@ -6,7 +6,12 @@
 #include "managers/pub/ManagerMoPub.hpp"
 #include "game/controllers/commands/startUp/StartUpFixture.hpp"
 #include "game/managers/pub/ScriptedAdNetworks.hpp"
+#include "fw/tools/net/services/ICloudService.hpp"
+#include "managers/dialogs/Dialog.hpp"
+#include "models/ModelCloud.hpp"
 #include "models/ModelFacebook.hpp"
+#include "models/ModelUser.hpp"
+#include "support/RecordingCloudService.hpp"
 #include "models/ModelInApp.hpp"
 #include "game/tracking/RecordingPushContext.hpp"
 #include "config/ConfigAdjustIO.hpp"
@@ -76,18 +81,29 @@ TEST_F(CmdInitAneTest, WebBuildDoesTheSameWithThePageSource)
     expectConnectionPath("utm_source=page&utm_medium=ad");
 }
 
-TEST_F(CmdInitAneTest, TheDesktopLoginFailsThroughItsErrorCallback)
+TEST_F(CmdInitAneTest, TheDesktopLoginGoesToTheCloudAndItsFailureReachesTheErrorCallback)
 {
+    auto cloud = std::make_shared<testing_support::RecordingCloudService>();
+    cloud->refuse = true;
+    injector->mapValue<ICloudService>(cloud);
+    injector->mapSingleton<ModelUser>();
+    injector->mapSingleton<ModelCloud>();
     auto facebook = injector->getInstance<ModelFacebook>();
+    facebook->init("4455");
     int errors = 0;
     int completions = 0;
     facebook->login([&](bool) { ++completions; }, nullptr, [&] { ++errors; });
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(cloud->methods(), std::vector<std::string>{"authenticate"});
+    // The cloud login's own overlay comes and goes inside the login's.
     EXPECT_EQ(heard, (std::vector<std::string>{"UIEvent.CMD_BUILD_WAITING ViewWaiting high",
-                                               "UIEvent.HIDE ViewWaiting high"}));
+                                               "UIEvent.CMD_BUILD_WAITING ViewWaiting high",
+                                               "UIEvent.HIDE ViewWaiting high", "UIEvent.HIDE ViewWaiting high"}));
 
-    // A caller with no error callback hears the failure as a cancel, never nothing.
+    // With no error callback and no dialog to offer a retry, the failure ends as a cancel.
+    Dialog::setInGame(nullptr);
+    Dialog::reset();
     int cancels = 0;
     facebook->login([&](bool) { ++completions; }, [&] { ++cancels; });
     EXPECT_EQ(cancels, 1);
