@@ -22,6 +22,10 @@ SaveGrant SaveGrant::forStatus(const SaveRow* stored, std::int32_t ui, std::int3
 {
     if (!stored)
         return {PUSH};
+    // A client that never synced and never counted a save has nothing to lose: a new install, or
+    // a web start, which keeps no save of its own. It takes the stored save.
+    if (ui == 0 && v == 0)
+        return {PULL, true, stored->ui, stored->v};
     const char* word = ui != stored->ui ? CONFLICT : v == stored->v ? SYNC : v > stored->v ? PUSH : PULL;
     return {word, true, stored->ui, stored->v};
 }

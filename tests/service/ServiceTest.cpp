@@ -305,6 +305,8 @@ TEST_F(ServiceTest, TheSaveStatusFollowsTheStoredUserIdAndVersion)
     };
     const Case cases[] = {
         {ui, 5, "SYNC"}, {ui, 6, "PUSH"}, {ui, 4, "PULL"}, {0, 5, "CONFLICT"}, {ui + 1, 9, "CONFLICT"},
+        // A client with nothing of its own takes the stored save.
+        {0, 0, "PULL"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(call(client, "checkSaveStatus", {c.ui, c.v}).value.asString(), c.status)
