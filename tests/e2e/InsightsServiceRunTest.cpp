@@ -146,8 +146,9 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
     found.done();
 }
 
-// The same player's start on the web build, as the executable's --web run: the first coins pack
-// bought and paid for in the test payment dialog.
+// The same player's start on the web build, as the executable's --web run: its login opens the
+// session during the start-up, then the first coins pack is bought and paid for in the test
+// payment dialog.
 [[noreturn]] void pay(const std::filesystem::path& storage, const CloudServiceProcess& service)
 {
     e2e::asWebRun();
@@ -157,13 +158,13 @@ std::map<std::string, std::string> againstService(const CloudServiceProcess& ser
     options.settings = againstService(service);
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS});
     Findings found(game);
+    found.require(e2e::awaitCloud(
+                      game, [&] { return InProcessGame::loadingFinished() && game.intro() && game.takesTouch(); },
+                      kFrames),
+                  "the start-up's login never ended");
     e2e::openHome(game, found);
     auto& injector = game.context()->injector();
-    bool authenticated = false;
-    injector.getInstance<bramble::ModelCloud>()->authenticate([&] { authenticated = true; });
-    found.require(e2e::awaitCloud(
-                      game, [&] { return authenticated; }, kFrames),
-                  "no session");
+    found.require(!injector.getInstance<bramble::ModelCloud>()->isSessionExpired(), "no session");
 
     // The web packs of the service's configuration: the first, 2000 coins for 1.99 EUR.
     auto packs = injector.getInstance<bramble::ModelPacks>();
@@ -211,6 +212,7 @@ TEST(InsightsServiceRun, AFirstStartARaceAndAPurchaseAreStoredInOrderAndSummed)
                                   {45000, 50000},   // the race launched
                                   {50000, 60000},   // won or lost
                                   {20015, 20016},   // the web start
+                                  {40001, 40002},   // its social login
                                   {60001, 60002},   // the coins pack paid
                               });
     EXPECT_EQ(e2e::firstOutOfOrder(ids, order), -1) << ::testing::PrintToString(ids);
