@@ -1,6 +1,6 @@
 // Two devices of one account against one local cloud service: what one pushes the other pulls,
 // both playing offline meet in a conflict that the player settles, and after their next sync
-// both hold the chosen save.
+// both hold the chosen save. Once a save is linked each start's login runs that sync.
 #include "config/ConfigApplication.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventCloudSave.hpp"
@@ -9,6 +9,9 @@
 #include "models/ModelUser.hpp"
 #include "models/SaveTypes.hpp"
 #include "views/components/ViewConflict.hpp"
+#include "views/components/ViewDialog.hpp"
+#include "views/mediators/StageMediator.hpp"
+#include "platform/display/Quad.hpp"
 
 #include "e2e/CloudPacing.hpp"
 #include "e2e/CloudServiceProcess.hpp"
@@ -42,7 +45,8 @@ using e2e::InProcessGame;
 // attempts that each wait it out.
 constexpr int kCallTimeOutSeconds = 120;
 constexpr int kFramesForEveryTimeOut = 5 * kCallTimeOutSeconds * bramble::ConfigApplication::FPS;
-const std::string kCloudError = "Something went wrong with your online save. Your game on this device is safe.";
+const std::string kCloudError =
+    "Something went wrong with your online save. Your game on this device is safe.";
 
 // Where a device's gateway points: the test's service, or a closed port when offline.
 std::map<std::string, std::string> cloudAt(int port, int callTimeOutSeconds = kCallTimeOutSeconds)
@@ -62,18 +66,27 @@ constexpr int kOffline = 9;
 
 using Step = std::function<void(InProcessGame&, Findings&)>;
 
-// One start of a device on its storage folder, its save linked to the cloud, running `step`.
-[[noreturn]] void onDevice(const std::filesystem::path& storage, int port, const Step& step,
-                           int callTimeOutSeconds = kCallTimeOutSeconds)
+// Nothing to do: the start of a save not linked yet has no login to answer, and a linked start
+// may be all a run is about.
+void nothing(InProcessGame&, Findings&) {}
+// As the start of a save not linked yet.
+const Step unlinkedStart = nothing;
+
+// One start of a device on its storage folder, `startUp` answering what the start-up's login
+// shows before the intro, then its save linked to the cloud, running `step`.
+[[noreturn]] void onDevice(const std::filesystem::path& storage, int port, const Step& startUp,
+                           const Step& step, int callTimeOutSeconds = kCallTimeOutSeconds)
 {
     InProcessGame::Options options;
     options.storageDir = storage;
     options.language = "en";
     options.settings = cloudAt(port, callTimeOutSeconds);
-    InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventCloudSave::CMD_ERROR,
-                                 EventCloudSave::CMD_CONFLICT, EventCloudSave::CMD_DATA_SENT,
-                                 EventCloudSave::CMD_DATA_UPDATED});
+    InProcessGame game(options,
+                       {bramble::EventApplication::CMD_START_VIEWS, bramble::EventApplication::CMD_REBOOT,
+                        EventCloudSave::CMD_ERROR, EventCloudSave::CMD_CONFLICT,
+                        EventCloudSave::CMD_DATA_SENT, EventCloudSave::CMD_DATA_UPDATED});
     Findings found(game);
+    startUp(game, found);
     // The start signs in to the service: paced, as every exchange with it.
     awaitCloud(game, [&] { return InProcessGame::loadingFinished() && game.intro() && game.takesTouch(); });
     e2e::openHome(game, found);
@@ -82,36 +95,86 @@ using Step = std::function<void(InProcessGame&, Findings&)>;
     found.done();
 }
 
-void runOnDevice(const std::filesystem::path& storage, int port, const Step& step,
+void runOnDevice(const std::filesystem::path& storage, int port, const Step& startUp, const Step& step,
                  int callTimeOutSeconds = kCallTimeOutSeconds)
 {
-    EXPECT_EXIT(onDevice(storage, port, step, callTimeOutSeconds), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(onDevice(storage, port, startUp, step, callTimeOutSeconds), ::testing::ExitedWithCode(0), "");
 }
 
-// The synchroniser's start, as the social login will call it; the pop-up is answered by `choose`.
-// A sync that should fail ends on the error notice, which the player closes.
-void sync(InProcessGame& game, Findings& found, const std::string& choose = "", bool succeeds = true)
+// The conflict pop-up, both saves summarised, answered by `choose`.
+void chooseInConflict(InProcessGame& game, Findings& found, const std::string& choose)
+{
+    found.require(awaitCloud(game, [] { return e2e::popupOf<bramble::ViewConflict>() != nullptr; }),
+                  "no conflict pop-up");
+    game.frames(45);
+    auto popup = e2e::popupOf<bramble::ViewConflict>();
+    found.expect(e2e::fieldText(*popup, "txtSave1").find("Level") != std::string::npos, "the local summary");
+    found.expect(e2e::fieldText(*popup, "txtSave2").find("Level") != std::string::npos, "the cloud summary");
+    e2e::pressShown(game, found, choose);
+}
+
+// The synchroniser's start, as the social login calls it for a save it links; the pop-up is
+// answered by `choose`.
+void sync(InProcessGame& game, Findings& found, const std::string& choose = "")
 {
     auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
     bool answered = false;
     bool failed = false;
     cloudSave->initialize([&](bool) { answered = true; }, [&] { answered = failed = true; });
-    if (!choose.empty()) {
-        found.require(awaitCloud(game, [] { return e2e::popupOf<bramble::ViewConflict>() != nullptr; }),
-                      "no conflict pop-up");
-        game.frames(45);
-        auto popup = e2e::popupOf<bramble::ViewConflict>();
-        found.expect(e2e::fieldText(*popup, "txtSave1").find("Level") != std::string::npos, "the local summary");
-        found.expect(e2e::fieldText(*popup, "txtSave2").find("Level") != std::string::npos, "the cloud summary");
-        e2e::pressShown(game, found, choose);
-    }
+    if (!choose.empty())
+        chooseInConflict(game, found, choose);
     found.require(awaitCloud(game, [&] { return answered; }), "the sync never answered");
-    found.expect(failed != succeeds, succeeds ? "the sync failed" : "the sync succeeded");
+    found.expect(!failed, "the sync failed");
     found.expect(!cloudSave->busy(), "the cloud save stayed busy");
-    if (!succeeds)
-        e2e::dismissWarning(game, found, kCloudError);
     if (!choose.empty())
         e2e::dismissWarning(game, found, "All set! Your game is saved.");
+}
+
+// How the start-up's own sync of a linked save ends.
+enum class StartSync {
+    Through, // on the desktop a login that gets through reboots into the intro
+    Refused, // the sync gives up with its notice
+    Offline, // the service is never reached
+};
+
+// The start of a linked save: the login runs the sync, its conflict pop-up answered by `choose`.
+// When it does not get through the login offers a Retry; the player cancels it and plays on with
+// the game on this device.
+Step linkedStart(StartSync ends = StartSync::Through, std::string choose = "")
+{
+    return [ends, choose](InProcessGame& game, Findings& found) {
+        if (!choose.empty())
+            chooseInConflict(game, found, choose);
+        if (ends == StartSync::Refused) {
+            found.require(awaitCloud(game, [] { return e2e::popupOf<bramble::ViewWarning>() != nullptr; }),
+                          "the refused sync never gave up");
+            e2e::dismissWarning(game, found, kCloudError);
+        }
+        if (ends != StartSync::Through) {
+            found.require(awaitCloud(game, [] { return e2e::popupOf<bramble::ViewDialog>() != nullptr; }),
+                          "the failed login offered no retry");
+            game.frames(45);
+            auto dialog = e2e::popupOf<bramble::ViewDialog>();
+            found.expectEq(e2e::fieldText(*dialog, bramble::ViewDialog::MESSAGE_FIELD),
+                           std::string("We couldn't reach the game server. Shall we try again?"),
+                           "the retry's message");
+            // Cancel is shown first.
+            e2e::pressShown(game, found, "dialog_button_1");
+        }
+        if (!choose.empty())
+            e2e::dismissWarning(game, found, "All set! Your game is saved.");
+        found.require(awaitCloud(game, [] { return InProcessGame::loadingFinished(); }),
+                      "the start-up never went on");
+        // The closed pop-ups' dimmer fades out over the intro before the player can press Play.
+        found.require(
+            game.runUntil([] { return !bramble::StageMediator::getInstance()->protectPopup()->visible(); }),
+            "the pop-ups' dimmer stayed over the intro");
+        auto cloudSave = game.context()->injector().getInstance<bramble::ModelCloudSave>();
+        found.expect(!cloudSave->busy(), "the cloud save stayed busy");
+        found.expect((game.count(bramble::EventApplication::CMD_REBOOT) > 0) == (ends == StartSync::Through),
+                     ends == StartSync::Through ? "the synced login did not reboot"
+                                                : "a failed login rebooted");
+    };
 }
 
 // A change the player makes, then the counted save that pushes it; offline the push gives up
@@ -126,8 +189,11 @@ void earnAndSave(InProcessGame& game, Findings& found, int softMoney, bool onlin
     const std::size_t errors = game.count(EventCloudSave::CMD_ERROR);
     bramble::EventApplication request(bramble::EventApplication::CMD_SAVE, nullptr, true);
     game.dispatch(request);
-    found.require(awaitCloud(game, [&] { return game.count(EventCloudSave::CMD_DATA_SENT) > sent ||
-                                                game.count(EventCloudSave::CMD_ERROR) > errors; }),
+    found.require(awaitCloud(game,
+                             [&] {
+                                 return game.count(EventCloudSave::CMD_DATA_SENT) > sent ||
+                                        game.count(EventCloudSave::CMD_ERROR) > errors;
+                             }),
                   "the push never ended");
     found.expect((game.count(EventCloudSave::CMD_DATA_SENT) > sent) == online, "the push's outcome");
     if (!online)
@@ -177,10 +243,10 @@ struct TwoDevices {
     }
     int port() const { return service.port(); }
 
-    // A's first sync, then a change that A pushes.
+    // A's first sync, as the login that links the save runs it, then a change that A pushes.
     void aPushes1111()
     {
-        runOnDevice(a.path(), port(), [](InProcessGame& game, Findings& found) {
+        runOnDevice(a.path(), port(), unlinkedStart, [](InProcessGame& game, Findings& found) {
             sync(game, found);
             earnAndSave(game, found, 1111, true);
         });
@@ -199,14 +265,14 @@ TEST_P(CloudDevicesInProcess, TwoDevicesOfOneAccountMeetInAConflictAndBothKeepTh
     const int port = devices.port();
 
     devices.aPushes1111();
-    runOnDevice(devices.b.path(), kOffline,
+    runOnDevice(devices.b.path(), kOffline, unlinkedStart,
                 [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
     EXPECT_EQ(moneyOn(devices.b.path()), 3333) << "the offline save";
 
-    runOnDevice(devices.b.path(), port, [&](InProcessGame& game, Findings& found) { sync(game, found, choice); });
-    runOnDevice(devices.a.path(), port, [&](InProcessGame& game, Findings& found) {
-        sync(game, found, keepB ? "conflict_remote" : "");
-    });
+    // Both saves are linked now: each start's login runs the sync.
+    runOnDevice(devices.b.path(), port, linkedStart(StartSync::Through, choice), nothing);
+    runOnDevice(devices.a.path(), port, linkedStart(StartSync::Through, keepB ? "conflict_remote" : ""),
+                nothing);
     const int chosen = keepB ? 3333 : 1111;
     EXPECT_EQ(moneyOn(devices.a.path()), chosen) << choice;
     EXPECT_EQ(moneyOn(devices.b.path()), chosen) << choice;
@@ -214,7 +280,8 @@ TEST_P(CloudDevicesInProcess, TwoDevicesOfOneAccountMeetInAConflictAndBothKeepTh
     expectOnlyMoneyChanged(devices.b.path());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachChoice, CloudDevicesInProcess, ::testing::Values("conflict_local", "conflict_remote"));
+INSTANTIATE_TEST_SUITE_P(EachChoice, CloudDevicesInProcess,
+                         ::testing::Values("conflict_local", "conflict_remote"));
 
 // The envelope the service holds, changed in its file as a tampering peer would, and announced
 // as newer so that the device pulls it.
@@ -233,15 +300,16 @@ void tamperWithStoredSave(const std::filesystem::path& serviceFolder)
     char& byte = envelope[at + 40];
     byte = byte == 'A' ? 'B' : 'A';
     sqlite3_stmt* write = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE saves SET envelope = ?, v = v + 5", -1, &write, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE saves SET envelope = ?, v = v + 5", -1, &write, nullptr),
+              SQLITE_OK);
     sqlite3_bind_text(write, 1, envelope.c_str(), -1, SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(write), SQLITE_DONE);
     sqlite3_finalize(write);
     sqlite3_close(db);
 }
 
-// A newer save in the cloud that fails its check is refused, the attempts retried and given up
-// with the notice; the device keeps its game.
+// A newer save in the cloud that fails its check is refused by the start-up's sync, the attempts
+// retried and given up with the notice; the device keeps its game.
 TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
 {
     TwoDevices devices;
@@ -249,11 +317,11 @@ TEST_F(CloudDevicesInProcess, ATamperedCloudSaveIsRefusedAndTheLocalGameKept)
     const int port = devices.port();
     devices.aPushes1111();
     tamperWithStoredSave(devices.service.folder());
-    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found, "", false); });
+    runOnDevice(devices.a.path(), port, linkedStart(StartSync::Refused), nothing);
     const auto calls = devices.service.lines();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                            [](const std::string& line) { return line.find("CloudService.pullData") != std::string::npos; }))
-        << "the device never pulled";
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& line) {
+        return line.find("CloudService.pullData") != std::string::npos;
+    })) << "the device never pulled";
     EXPECT_EQ(moneyOn(devices.a.path()), 1111);
     expectOnlyMoneyChanged(devices.a.path());
 }
@@ -267,7 +335,7 @@ TEST_F(CloudDevicesInProcess, APushThatNeverHearsBackTimesOutAndTheLocalGameIsKe
     testing_support::TempDir a;
     e2e::copyFolder(e2e::preparedSave(), a.path());
     runOnDevice(
-        a.path(), silent.port(),
+        a.path(), silent.port(), unlinkedStart,
         [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 4444, false); }, 2);
     EXPECT_EQ(moneyOn(a.path()), 4444);
     expectOnlyMoneyChanged(a.path());
@@ -281,20 +349,18 @@ TEST_F(CloudDevicesInProcess, OnePairPlayedOfflineOnBothMeetsInAConflict)
     ASSERT_NE(devices.port(), 0) << "bramble-cloud did not start";
     const int port = devices.port();
     devices.aPushes1111();
-    runOnDevice(devices.b.path(), port,
+    runOnDevice(devices.b.path(), port, unlinkedStart,
                 [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
     EXPECT_EQ(moneyOn(devices.b.path()), 1111) << "B did not pull A's game";
 
-    runOnDevice(devices.a.path(), kOffline,
+    runOnDevice(devices.a.path(), kOffline, linkedStart(StartSync::Offline),
                 [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 2222, false); });
-    runOnDevice(devices.b.path(), kOffline,
+    runOnDevice(devices.b.path(), kOffline, linkedStart(StartSync::Offline),
                 [](InProcessGame& game, Findings& found) { earnAndSave(game, found, 3333, false); });
 
-    runOnDevice(devices.a.path(), port, [](InProcessGame& game, Findings& found) { sync(game, found); });
-    runOnDevice(devices.b.path(), port,
-                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_local"); });
-    runOnDevice(devices.a.path(), port,
-                [](InProcessGame& game, Findings& found) { sync(game, found, "conflict_remote"); });
+    runOnDevice(devices.a.path(), port, linkedStart(), nothing);
+    runOnDevice(devices.b.path(), port, linkedStart(StartSync::Through, "conflict_local"), nothing);
+    runOnDevice(devices.a.path(), port, linkedStart(StartSync::Through, "conflict_remote"), nothing);
     EXPECT_EQ(moneyOn(devices.a.path()), 3333);
     EXPECT_EQ(moneyOn(devices.b.path()), 3333);
 }
@@ -313,7 +379,7 @@ TEST_F(CloudDevicesInProcess, AServiceThatGoesAwayMidRunLeavesTheCountedSaveOnTh
                 std::fprintf(stderr, "bramble-cloud did not start\n");
                 std::_Exit(1);
             }
-            onDevice(a.path(), service.port(), [&](InProcessGame& game, Findings& found) {
+            onDevice(a.path(), service.port(), unlinkedStart, [&](InProcessGame& game, Findings& found) {
                 sync(game, found);
                 earnAndSave(game, found, 1111, true);
                 found.expect(service.stop().exitCode == 0, "the service did not stop cleanly");
@@ -348,11 +414,11 @@ TEST_F(CloudDevicesInProcess, CreditsFromTheServiceAreTakenOnceAndOnlyWithinTheB
     for (const Case& c : {Case{"250", 1111 + 250}, Case{"2000000", 1111 + 250}}) {
         SCOPED_TRACE(c.soft);
         grant(c.soft);
-        runOnDevice(devices.a.path(), devices.port(), [&](InProcessGame& game, Findings& found) {
-            sync(game, found);
-            pullOnce(game, found);
-            pullOnce(game, found);
-        });
+        runOnDevice(devices.a.path(), devices.port(), linkedStart(),
+                    [&](InProcessGame& game, Findings& found) {
+                        pullOnce(game, found);
+                        pullOnce(game, found);
+                    });
         EXPECT_EQ(moneyOn(devices.a.path()), c.money);
     }
 }
