@@ -42,8 +42,8 @@ Wallet walletOf(const Value& player)
     return {player.get("softMoney").asInt(), player.get("hardMoney").asInt(), player.get("paiements").asInt()};
 }
 
-// What a pull of player 1001's cloud save answers (the web build keeps no save of its own), and
-// the pending credits it handed over; none when the service holds no save.
+// What a pull of player 1001's cloud save answers, and the pending credits it handed over; none
+// when the service holds no save.
 struct Pulled {
     std::optional<Wallet> wallet;
     Value credits;
@@ -118,16 +118,19 @@ TEST(WebPaymentRun, APackBoughtByPressesIsCreditedOnceAndACancelledOneChangesNot
     ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
     testing_support::TempDir dir;
     const fs::path folder = dir.path() / "storage";
-    // A new player's wallet, as each start of the web build begins without the social login.
+    // A new player's wallet: the first start's login links the new game and pushes it.
     const Wallet before = walletOf(e2e::readSave(e2e::preparedSave()).get("users").items().front());
 
     {
         SCOPED_TRACE("cancelled");
         expectPressesLanded(buy(service, folder, "credit_pack_0", "dialog_button_1"));
         EXPECT_EQ(callsOf(service, "confirmTestPayment"), 0u);
-        EXPECT_FALSE(pull(service).wallet) << "a cancelled payment stored a save";
+        const Pulled pulled = pull(service);
+        EXPECT_EQ(pulled.wallet, std::optional<Wallet>(before)) << "a cancelled payment changed the pushed game";
+        EXPECT_TRUE(pulled.credits.isNullish()) << platform::toJson(pulled.credits);
     }
-    // Each run, and another pull after it, find the pack credited once and nothing left pending.
+    // Each run, and another pull after it, find the pack credited once and nothing left pending;
+    // each later start's login pulls the game the last one left.
     const Wallet paid{before.soft + kFirstPackCoins, before.hard, before.paiements + 1};
     struct Case {
         const char* name;
@@ -135,7 +138,9 @@ TEST(WebPaymentRun, APackBoughtByPressesIsCreditedOnceAndACancelledOneChangesNot
     };
     for (const Case& run : {Case{"paid", "dialog_button_2"}, Case{"restarted, cancelled", "dialog_button_1"}}) {
         SCOPED_TRACE(run.name);
+        const std::size_t pulls = callsOf(service, "pullData");
         expectPressesLanded(buy(service, folder, "credit_pack_0", run.button));
+        EXPECT_GT(callsOf(service, "pullData"), pulls) << "the run never pulled the stored game";
         EXPECT_EQ(callsOf(service, "confirmTestPayment"), 1u);
         const Pulled pulled = pull(service);
         EXPECT_EQ(pulled.wallet, std::optional<Wallet>(paid));
