@@ -14,18 +14,19 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <thread>
 
 namespace e2e {
 
-// As the executable's --web run: the page's launch facts (test person 1001 of the local service,
+// As the executable's --web run: the page's launch facts (a test person of the local service,
 // logged in) and the desktop's own page, whose test payment dialog answers "failed" when
 // cancelled. Before the game starts.
-inline void asWebRun()
+inline void asWebRun(const std::string& person = "1001")
 {
     platform::device::Device::setWebBuild(
         platform::Value::object(
-            {{"nid", "1001"}, {"accessToken", testSocialToken("1001")}, {"id", "page-7"}}));
+            {{"nid", person}, {"accessToken", testSocialToken(person)}, {"id", "page-7"}}));
     platform::web::PageBridge::setPage(std::make_shared<platform::web::DesktopHostPage>("failed"));
 }
 
