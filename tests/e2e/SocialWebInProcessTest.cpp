@@ -129,7 +129,9 @@ void askForATicket(InProcessGame& game, Findings& found)
     game.frames(2);
     const Reads asked = readsOf(game);
     e2e::pressShown(game, found, "ask_invite");
-    found.require(game.count(EventInbox::CMD_SET_INBOX) == 1, "the invite sent no ask");
+    // Sent once the pop-up's closing slide is over.
+    found.require(game.runUntil([&] { return game.count(EventInbox::CMD_SET_INBOX) == 1; }),
+                  "the invite sent no ask");
     awaitRefresh(game, found, asked, "the ask");
 }
 
