@@ -76,7 +76,10 @@ constexpr int kNewPlayersTickets = 8;
                       },
                       kFrames),
                   person + " never saw " + other + " among its friends");
-    // The header's inbox count settles before the first press.
+    // The header's inbox count settles before the first press: both checks of the start (the
+    // header's and home's) have answered, and their waiting screen is down.
+    found.require(e2e::awaitCloud(game, [&] { return game.count(EventInbox::UPDATED) >= 2; }, kFrames),
+                  "the start's inbox checks never answered");
     game.frames(45);
     found.require(game.runUntil([&] { return game.takesTouch(); }), "touch never came back");
     step(game, found);
