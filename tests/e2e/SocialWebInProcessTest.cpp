@@ -195,7 +195,7 @@ TEST(SocialWebInProcess, AFriendsTicketAskedSentAndAcceptedByPressesArrivesOnce)
                          }),
                 ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(asPerson(dir.path() / "1002", port, "1002", "1001",
-                         [before](InProcessGame& game, Findings& found) {
+                         [&](InProcessGame& game, Findings& found) {
                              found.expectEq(ticketsOf(game), before, "the tickets pulled at the start");
                              found.expectEq(acceptFrom(game, found, "1001"), std::size_t{1}, "the gift's rows");
                              found.expectEq(ticketsOf(game), before + 1, "the tickets after the gift");
@@ -203,7 +203,7 @@ TEST(SocialWebInProcess, AFriendsTicketAskedSentAndAcceptedByPressesArrivesOnce)
                 ::testing::ExitedWithCode(0), "");
     // Again, after a restart: the gift is gone, the ticket stays.
     EXPECT_EXIT(asPerson(dir.path() / "1002", port, "1002", "1001",
-                         [before](InProcessGame& game, Findings& found) {
+                         [&](InProcessGame& game, Findings& found) {
                              found.expectEq(ticketsOf(game), before + 1, "the tickets after a restart");
                              found.expectEq(acceptFrom(game, found, "1001"), std::size_t{0}, "rows left");
                              found.expectEq(ticketsOf(game), before + 1, "the tickets after nothing accepted");
