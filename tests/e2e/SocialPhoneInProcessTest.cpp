@@ -1,0 +1,164 @@
+// Two phone players who are friends, against one local cloud service that is also their social
+// network: each logs in by pressing a test person in the game's chooser, one asks the other for a
+// ticket through the inbox, the other accepts and sends one, and the gift, once accepted, is on
+// the disk at once.
+#include "models/ModelFriends.hpp"
+#include "models/vos/VOFriend.hpp"
+#include "models/vos/VOInboxRequest.hpp"
+#include "views/components/uis/inbox/UIInboxRequest.hpp"
+
+#include "e2e/LoopSave.hpp"
+#include "e2e/SocialPhone.hpp"
+#include "support/TestPaths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::PhonePlayer;
+
+constexpr const char* kAda = "1001";
+constexpr const char* kBasile = "1002";
+
+// The player asks that friend for a ticket, as the ask pop-up's invite hands the ask on.
+void askForTicket(PhonePlayer& player, const std::string& fbuid)
+{
+    auto ask = std::make_shared<bramble::VOInboxRequest>();
+    ask->setToFbuid(fbuid);
+    ask->setToActionType("askfor");
+    ask->setToObjectType("ticket");
+    const std::size_t refreshed = player.game.count(bramble::EventInbox::UPDATED);
+    bramble::EventInbox send(bramble::EventInbox::CMD_SET_INBOX, nullptr, bramble::EventInbox::RequestList{ask});
+    player.game.dispatch(send);
+    player.found.require(player.await([&] { return player.game.count(bramble::EventInbox::UPDATED) > refreshed; }),
+                         "the ask never ended in a new read of the inbox");
+}
+
+// The inbox's one row of that kind ticked and accepted by presses; false when there is none.
+bool acceptFirst(PhonePlayer& player, const std::string& type)
+{
+    auto inbox = player.openInbox();
+    for (std::size_t i = 0; i < inbox->rows().size(); ++i) {
+        if (inbox->rows()[i]->vo()->type() != type)
+            continue;
+        e2e::pressShown(player.game, player.found, "inbox_row_" + std::to_string(i));
+        player.game.frames(2);
+        e2e::pressShown(player.game, player.found, "inbox_accept");
+        return true;
+    }
+    return false;
+}
+
+// A linked save logs in as it loads.
+bool loggedIn(PhonePlayer& player)
+{
+    return player.injector().getInstance<bramble::ModelFacebook>()->isLogged();
+}
+
+int ticketsIn(const fs::path& folder)
+{
+    const platform::Value save = e2e::readSave(folder);
+    return static_cast<int>(save.get("users").items().front().get("ticketsCount").asInt());
+}
+
+TEST(SocialPhoneInProcess, FriendsSendATicketThroughTheInboxAndItSurvivesAKill)
+{
+    e2e::CloudServiceProcess service;
+    ASSERT_GT(service.port(), 0);
+    const int port = service.port();
+    testing_support::TempDir dir;
+    const fs::path ada = dir.path() / "ada", basile = dir.path() / "basile";
+    e2e::copyFolder(e2e::preparedSave(), ada);
+    e2e::copyFolder(e2e::preparedSave(), basile);
+
+    // Ada's first login: her account is on the service, so her friends can find her.
+    EXPECT_EXIT(e2e::onPhone(ada, port, kAda,
+                             [](PhonePlayer& player) {
+                                 player.found.expectEq(player.logIn(PhonePlayer::buttonOf(kAda)), std::string("own"),
+                                                       "Ada's first login");
+                                 player.found.expectEq(player.user()->nid(), std::string(kAda), "Ada's social id");
+                             }),
+                ::testing::ExitedWithCode(0), "");
+
+    // Basile logs in, finds Ada among his playing friends, spends a ticket and asks her for one.
+    EXPECT_EXIT(e2e::onPhone(basile, port, kBasile,
+                             [](PhonePlayer& player) {
+                                 player.found.expectEq(player.logIn(PhonePlayer::buttonOf(kBasile)), std::string("own"),
+                                                       "Basile's first login");
+                                 auto friendAda = player.injector().getInstance<bramble::ModelFriends>()->getFriendByFbuid(kAda);
+                                 player.found.require(friendAda && !friendAda->aid().empty(),
+                                                      "Ada is not among Basile's friends with a cloud id");
+                                 auto modelUser = player.injector().getInstance<bramble::ModelUser>();
+                                 auto user = modelUser->getClonedUser();
+                                 user->setTicketsCount(user->maxTickets() - 1);
+                                 modelUser->update(user, false);
+                                 bramble::EventApplication save(bramble::EventApplication::CMD_SAVE, nullptr, true);
+                                 player.game.dispatch(save);
+                                 askForTicket(player, kAda);
+                             }),
+                ::testing::ExitedWithCode(0), "");
+    const int before = ticketsIn(basile);
+
+    // Ada logs in again (her own account), sees the ask and accepts it: a ticket goes to Basile.
+    EXPECT_EXIT(e2e::onPhone(ada, port, kAda,
+                             [](PhonePlayer& player) {
+                                 player.found.expect(loggedIn(player), "Ada's login into her own account at the start");
+                                 const std::size_t sent = player.game.count(bramble::EventInbox::CMD_SET_INBOX);
+                                 player.found.require(acceptFirst(player, "askforticket"), "no ask in Ada's inbox");
+                                 player.found.require(
+                                     player.await([&] { return player.game.count(bramble::EventInbox::CMD_SET_INBOX) > sent; }),
+                                     "accepting sent no ticket");
+                                 const std::size_t refreshed = player.game.count(bramble::EventInbox::UPDATED);
+                                 player.found.require(
+                                     player.await([&] { return player.game.count(bramble::EventInbox::UPDATED) > refreshed; }),
+                                     "the ticket's sending never ended");
+                             }),
+                ::testing::ExitedWithCode(0), "");
+
+    // Basile accepts the gift; the process ends at once, as a kill would end it.
+    EXPECT_EXIT(e2e::onPhone(basile, port, kBasile,
+                             [](PhonePlayer& player) {
+                                 player.found.expect(loggedIn(player), "Basile's login into his own account at the start");
+                                 const int had = player.user()->ticketsCount();
+                                 player.found.require(acceptFirst(player, "sendticket"), "no ticket in Basile's inbox");
+                                 player.found.require(player.await([&] { return player.user()->ticketsCount() > had; }),
+                                                      "the gift added no ticket");
+                                 ::_exit(0);
+                             }),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ticketsIn(basile), before + 1) << "the ticket is not on the disk after the kill";
+
+    // Accepted once: the inbox is empty now, and the accepted message again gives nothing.
+    EXPECT_EXIT(e2e::onPhone(basile, port, kBasile,
+                             [](PhonePlayer& player) {
+                                 player.found.expect(loggedIn(player), "Basile's login after the kill at the start");
+                                 const int had = player.user()->ticketsCount();
+                                 player.found.expect(!acceptFirst(player, "sendticket"), "the gift is still in the inbox");
+                                 auto again = std::make_shared<bramble::VOInboxRequest>();
+                                 again->setType("sendticket");
+                                 again->setIndex(0);
+                                 again->setFrom(player.injector().getInstance<bramble::ModelFriends>()->getFriendByFbuid(kAda));
+                                 bramble::EventInbox accept(bramble::EventInbox::CMD_DELETE_INBOX, nullptr,
+                                                            bramble::EventInbox::RequestList{again});
+                                 const std::size_t refreshed = player.game.count(bramble::EventInbox::UPDATED);
+                                 player.game.dispatch(accept);
+                                 player.await([&] { return player.game.count(bramble::EventInbox::UPDATED) > refreshed; });
+                                 player.game.frames(30);
+                                 player.found.expectEq(player.user()->ticketsCount(), had, "a second accept's tickets");
+                             }),
+                ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ticketsIn(basile), before + 1);
+
+    // The service recorded both requests of the social network, and the ask's and the gift's stories.
+    std::vector<std::string> requests;
+    for (const platform::Value& request : e2e::socialRecords(port, "requests"))
+        requests.push_back(request.get("from").toText() + ">" + platform::toJson(request.get("to")) + " " +
+                           request.get("action_type").toText());
+    EXPECT_EQ(requests, (std::vector<std::string>{"1002>[\"1001\"] askfor", "1001>[\"1002\"] send"}));
+    EXPECT_EQ(e2e::socialRecords(port, "stories").size(), 2u);
+}
+
+} // namespace
