@@ -10,6 +10,8 @@
 #include "models/vos/VOUser.hpp"
 #include "platform/core/Json.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/device/NativeExtensions.hpp"
+#include "platform/social/SocialNetworkExtension.hpp"
 #include "views/components/ViewDialog.hpp"
 #include "views/components/ViewInbox.hpp"
 
@@ -39,6 +41,7 @@ constexpr int kPhoneFrames = 5 * kPhoneCallSeconds * bramble::ConfigApplication:
 
 inline const std::vector<std::string> kPhoneHeard = {
     bramble::EventApplication::CMD_START_VIEWS, bramble::EventApplication::CMD_REBOOT,
+    bramble::EventApplication::CMD_SAVE,
     bramble::EventInbox::CMD_SET_INBOX,        bramble::EventInbox::CMD_DELETE_INBOX,
     bramble::EventInbox::UPDATED,              "EventSocial.CMD_SHARE",
     bramble::EventUI::CMD_BUILD_INBOX};
@@ -61,6 +64,13 @@ struct PhonePlayer {
     bool await(const std::function<bool()>& done) { return awaitCloud(game, done, kPhoneFrames); }
     platform::mvc::Injector& injector() { return game.context()->injector(); }
     std::shared_ptr<bramble::VOUser> user() { return injector().getInstance<bramble::ModelUser>()->user(); }
+    // The cloud save's exchange under way, ended.
+    void awaitCloudSave()
+    {
+        auto cloudSave = injector().getInstance<bramble::ModelCloudSave>();
+        game.frames(2);
+        found.require(await([&] { return !cloudSave->busy(); }), "the cloud save stayed busy");
+    }
     void untilTouch() { found.require(game.runUntil([&] { return game.takesTouch(); }), "touch never came back"); }
 
     // The login chain started as a caller starts it; the chooser's button pressed (none: no
@@ -80,11 +90,9 @@ struct PhonePlayer {
         found.require(await([&] { return end || game.count(bramble::EventApplication::CMD_REBOOT) > reboots; }),
                       "the login never ended");
         if (!end) {
-            // The screens come again; the player is back on the home screen.
+            // The game starts again at its intro; Play leads home.
             game.frames(5);
-            found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }),
-                          "home never came back after the reboot");
-            game.frames(60);
+            openHome(game, found);
             return "reboot";
         }
         game.frames(30);
@@ -94,6 +102,17 @@ struct PhonePlayer {
     static std::string buttonOf(const std::string& person)
     {
         return "dialog_button_" + std::to_string(std::stoi(person) - 1000);
+    }
+
+    // The social network's login closed, as a player's logout from its own application.
+    void closeSocialSession()
+    {
+        platform::device::NativeExtensions::find<platform::social::SocialNetworkExtension>()
+            ->closeSessionAndClearTokenInformation();
+    }
+    std::string socialToken()
+    {
+        return platform::device::NativeExtensions::find<platform::social::SocialNetworkExtension>()->accessToken();
     }
 
     // The inbox read as its button asks for it, its pop-up up and settled.
