@@ -2,6 +2,7 @@
 // network: each logs in by pressing a test person in the game's chooser, one asks the other for a
 // ticket through the inbox, the other accepts and sends one, and the gift, once accepted, is on
 // the disk at once.
+#include "models/ModelCloud.hpp"
 #include "models/ModelFriends.hpp"
 #include "models/vos/VOFriend.hpp"
 #include "models/vos/VOInboxRequest.hpp"
@@ -22,6 +23,10 @@ using e2e::PhonePlayer;
 
 constexpr const char* kAda = "1001";
 constexpr const char* kBasile = "1002";
+constexpr const char* kCarmen = "1003";
+constexpr const char* kDorian = "1004";
+// The service numbers accounts from 1 in the order they are first made.
+constexpr const char* kDorianAccount = "1";
 
 // The player asks that friend for a ticket, as the ask pop-up's invite hands the ask on.
 void askForTicket(PhonePlayer& player, const std::string& fbuid)
@@ -159,6 +164,72 @@ TEST(SocialPhoneInProcess, FriendsSendATicketThroughTheInboxAndItSurvivesAKill)
                            request.get("action_type").toText());
     EXPECT_EQ(requests, (std::vector<std::string>{"1002>[\"1001\"] askfor", "1001>[\"1002\"] send"}));
     EXPECT_EQ(e2e::socialRecords(port, "stories").size(), 2u);
+}
+
+// Carmen asked Dorian for a ticket while they were friends; then they are no longer friends.
+TEST(SocialPhoneInProcess, AStrangersMessageIsRefusedAndSkipped)
+{
+    testing_support::TempDir dir;
+    const fs::path data = dir.path() / "data";
+    const fs::path carmen = dir.path() / "carmen", dorian = dir.path() / "dorian";
+    e2e::copyFolder(e2e::preparedSave(), carmen);
+    e2e::copyFolder(e2e::preparedSave(), dorian);
+    {
+        e2e::CloudServiceProcess friends({"--data", data.string()});
+        ASSERT_GT(friends.port(), 0);
+        const int port = friends.port();
+        EXPECT_EXIT(e2e::onPhone(dorian, port, kDorian,
+                                 [](PhonePlayer& player) {
+                                     player.found.expectEq(player.logIn(PhonePlayer::buttonOf(kDorian)),
+                                                           std::string("own"), "Dorian's first login");
+                                 }),
+                    ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(e2e::onPhone(carmen, port, kCarmen,
+                                 [](PhonePlayer& player) {
+                                     player.found.expectEq(player.logIn(PhonePlayer::buttonOf(kCarmen)),
+                                                           std::string("own"), "Carmen's first login");
+                                     askForTicket(player, kDorian);
+                                 }),
+                    ::testing::ExitedWithCode(0), "");
+        bool asked = false;
+        for (const auto& line : friends.lines())
+            asked |= line.find("CloudService.setInbox 2 ok") != std::string::npos;
+        EXPECT_TRUE(asked) << "Carmen's ask never reached Dorian's inbox";
+    }
+
+    e2e::CloudServiceProcess strangers(
+        {"--data", data.string(), "--config", e2e::configWithoutFriends(dir.path(), kCarmen, kDorian).string()});
+    ASSERT_GT(strangers.port(), 0);
+    const int port = strangers.port();
+    // The service refuses a message to someone who is no longer a friend.
+    EXPECT_EXIT(e2e::onPhone(carmen, port, kCarmen,
+                             [](PhonePlayer& player) {
+                                 std::optional<bool> sent;
+                                 player.injector().getInstance<bramble::ModelCloud>()->setInbox(
+                                     kDorianAccount, "{}", [&] { sent = true; }, [&] { sent = false; });
+                                 player.found.require(player.await([&] { return sent.has_value(); }), "no answer");
+                                 player.found.expect(!*sent, "the service took a message to a stranger");
+                             }),
+                ::testing::ExitedWithCode(0), "");
+    // Dorian's reading skips the message Carmen sent when they were friends.
+    EXPECT_EXIT(e2e::onPhone(dorian, port, kDorian,
+                             [](PhonePlayer& player) {
+                                 std::optional<bramble::EventInbox::RequestList> read;
+                                 player.game.context()->eventDispatcher()->addEventListener(
+                                     bramble::EventInbox::UPDATED, [&](platform::Event& event) {
+                                         if (auto& requests = static_cast<bramble::EventInbox&>(event).requests())
+                                             read = *requests;
+                                     });
+                                 bramble::EventInbox check(bramble::EventInbox::CMD_GET_INBOX, nullptr);
+                                 player.game.dispatch(check);
+                                 player.found.require(player.await([&] { return read.has_value(); }), "no inbox read");
+                                 player.found.expectEq(read->size(), std::size_t{0}, "requests from a stranger");
+                             }),
+                ::testing::ExitedWithCode(0), "");
+    bool stored = false;
+    for (const auto& line : strangers.lines())
+        stored |= line.find("CloudService.getInbox 1 ok") != std::string::npos;
+    EXPECT_TRUE(stored) << "Dorian's inbox was never read";
 }
 
 } // namespace
