@@ -60,6 +60,8 @@ struct PhonePlayer {
     InProcessGame& game;
     Findings& found;
     std::shared_ptr<testing_support::FakeNetworkInfo> network;
+    // The service's.
+    int port = 0;
 
     bool await(const std::function<bool()>& done) { return awaitCloud(game, done, kPhoneFrames); }
     platform::mvc::Injector& injector() { return game.context()->injector(); }
@@ -159,7 +161,7 @@ using PhoneStep = std::function<void(PhonePlayer&)>;
                },
                kPhoneFrames);
     openHome(game, found);
-    PhonePlayer player{game, found, network};
+    PhonePlayer player{game, found, network, port};
     step(player);
     found.done();
 }

@@ -1,8 +1,19 @@
 // Two phone players who are friends, against one local cloud service that is also their social
 // network: each logs in by pressing a test person in the game's chooser, one asks the other for a
 // ticket through the inbox, the other accepts and sends one, and the gift, once accepted, is on
-// the disk at once.
+// the disk at once; a sponsor unlocked with a friend's help, and the requests and stories the
+// service recorded. People who are no longer friends get no messages through.
+#include "controllers/commands/build/datas/DataBuilderUnlockSponsor.hpp"
+#include "controllers/commands/sponsor/SponsorSocial.hpp"
+#include "controllers/events/EventSocial.hpp"
 #include "models/ModelCloud.hpp"
+#include "models/ModelRaces.hpp"
+#include "models/ModelSponsors.hpp"
+#include "models/vos/VORace.hpp"
+#include "models/vos/VOSocial.hpp"
+#include "models/vos/VOSponsor.hpp"
+#include "views/components/ViewUnlockSponsor.hpp"
+#include "views/components/uis/UISelectFriend.hpp"
 #include "models/ModelFriends.hpp"
 #include "models/vos/VOFriend.hpp"
 #include "models/vos/VOInboxRequest.hpp"
@@ -55,6 +66,46 @@ bool acceptFirst(PhonePlayer& player, const std::string& type)
         return true;
     }
     return false;
+}
+
+// The first sponsor's pop-up, Basile's row ticked and the sponsor unlocked by presses; then an
+// open invitation for more help, as the pop-up's warning sends it.
+void unlockWithBasile(PhonePlayer& player)
+{
+    auto sponsors = player.injector().getInstance<bramble::ModelSponsors>();
+    // One race won makes the first sponsor available.
+    player.injector().getInstance<bramble::ModelRaces>()->races().front()->setWin(1);
+    auto first = sponsors->sponsors().front();
+    player.found.require(first && !first->unlocked() && first->quantity() == 1, "the first sponsor is not the one-friend one");
+    auto record = std::make_shared<bramble::DataBuilderUnlockSponsor>();
+    record->sponsor = first->cloneSponsor();
+    bramble::EventUI build(bramble::EventUI::CMD_BUILD_UNLOCK_SPONSOR, nullptr, bramble::ViewUnlockSponsor::viewClass(),
+                           record, "popup", "RightToLeft");
+    player.game.dispatch(build);
+    const auto popup = [] { return e2e::popupOf<bramble::ViewUnlockSponsor>(); };
+    player.found.require(player.game.runUntil([&] { return popup() != nullptr; }), "no sponsor pop-up");
+    player.game.frames(45);
+    player.untilTouch();
+    std::shared_ptr<bramble::UISelectFriend> row;
+    for (const auto& candidate : popup()->rows())
+        if (candidate->friendRecord() && candidate->friendRecord()->fbuid() == kBasile)
+            row = candidate;
+    player.found.require(row != nullptr, "Basile is not among the helpers offered");
+    e2e::tapMiddle(player.game, player.found, row.get(), "Basile's row");
+    player.game.frames(5);
+    e2e::pressFocus(player.game, player.found, *popup(), "active");
+    player.found.require(player.await([&] { return sponsors->sponsors().front()->unlocked(); }), "the sponsor never unlocked");
+    player.found.expectEq(player.game.count("EventSocial.CMD_SHARE"), std::size_t{1}, "stories asked for");
+    player.game.frames(60);
+    player.awaitCloudSave();
+
+    auto social = std::make_shared<bramble::VOSocial>();
+    social->setFacebookInvite(bramble::SponsorSocial::invite(std::nullopt, "Help me unlock my sponsors"));
+    bramble::EventSocial invite(bramble::EventSocial::CMD_INVITE, nullptr, social);
+    player.game.dispatch(invite);
+    player.found.require(player.await([&] { return e2e::socialRecords(player.port, "requests").size() == 3; }),
+                         "the invitation was never recorded");
+    player.awaitCloudSave();
 }
 
 // A linked save logs in as it loads.
@@ -157,13 +208,29 @@ TEST(SocialPhoneInProcess, FriendsSendATicketThroughTheInboxAndItSurvivesAKill)
                 ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ticketsIn(basile), before + 1);
 
+    // Ada unlocks the first sponsor with Basile's help, and invites her friends to help more.
+    EXPECT_EXIT(e2e::onPhone(ada, port, kAda, [](PhonePlayer& player) { unlockWithBasile(player); }),
+                ::testing::ExitedWithCode(0), "");
+    bool helped = false;
+    e2e::readSave(ada, [&](testing_support::GameState& state) {
+        auto first = state.injector->getInstance<bramble::ModelSponsors>()->sponsors().front();
+        helped = first->unlocked() && first->friends().size() == 1 && first->friends().front()->fbuid() == kBasile;
+    });
+    EXPECT_TRUE(helped) << "the unlock with Basile's help is not on the disk";
+
     // The service recorded both requests of the social network, and the ask's and the gift's stories.
     std::vector<std::string> requests;
     for (const platform::Value& request : e2e::socialRecords(port, "requests"))
         requests.push_back(request.get("from").toText() + ">" + platform::toJson(request.get("to")) + " " +
                            request.get("action_type").toText());
-    EXPECT_EQ(requests, (std::vector<std::string>{"1002>[\"1001\"] askfor", "1001>[\"1002\"] send"}));
-    EXPECT_EQ(e2e::socialRecords(port, "stories").size(), 2u);
+    EXPECT_EQ(requests, (std::vector<std::string>{"1002>[\"1001\"] askfor", "1001>[\"1002\"] send",
+                                                  "1001>[] askfor"}));
+    std::vector<std::string> stories;
+    for (const platform::Value& story : e2e::socialRecords(port, "stories"))
+        stories.push_back(story.get("person").toText() + " " + story.get("action").toText());
+    // The unlock's story is not posted: this login of Ada's holds no publishing permission, and the
+    // game's own stories ask for it once per installation (her gift's story asked already).
+    EXPECT_EQ(stories, (std::vector<std::string>{"1002 askfor", "1001 send"}));
 }
 
 // Carmen asked Dorian for a ticket while they were friends; then they are no longer friends.
