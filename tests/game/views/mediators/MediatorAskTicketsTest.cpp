@@ -44,14 +44,18 @@ protected:
     std::optional<Requests> sent;
 };
 
-TEST_F(MediatorAskTicketsTest, TheAsksGoToTheInboxToBeSent)
+TEST_F(MediatorAskTicketsTest, TheAsksGoToTheInboxToBeSentOnceTheClosingSlideIsOver)
 {
     const Requests asks{std::make_shared<VOInboxRequest>(), std::make_shared<VOInboxRequest>()};
     popup->dispatchSignal(ViewAskTickets::ASK, asks);
+    runtime.advance(0.3);
+    EXPECT_EQ(sends, 0) << "sent during the slide";
+    runtime.advance(0.05);
     EXPECT_EQ(sends, 1);
     EXPECT_EQ(sent, std::optional<Requests>(asks));
 
     popup->dispatchSignal(ViewAskTickets::ASK);
+    runtime.advance(1);
     EXPECT_EQ(sends, 1) << "a signal without a list sends nothing";
 }
 
