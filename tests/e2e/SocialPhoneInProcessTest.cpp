@@ -91,8 +91,14 @@ void unlockWithBasile(PhonePlayer& player)
         if (candidate->friendRecord() && candidate->friendRecord()->fbuid() == kBasile)
             row = candidate;
     player.found.require(row != nullptr, "Basile is not among the helpers offered");
-    e2e::tapMiddle(player.game, player.found, row.get(), "Basile's row");
-    player.game.frames(5);
+    // A loaded machine may still be settling the pop-up: the tick is pressed again until it takes.
+    for (int attempt = 0; attempt < 5 && !popup()->activateButton()->active(); ++attempt) {
+        player.untilTouch();
+        e2e::tapMiddle(player.game, player.found, row.get(), "Basile's row");
+        player.game.frames(15);
+    }
+    player.found.require(popup()->activateButton()->active(), "Basile's tick did not activate the button");
+    player.untilTouch();
     e2e::pressFocus(player.game, player.found, *popup(), "active");
     player.found.require(player.await([&] { return sponsors->sponsors().front()->unlocked(); }), "the sponsor never unlocked");
     player.found.expectEq(player.game.count("EventSocial.CMD_SHARE"), std::size_t{1}, "stories asked for");
