@@ -3,7 +3,12 @@
 #include "e2e/BrambleRun.hpp"
 #include "support/TestPaths.hpp"
 
+#include "platform/core/Json.hpp"
+#include "platform/core/Value.hpp"
+
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -28,6 +33,24 @@ inline std::string testSocialToken(const std::string& id)
     };
     const auto found = tokens.find(id);
     return found == tokens.end() ? std::string() : found->second;
+}
+
+// The shipped configuration with those two people no longer friends, in a file of that folder.
+inline std::filesystem::path configWithoutFriends(const std::filesystem::path& folder, const std::string& a,
+                                                  const std::string& b)
+{
+    std::ifstream in(testing_support::binDir() / "config.json");
+    platform::Value config = platform::parseJson(std::string(std::istreambuf_iterator<char>(in), {})).value();
+    platform::Value pairs = platform::Value::array();
+    for (const platform::Value& pair : config["socialFriends"].items()) {
+        const std::string first = pair.at(0).asString(), second = pair.at(1).asString();
+        if (!((first == a && second == b) || (first == b && second == a)))
+            pairs.push(pair);
+    }
+    config.set("socialFriends", pairs);
+    const std::filesystem::path file = folder / "config.json";
+    std::ofstream(file) << platform::toJson(config);
+    return file;
 }
 
 // bramble-cloud running in the background on a free loopback port, with its data in a temporary

@@ -61,21 +61,6 @@ std::vector<std::string> idsOf(const Value& data, const char* key = "id")
     return ids;
 }
 
-// The shipped configuration with 1003 and 1004 no longer friends, in a file of its own.
-std::filesystem::path configWithout1003And1004(const std::filesystem::path& folder)
-{
-    std::ifstream in(testing_support::binDir() / "config.json");
-    Value config = platform::parseJson(std::string(std::istreambuf_iterator<char>(in), {})).value();
-    Value pairs = Value::array();
-    for (const Value& pair : config["socialFriends"].items())
-        if (!(pair.at(0).asString() == "1003" && pair.at(1).asString() == "1004"))
-            pairs.push(pair);
-    config.set("socialFriends", pairs);
-    const std::filesystem::path file = folder / "config.json";
-    std::ofstream(file) << platform::toJson(config);
-    return file;
-}
-
 TEST(SocialServiceRun, ThePathsAnswerAsDocumentedAndRefuseWhatIsMalformed)
 {
     CloudServiceProcess service;
@@ -262,7 +247,7 @@ protected:
 TEST_F(SocialCloudRun, ASocialSessionFriendsAndInboxGoByThePeopleAndTheirTokens)
 {
     testing_support::TempDir dir;
-    CloudServiceProcess service({"--config", configWithout1003And1004(dir.path()).string()});
+    CloudServiceProcess service({"--config", e2e::configWithoutFriends(dir.path(), "1003", "1004").string()});
     ASSERT_GT(service.port(), 0);
     auto ada = client(service), basile = client(service), carmen = client(service), dorian = client(service);
 

@@ -31,8 +31,9 @@ using platform::social::SocialNetworkExtension;
 [[noreturn]] void logInByPresses(const std::filesystem::path& save)
 {
     testing_support::FakeSocialService social;
-    platform::device::Device::setFacts(testing_support::deviceFacts(testing_support::DeviceCase::Android));
-    testing_support::FakeNetworkInfo::install();
+    // What an earlier test of this process knew of the device goes with the new facts.
+    testing_support::useDevice(testing_support::DeviceCase::Android,
+                               std::make_shared<testing_support::FakeNetworkInfo>());
     InProcessGame::Options options;
     options.storageDir = save;
     options.settings["BRAMBLE_SETTING_SOCIAL_STANDIN_URL"] = social.url();
