@@ -47,6 +47,11 @@ protected:
     }
     void TearDown() override
     {
+        // Held callbacks hold their commands, which hold the context.
+        connect.reset();
+        facebook->logins.clear();
+        facebook->invites.clear();
+        facebook.reset();
         ConfigApplication::PLATFORM_WEB = false;
         platform::device::Device::reset();
         SystemProperties::reset();
