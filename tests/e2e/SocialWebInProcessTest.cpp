@@ -55,6 +55,7 @@ constexpr int kNewPlayersTickets = 8;
     InProcessGame::Options options;
     options.storageDir = storage;
     options.language = "en";
+    options.tutorialDone = true;
     options.settings = {{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:" + std::to_string(port)},
                         {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning},
                         {"BRAMBLE_SETTING_SOCIAL_STANDIN_URL", "http://127.0.0.1:" + std::to_string(port)},

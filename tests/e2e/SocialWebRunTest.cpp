@@ -4,6 +4,7 @@
 #include "platform/core/Json.hpp"
 
 #include "e2e/BrambleRun.hpp"
+#include "e2e/LoopSave.hpp"
 #include "e2e/CloudServiceProcess.hpp"
 #include "e2e/SocialPlayers.hpp"
 #include "support/TestPaths.hpp"
@@ -89,6 +90,8 @@ TEST(SocialWebRun, AFriendsTicketAskedSentAndAcceptedByPressesArrivesOnce)
         e2e::SocialCloudClient basile(service, "1002");
         ASSERT_TRUE(basile.push(seeded));
     }
+    // 1001's first start on this device: a new player past the tutorial; 1002's pulls its save.
+    e2e::copyFolder(e2e::tutorialDoneSave(), dir.path() / "1001");
 
     {
         SCOPED_TRACE("1002 asks 1001");
