@@ -18,6 +18,11 @@ public:
 protected:
     // The request's chapter; null without one.
     std::shared_ptr<VOFTU> requestedChapter() const;
+    // The chapter's current action; null without a chapter or an action.
+    static std::shared_ptr<VOActionFTU> currentActionOf(const std::shared_ptr<VOFTU>& chapter)
+    {
+        return chapter ? chapter->getCurrentAction() : nullptr;
+    }
     // The chapter goes back into the model and a check hands the overlay its next step.
     void writeBack(const std::shared_ptr<VOFTU>& chapter);
     void check();

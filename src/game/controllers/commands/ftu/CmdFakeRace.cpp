@@ -21,7 +21,7 @@ void CmdFakeRace::execute()
     dispatch(waiting);
 
     std::shared_ptr<VOFTU> chapter = requestedChapter();
-    std::shared_ptr<VOActionFTU> action = chapter ? chapter->getCurrentAction() : nullptr;
+    std::shared_ptr<VOActionFTU> action = currentActionOf(chapter);
     if (!action) {
         skip(chapter, chapter ? "the chapter " + std::to_string(chapter->id()) + " has no current action"
                               : "the request carries no chapter");

@@ -39,7 +39,7 @@ void CmdFocusFTU::execute()
 {
     CmdFTUBase::execute();
     std::shared_ptr<VOFTU> chapter = requestedChapter();
-    std::shared_ptr<VOActionFTU> action = chapter ? chapter->getCurrentAction() : nullptr;
+    std::shared_ptr<VOActionFTU> action = currentActionOf(chapter);
     if (!action)
         return;
     const Owner owner = ownerOf(action->buttonView());

@@ -11,7 +11,7 @@ void CmdRedirectFTU::execute()
 {
     CmdFTUBase::execute();
     std::shared_ptr<VOFTU> chapter = requestedChapter();
-    std::shared_ptr<VOActionFTU> action = chapter ? chapter->getCurrentAction() : nullptr;
+    std::shared_ptr<VOActionFTU> action = currentActionOf(chapter);
     if (!action)
         return;
     if (action->redirectView() == "ViewHome") {

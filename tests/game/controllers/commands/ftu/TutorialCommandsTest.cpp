@@ -326,13 +326,17 @@ TEST_F(TutorialCommandsTest, TheCheckAfterTheLastChapterEndsTheTutorialOnce)
 
 TEST_F(TutorialCommandsTest, AFocusFindsTheNamedButtonOnItsLiveScreenAndHandsItToTheOverlay)
 {
-    for (const char* view :
-         {"ViewHome", "ViewGarage", "ViewSponsorsheep", "ViewMaps", "ViewHeader", "ViewFooter"}) {
+    struct Case {
+        const char* view;
+        const char* layer;
+    };
+    for (const Case& c : {Case{"ViewHome", "screen"}, Case{"ViewGarage", "screen"}, Case{"ViewSponsorsheep", "screen"},
+                          Case{"ViewMaps", "screen"}, Case{"ViewHeader", "hud"}, Case{"ViewFooter", "hud"}}) {
+        const char* view = c.view;
         SCOPED_TRACE(view);
         heard.clear();
         sent = nullptr;
-        auto screen = show(view, std::string(view) == "ViewHeader" || std::string(view) == "ViewFooter" ? "hud"
-                                                                                                          : "screen");
+        auto screen = show(view, c.layer);
         ASSERT_NE(screen, nullptr);
         auto request = focusChapter(view);
 
