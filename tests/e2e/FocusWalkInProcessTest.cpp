@@ -145,22 +145,25 @@ public:
             _checked.insert(spot.id);
             const std::string where = "\"" + std::string(spot.id) + "\" at " + stop;
             auto stack = bramble::StageMediator::getInstance();
-            auto* widget = dynamic_cast<bramble::BasicUI*>(stack->findFocusButton(spot.id).get());
+            // Held: the garage makes its box buttons anew at each request.
+            const auto button = stack->findFocusButton(spot.id);
+            auto* widget = dynamic_cast<bramble::BasicUI*>(button.get());
             if (!widget || !widget->content()) {
                 _found.expect(false, "no shown screen hands out " + where);
                 continue;
             }
-            auto owner = stack->findView(bramble::ViewClass(spot.owner), std::string(spot.owner) == "ViewUnlockSponsor");
-            auto* ownerScreen = dynamic_cast<bramble::IFocusView*>(owner.get());
-            _found.expect(ownerScreen && ownerScreen->getFocusButton(spot.id).get() == dynamic_cast<bramble::IFocusButton*>(widget),
-                          where + " is not the button of " + spot.owner);
-            const auto bounds = widget->content()->getBounds(_game.stage());
-            if (bounds.isEmpty()) {
+            const bool popup = std::string(spot.owner) == "ViewUnlockSponsor";
+            auto owner = std::dynamic_pointer_cast<platform::display::DisplayObject>(
+                stack->findView(bramble::ViewClass(spot.owner), popup));
+            _found.expect(owner && within(widget->content().get(), owner.get()),
+                          where + " is not a button of " + spot.owner);
+            // Where --press lands: the middle of its bounds on the stage.
+            const auto centre = e2e::centreOf(_game, widget);
+            if (!centre) {
                 _found.expect(false, where + " has no size on the stage");
                 continue;
             }
-            const platform::display::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-            _found.expect(within(_game.stage()->hitTest(centre, true), widget->content().get()),
+            _found.expect(within(_game.stage()->hitTest(*centre, true), widget->content().get()),
                           where + ": a touch at its centre does not reach it");
         }
         _found.require(any, "the walk has no stop \"" + stop + "\"");

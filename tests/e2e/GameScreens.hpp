@@ -99,18 +99,23 @@ inline void pressFocus(InProcessGame& game, Findings& found, bramble::IFocusView
               "button \"" + id + "\"");
 }
 
+// The middle of the widget on the stage, in stage points; none without a size there.
+inline std::optional<platform::display::Point> centreOf(InProcessGame& game, const bramble::BasicUI* widget)
+{
+    if (!widget || !widget->content() || !game.stage())
+        return std::nullopt;
+    const auto bounds = widget->content()->getBounds(game.stage());
+    if (bounds.isEmpty())
+        return std::nullopt;
+    return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
 // The middle of the live button that the shown screens hand out for the focus id, pop-ups
 // first, in stage points: where a player's press (or the executable's --press) lands.
 inline std::optional<platform::display::Point> focusCentre(InProcessGame& game, const std::string& id)
 {
     auto stack = bramble::StageMediator::getInstance();
-    auto* button = dynamic_cast<bramble::BasicUI*>(stack ? stack->findFocusButton(id).get() : nullptr);
-    if (!button || !button->content() || !game.stage())
-        return std::nullopt;
-    const auto bounds = button->content()->getBounds(game.stage());
-    if (bounds.isEmpty())
-        return std::nullopt;
-    return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    return centreOf(game, dynamic_cast<bramble::BasicUI*>(stack ? stack->findFocusButton(id).get() : nullptr));
 }
 
 // A tap there, as a player presses it; the centre it pressed.
