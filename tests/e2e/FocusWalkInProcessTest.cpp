@@ -125,6 +125,14 @@ class Walk {
 public:
     Walk(InProcessGame& game, Findings& found) : _game(game), _found(found) {}
 
+    // The button pressed as --press does, and the screen it leads to up.
+    template <class View> void pressTo(const std::string& id)
+    {
+        e2e::pressShown(_game, _found, id);
+        _found.require(_game.runUntil([] { return screenOf<View>() != nullptr; }),
+                       "\"" + id + "\" never led to " + View::viewClass().name());
+    }
+
     // Settled on a stop: touch is back and what pops in has popped in.
     void settle(const std::string& what)
     {
@@ -225,18 +233,15 @@ void makeFirstSponsorAvailable(InProcessGame& game)
     walk.check("home, new animal");
 
     // Adopted through the customisation, whose valid button leads home.
-    e2e::pressShown(game, found, "adopt");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewCusto>() != nullptr; }), "no customisation");
+    walk.pressTo<bramble::ViewCusto>("adopt");
     walk.check("customisation");
-    e2e::pressShown(game, found, "perso_valid");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewCusto>() == nullptr && screenOf<bramble::ViewHome>(); }),
-                  "the valid button did not lead home");
+    walk.pressTo<bramble::ViewHome>("perso_valid");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewCusto>() == nullptr; }), "the customisation stayed");
     found.expect(animals->animal()->adopted(), "the animal is not adopted after the customisation");
     walk.check("home, adopted");
 
     // The garage: its row, a strip's boxes, an item chosen by its box, bought, taken off.
-    e2e::pressShown(game, found, "garage");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewGarage>() != nullptr; }), "no garage");
+    walk.pressTo<bramble::ViewGarage>("garage");
     walk.check("garage");
     e2e::pressShown(game, found, "garage_head");
     walk.check("garage, head items");
@@ -254,50 +259,32 @@ void makeFirstSponsorAvailable(InProcessGame& game)
     walk.check("garage, item taken off");
     e2e::pressShown(game, found, "back"); // the strip closes
     walk.settle("the garage's row");
-    e2e::pressShown(game, found, "back");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "the garage did not lead home");
+    walk.pressTo<bramble::ViewHome>("back");
     walk.settle("home");
 
     // The sponsors with none in reach yet.
-    e2e::pressShown(game, found, "sponsors");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewSponsorsheep>() != nullptr; }), "no sponsors");
+    walk.pressTo<bramble::ViewSponsorsheep>("sponsors");
     walk.check("sponsors, none available");
-    e2e::pressShown(game, found, "back");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "the sponsors did not lead home");
+    walk.pressTo<bramble::ViewHome>("back");
     walk.settle("home");
 
-    // The map, its free and ranked panels, a ranked race to its result.
-    e2e::pressShown(game, found, "race");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewMaps>() != nullptr; }), "no map");
+    // The map, its free and ranked panels, a ranked race to its result, and continue leads home.
+    walk.pressTo<bramble::ViewMaps>("race");
     walk.check("map");
     e2e::pressShown(game, found, "race_free");
     walk.check("map, free races");
     e2e::pressShown(game, found, "race_bronze");
     walk.check("map, ranked race");
     e2e::pressShown(game, found, "race_ranked_run");
-    found.require(game.runUntil([] {
-        auto race = screenOf<bramble::ViewRace>();
-        return race && race->skipButton() && race->skipButton()->visible();
-    }),
-                  "the race never offered its skip");
-    game.frames(20);
-    e2e::tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }), "no result");
+    e2e::skipToResult(game, found);
     walk.check("race result");
-    e2e::pressShown(game, found, "race_continue");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() == nullptr; }),
-                  "the continue button left the result up");
-    walk.settle("after the result");
-    if (!screenOf<bramble::ViewHome>()) {
-        e2e::pressShown(game, found, "back");
-        found.require(game.runUntil([] { return screenOf<bramble::ViewHome>() != nullptr; }), "never home again");
-        walk.settle("home");
-    }
+    walk.pressTo<bramble::ViewHome>("race_continue");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() == nullptr; }), "the result stayed");
+    walk.settle("home");
 
     // The first sponsor in reach: its activation opens the unlock pop-up, where the farmer helps.
     makeFirstSponsorAvailable(game);
-    e2e::pressShown(game, found, "sponsors");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewSponsorsheep>() != nullptr; }), "no sponsors");
+    walk.pressTo<bramble::ViewSponsorsheep>("sponsors");
     walk.check("sponsors, one available");
     e2e::pressShown(game, found, "active");
     found.require(game.runUntil([] { return popupOf<bramble::ViewUnlockSponsor>() != nullptr; }), "no unlock pop-up");

@@ -145,6 +145,20 @@ inline void dismissWarning(InProcessGame& game, Findings& found, const std::stri
     found.require(game.runUntil([] { return popupOf<bramble::ViewWarning>() == nullptr; }), "the notice stayed up");
 }
 
+// A race just launched, skipped once its skip shows, and the result up.
+inline void skipToResult(InProcessGame& game, Findings& found)
+{
+    found.require(game.runUntil([] {
+        auto race = screenOf<bramble::ViewRace>();
+        return race && race->skipButton() && race->skipButton()->visible();
+    }),
+                  "the race never offered its skip");
+    game.frames(20);
+    tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
+                  "the result never showed");
+}
+
 // From a screen whose footer has the race button: the map, its first tier's ranked race launched,
 // the race skipped once its skip shows, and the result up.
 inline void raceToResult(InProcessGame& game, Findings& found)
@@ -156,15 +170,7 @@ inline void raceToResult(InProcessGame& game, Findings& found)
     pressFocus(game, found, *maps, "race_bronze");
     game.frames(45);
     pressFocus(game, found, *maps, "race_ranked_run");
-    found.require(game.runUntil([] {
-        auto race = screenOf<bramble::ViewRace>();
-        return race && race->skipButton() && race->skipButton()->visible();
-    }),
-                  "the race never offered its skip");
-    game.frames(20);
-    tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
-                  "the result never showed");
+    skipToResult(game, found);
 }
 
 // A picture that is not blank, with both figures drawn where they stand.
