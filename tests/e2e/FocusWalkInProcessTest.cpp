@@ -1,16 +1,20 @@
 // Every button a tutorial focus action can name, found on the screens as the game shows them: a
-// new player walked by presses through home, the customisation, the garage, the map and its
+// new player, past the tutorial, walked by presses through home, the customisation, the garage, the map and its
 // panels, a race and its result, the sponsors and the unlock pop-up. At each stop the buttons of
 // that stop are handed out by the shown screens, lie on the stage and take a touch at their
 // centre (what --press taps); no screen hands out a tutorial id that is not its own.
 #include "consts/FocusButtonList.hpp"
 #include "models/ModelAnimals.hpp"
+#include "models/ModelFTU.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
+#include "models/ModelUser.hpp"
 #include "models/vos/VOAnimal.hpp"
 #include "models/vos/VOAnimalItem.hpp"
 #include "models/vos/VORace.hpp"
 #include "models/vos/VOSponsor.hpp"
+#include "models/vos/VOUser.hpp"
+#include "models/vos/ftu/VOFTU.hpp"
 #include "views/components/IFocusView.hpp"
 #include "views/components/ViewCusto.hpp"
 #include "views/components/ViewGarage.hpp"
@@ -220,16 +224,34 @@ void makeFirstSponsorAvailable(InProcessGame& game)
             race->setWin(1);
 }
 
+// A player who has been through the tutorial, as the views start: no overlay shields the screens.
+void tutorialDoneAtTheStart(InProcessGame& game)
+{
+    game.whenHeard([&game](const InProcessGame::Heard& heard) {
+        if (heard.type != bramble::EventApplication::CMD_START_VIEWS)
+            return;
+        auto& injector = game.context()->injector();
+        auto users = injector.getInstance<bramble::ModelUser>();
+        if (users->user())
+            users->user()->setFtu(1);
+        for (const auto& chapter : injector.getInstance<bramble::ModelFTU>()->ftus())
+            chapter->setFinished(true);
+    });
+}
+
 [[noreturn]] void walkEveryFocusId()
 {
     InProcessGame::Options options;
     options.seed = 7;
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS});
     Findings found(game);
+    tutorialDoneAtTheStart(game);
     Walk walk(game, found);
     e2e::openHome(game, found);
     auto animals = game.context()->injector().getInstance<bramble::ModelAnimals>();
     found.require(animals->animal() && !animals->animal()->adopted(), "a new player's animal is adopted already");
+    auto user = game.context()->injector().getInstance<bramble::ModelUser>()->user();
+    found.require(user && user->ftu() == 1, "the player is not past the tutorial");
     walk.check("home, new animal");
 
     // Adopted through the customisation, whose valid button leads home.
