@@ -1,8 +1,8 @@
 // Every button a tutorial focus action can name, found on the screens as the game shows them: a
-// new player, past the tutorial, walked by presses through home, the customisation, the garage, the map and its
-// panels, a race and its result, the sponsors and the unlock pop-up. At each stop the buttons of
-// that stop are handed out by the shown screens, lie on the stage and take a touch at their
-// centre (what --press taps); no screen hands out a tutorial id that is not its own.
+// new player, past the tutorial, walked by presses through home, the customisation, the garage, the map and
+// its panels, a race and its result, the sponsors and the unlock pop-up. At each stop the buttons of that
+// stop are handed out by the shown screens, lie on the stage and take a touch at their centre (what --press
+// taps); no screen hands out a tutorial id that is not its own.
 #include "consts/FocusButtonList.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelFTU.hpp"
@@ -104,9 +104,9 @@ const std::vector<Spot> kSpots = {
 constexpr std::size_t kTutorialIds = 42;
 
 // Every screen that may be up during the walk, as the screen stack names them.
-const std::vector<std::string> kScreens = {"ViewHome",      "ViewGarage",       "ViewCusto",         "ViewHeader",
-                                           "ViewFooter",    "ViewMaps",         "ViewSponsorsheep",  "ViewRace",
-                                           "ViewRaceResult", "ViewUnlockSponsor", "ViewSheep",        "ViewBackground"};
+const std::vector<std::string> kScreens = {
+    "ViewHome",         "ViewGarage", "ViewCusto",      "ViewHeader",        "ViewFooter", "ViewMaps",
+    "ViewSponsorsheep", "ViewRace",   "ViewRaceResult", "ViewUnlockSponsor", "ViewSheep",  "ViewBackground"};
 
 std::map<std::string, std::set<std::string>> ownersById()
 {
@@ -116,11 +116,11 @@ std::map<std::string, std::set<std::string>> ownersById()
     return owners;
 }
 
-// Something of the display tree under the widget (or the widget itself).
-bool within(const platform::display::DisplayObject* hit, const platform::display::DisplayObject* content)
+// The object is the ancestor or lies somewhere under it.
+bool within(const platform::display::DisplayObject* object, const platform::display::DisplayObject* ancestor)
 {
-    for (auto* at = hit; at; at = at->parent())
-        if (at == content)
+    for (auto* at = object; at; at = at->parent())
+        if (at == ancestor)
             return true;
     return false;
 }
@@ -140,7 +140,8 @@ public:
     // Settled on a stop: touch is back and what pops in has popped in.
     void settle(const std::string& what)
     {
-        _found.require(_game.runUntil([&] { return _game.takesTouch(); }), "touch never came back at " + what);
+        _found.require(_game.runUntil([&] { return _game.takesTouch(); }),
+                       "touch never came back at " + what);
         _game.frames(45);
     }
 
@@ -184,6 +185,8 @@ public:
 
     void expectAllChecked()
     {
+        _found.require(bramble::FocusButtonList::entries()[kTutorialIds - 1].value == "friend_farmer",
+                       "the tutorial's ids no longer end the list's first part");
         for (std::size_t i = 0; i < kTutorialIds; ++i) {
             const std::string id(bramble::FocusButtonList::entries()[i].value);
             _found.expect(_checked.count(id) == 1, "the walk never looked for \"" + id + "\"");
@@ -196,7 +199,8 @@ private:
         auto stack = bramble::StageMediator::getInstance();
         for (const std::string& name : kScreens)
             for (bool popup : {false, true}) {
-                auto* screen = dynamic_cast<bramble::IFocusView*>(stack->findView(bramble::ViewClass(name), popup).get());
+                auto* screen = dynamic_cast<bramble::IFocusView*>(
+                    stack->findView(bramble::ViewClass(name), popup).get());
                 if (!screen)
                     continue;
                 for (std::size_t i = 0; i < kTutorialIds; ++i) {
@@ -249,7 +253,8 @@ void tutorialDoneAtTheStart(InProcessGame& game)
     Walk walk(game, found);
     e2e::openHome(game, found);
     auto animals = game.context()->injector().getInstance<bramble::ModelAnimals>();
-    found.require(animals->animal() && !animals->animal()->adopted(), "a new player's animal is adopted already");
+    found.require(animals->animal() && !animals->animal()->adopted(),
+                  "a new player's animal is adopted already");
     auto user = game.context()->injector().getInstance<bramble::ModelUser>()->user();
     found.require(user && user->ftu() == 1, "the player is not past the tutorial");
     walk.check("home, new animal");
@@ -258,7 +263,8 @@ void tutorialDoneAtTheStart(InProcessGame& game)
     walk.pressTo<bramble::ViewCusto>("adopt");
     walk.check("customisation");
     walk.pressTo<bramble::ViewHome>("perso_valid");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewCusto>() == nullptr; }), "the customisation stayed");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewCusto>() == nullptr; }),
+                  "the customisation stayed");
     found.expect(animals->animal()->adopted(), "the animal is not adopted after the customisation");
     walk.check("home, adopted");
 
@@ -274,10 +280,12 @@ void tutorialDoneAtTheStart(InProcessGame& game)
     found.require(!garage->currentItem()->purchased(), "the first head item is owned already");
     walk.check("garage, item for sale");
     e2e::pressShown(game, found, "buyHard");
-    found.require(game.runUntil([&] { return garage->currentItem()->equipped(); }), "the bought item is not worn");
+    found.require(game.runUntil([&] { return garage->currentItem()->equipped(); }),
+                  "the bought item is not worn");
     walk.check("garage, item worn");
     e2e::pressShown(game, found, "unequip");
-    found.require(game.runUntil([&] { return !garage->currentItem()->equipped(); }), "the item was not taken off");
+    found.require(game.runUntil([&] { return !garage->currentItem()->equipped(); }),
+                  "the item was not taken off");
     walk.check("garage, item taken off");
     e2e::pressShown(game, found, "back"); // the strip closes
     walk.settle("the garage's row");
@@ -301,7 +309,8 @@ void tutorialDoneAtTheStart(InProcessGame& game)
     e2e::skipToResult(game, found);
     walk.check("race result");
     walk.pressTo<bramble::ViewHome>("race_continue");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() == nullptr; }), "the result stayed");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() == nullptr; }),
+                  "the result stayed");
     walk.settle("home");
 
     // The first sponsor in reach: its activation opens the unlock pop-up, where the farmer helps.
@@ -309,7 +318,8 @@ void tutorialDoneAtTheStart(InProcessGame& game)
     walk.pressTo<bramble::ViewSponsorsheep>("sponsors");
     walk.check("sponsors, one available");
     e2e::pressShown(game, found, "active");
-    found.require(game.runUntil([] { return popupOf<bramble::ViewUnlockSponsor>() != nullptr; }), "no unlock pop-up");
+    found.require(game.runUntil([] { return popupOf<bramble::ViewUnlockSponsor>() != nullptr; }),
+                  "no unlock pop-up");
     walk.check("unlock pop-up");
     e2e::pressShown(game, found, "friend_farmer");
     game.frames(5);
