@@ -1,9 +1,11 @@
 // Every button a tutorial focus action can name, found on the screens as the game shows them: a
-// new player, past the tutorial, walked by presses through home, the customisation, the garage, the map and
-// its panels, a race and its result, the sponsors and the unlock pop-up. At each stop the buttons of that
-// stop are handed out by the shown screens, lie on the stage and take a touch at their centre (what --press
-// taps); no screen hands out a tutorial id that is not its own.
+// new player, past the tutorial, walked by presses through home, the customisation, the garage,
+// the map and its panels, a race and its result, the sponsors and the unlock pop-up. At each stop
+// the buttons of that stop are found by the tutorial's focus command on their screen and by
+// --press on the shown screens, lie on the stage and take a touch at their centre; no screen
+// hands out a tutorial id that is not its own.
 #include "consts/FocusButtonList.hpp"
+#include "controllers/commands/ftu/CmdFocusFTU.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelFTU.hpp"
 #include "models/ModelRaces.hpp"
@@ -158,6 +160,13 @@ public:
             _checked.insert(spot.id);
             const std::string where = "\"" + std::string(spot.id) + "\" at " + stop;
             auto stack = bramble::StageMediator::getInstance();
+            // Looked for as the tutorial's focus command looks for it, from the action's buttonView.
+            const bool popup = std::string(spot.owner) == "ViewUnlockSponsor";
+            const auto owned = bramble::CmdFocusFTU::ownerOf(spot.owner);
+            auto owner = stack->findView(bramble::ViewClass(owned.clazz), popup);
+            auto* focusView = dynamic_cast<bramble::IFocusView*>(owner.get());
+            _found.expect(owned.handsOut && focusView && focusView->getFocusButton(spot.id),
+                          "the focus command finds no " + where + " on " + spot.owner);
             // Held: the garage makes its box buttons anew at each request.
             const auto button = stack->findFocusButton(spot.id);
             auto* widget = dynamic_cast<bramble::BasicUI*>(button.get());
@@ -165,11 +174,9 @@ public:
                 _found.expect(false, "no shown screen hands out " + where);
                 continue;
             }
-            const bool popup = std::string(spot.owner) == "ViewUnlockSponsor";
-            auto owner = std::dynamic_pointer_cast<platform::display::DisplayObject>(
-                stack->findView(bramble::ViewClass(spot.owner), popup));
-            _found.expect(owner && within(widget->content().get(), owner.get()),
-                          where + " is not a button of " + spot.owner);
+            _found.expect(
+                within(widget->content().get(), dynamic_cast<platform::display::DisplayObject*>(owner.get())),
+                where + " is not a button of " + spot.owner);
             // Where --press lands: the middle of its bounds on the stage.
             const auto centre = e2e::centreOf(_game, widget);
             if (!centre) {
