@@ -7,6 +7,9 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/display/TouchProcessor.hpp"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -45,9 +48,14 @@ void UIDialogFTU::show()
     setVisible(true);
     _perso->show();
     _bubble->show();
-    if (display::Stage* stage = display::Stage::current())
+    _endedBeforeShow.clear();
+    if (display::Stage* stage = display::Stage::current()) {
+        for (const auto& touch : stage->touchProcessor().currentTouches())
+            if (touch->phase() == display::TouchPhase::Ended)
+                _endedBeforeShow.push_back(touch);
         _stageTouch =
             stage->listen(display::TouchEvent::TOUCH, [this](platform::Event& event) { onStageTouch(event); });
+    }
 }
 
 void UIDialogFTU::hide()
@@ -73,7 +81,14 @@ void UIDialogFTU::onStageTouch(platform::Event& event)
         return;
     auto* touches = dynamic_cast<display::TouchEvent*>(&event);
     display::Stage* stage = display::Stage::current();
-    if (!touches || !stage || !touches->getTouch(stage, display::TouchPhase::Ended))
+    if (!touches || !stage)
+        return;
+    const auto ended = touches->getTouches(stage, display::TouchPhase::Ended);
+    const bool fresh = std::any_of(ended.begin(), ended.end(), [this](const auto& touch) {
+        return std::none_of(_endedBeforeShow.begin(), _endedBeforeShow.end(),
+                            [&](const auto& before) { return before.lock() == touch; });
+    });
+    if (!fresh)
         return;
     vantel::EventBasic click(CLICK_NEXT, this, _action);
     dispatch(click);

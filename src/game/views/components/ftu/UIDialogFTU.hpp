@@ -5,9 +5,11 @@
 #include "platform/core/ListenerHandle.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace platform::display {
 class Sprite;
+class Touch;
 } // namespace platform::display
 
 namespace bramble {
@@ -50,6 +52,9 @@ private:
     std::unique_ptr<UIBubbleFTU> _bubble;
     std::shared_ptr<VOActionFTU> _action;
     platform::ListenerHandle _stageTouch;
+    // The touches that were ending when the dialog was shown: the tap that moved the tutorial
+    // here is still on its way to the stage and must not move it on again.
+    std::vector<std::weak_ptr<platform::display::Touch>> _endedBeforeShow;
     DelaySlot _pendingHide;
     bool _shown = false;
 };
