@@ -12,7 +12,7 @@ namespace ftu_test {
 // The tutorial's pictures at the sizes of the game's art, in an atlas of their own.
 inline void registerFTUAtlas()
 {
-    widget_test::registerAtlas({{"ftu_arrow", 200, 120}, {"ftuFarmer", 560, 780}, {"ftuBubble", 1000, 440}},
+    widget_test::registerAtlas({{"ftu_arrow", 196, 116}, {"ftuFarmer", 560, 748}, {"ftuBubble", 1000, 440}},
                                "ftuTest");
 }
 

@@ -68,9 +68,9 @@ TEST_F(UIArrowFTUTest, EachDirectionTurnsTheArrowAndKeepsItsRadiusAwayWhicheverT
             EXPECT_DOUBLE_EQ(arrow->y(), 400);
             EXPECT_NEAR(std::remainder(arrow->rotation() - each.degrees * kDegree, 2 * std::numbers::pi), 0, 1e-9);
             EXPECT_DOUBLE_EQ(arrow->image()->pivotX(), -each.distance);
-            EXPECT_DOUBLE_EQ(arrow->image()->pivotY(), 60);
+            EXPECT_DOUBLE_EQ(arrow->image()->pivotY(), 58);
             // The tip: the image's left edge, on the target's side.
-            const auto tip = arrow->image()->localToGlobal({0, 60});
+            const auto tip = arrow->image()->localToGlobal({0, 58});
             EXPECT_NEAR(tip.x, 300 + each.distance * std::cos(each.degrees * kDegree), 1e-6);
             EXPECT_NEAR(tip.y, 400 + each.distance * std::sin(each.degrees * kDegree), 1e-6);
         }
