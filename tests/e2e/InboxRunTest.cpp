@@ -3,7 +3,6 @@
 #include "platform/core/Value.hpp"
 
 #include "e2e/BrambleRun.hpp"
-#include "e2e/LoopSave.hpp"
 #include "support/FakeGateway.hpp"
 #include "support/TestPaths.hpp"
 
@@ -52,9 +51,7 @@ TEST(InboxRunTest, UselessInboxAnswersLeaveTheInboxEmptyAndTheGameGoingOn)
         gateway.answer("CloudService.checkSaveStatus", {FakeGateway::Answer::Kind::Result, Value("SYNC")});
         gateway.answer("CloudService.getInbox", row.answer);
 
-        // A new player past the tutorial, whose overlay is not what is looked at.
         testing_support::TempDir storage;
-        e2e::copyFolder(e2e::tutorialDoneSave(), storage.path());
         e2e::Launch launch;
         launch.env = {"BRAMBLE_SETTING_CLOUD_HOST_PROD=" + gateway.url(""),
                       "BRAMBLE_SETTING_CLOUD_SIGNING=" + kSigning};

@@ -167,7 +167,8 @@ std::size_t acceptFrom(InProcessGame& game, Findings& found, const std::string& 
 {
     bool seeded = e2e::SocialCloudClient(service, "1001").open();
     seeded = e2e::SocialCloudClient(service, "1002").push(e2e::saveShortOfTickets(3)) && seeded;
-    std::exit(seeded ? 0 : 1);
+    // Without the static destructors, which would delete the parent's prepared folders.
+    std::_Exit(seeded ? 0 : 1);
 }
 
 int ticketsOf(InProcessGame& game)

@@ -4,7 +4,6 @@
 #include "platform/core/Json.hpp"
 
 #include "e2e/BrambleRun.hpp"
-#include "e2e/LoopSave.hpp"
 #include "e2e/CloudServiceProcess.hpp"
 #include "e2e/SocialPlayers.hpp"
 #include "support/TestPaths.hpp"
@@ -79,19 +78,15 @@ TEST(SocialWebRun, AFriendsTicketAskedSentAndAcceptedByPressesArrivesOnce)
     ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
     testing_support::TempDir dir;
 
-    // Both players have played before: 1001 an account, 1002 a save three tickets short.
+    // Both players have played before: 1001 a new player's game past the tutorial, 1002 a save
+    // three tickets short.
     const Value seeded = e2e::saveShortOfTickets(3);
     const std::int64_t before = seeded.get("users").items().front().get("ticketsCount").asInt();
-    {
-        e2e::SocialCloudClient ada(service, "1001");
-        ASSERT_TRUE(ada.open());
-    }
+    ASSERT_TRUE(e2e::storeTutorialDone(service, "1001"));
     {
         e2e::SocialCloudClient basile(service, "1002");
         ASSERT_TRUE(basile.push(seeded));
     }
-    // 1001's first start on this device: a new player past the tutorial; 1002's pulls its save.
-    e2e::copyFolder(e2e::tutorialDoneSave(), dir.path() / "1001");
 
     {
         SCOPED_TRACE("1002 asks 1001");
