@@ -1,8 +1,9 @@
-// A new player's first minutes played by the real binary on a fresh storage folder, by presses
-// alone: home's adopt button, the customisation validated with the animal as it came (its
+// A player's first minutes past the tutorial (nothing adopted yet) played by the real binary, by
+// presses alone: home's adopt button, the customisation validated with the animal as it came (its
 // default name), home again with the footer's race button, a ranked race and its result, home
 // once more; headless, and in a window on a virtual X display. Headless, the sponsors screen
-// follows and the first sponsor is unlocked with the farmer.
+// follows and the first sponsor is unlocked with the farmer. The tutorial's own run is in
+// TutorialRunTest.
 #include "e2e/BrambleRun.hpp"
 #include "e2e/LoopSave.hpp"
 #include "e2e/XvfbServer.hpp"
@@ -29,6 +30,7 @@ const std::vector<std::string> kSponsor = {"--press", "sponsors@62",      "--pre
 
 void playFirstMinutes(bool headless, const fs::path& folder)
 {
+    e2e::copyFolder(e2e::tutorialDoneSave(), folder);
     // A window's game runs in real time, where the frames before the launch (and so the draws
     // that decide the race) vary: only the headless run is sure to win, as the sponsor needs.
     const bool sponsor = headless;
@@ -52,7 +54,7 @@ void playFirstMinutes(bool headless, const fs::path& folder)
     EXPECT_EQ(run.out.find("UIEvent.CMD_BUILD_CONFIRM_CUSTO"), std::string::npos);
     EXPECT_TRUE(e2e::saveWarnings(run).empty()) << run.err;
 
-    // A fresh save adopts nothing by itself: the one adopted animal is the one customised.
+    // The save adopts nothing by itself: the one adopted animal is the one customised.
     const Value save = e2e::readSave(folder);
     std::vector<Value> adopted;
     for (const Value& row : save.get("animals").items())
@@ -71,13 +73,13 @@ void playFirstMinutes(bool headless, const fs::path& folder)
     EXPECT_TRUE(first.get("unlocked").asBool()) << platform::toJson(save.get("sponsors"));
 }
 
-TEST(NewPlayerByPresses, AdoptsRacesAndUnlocksTheFirstSponsorHeadless)
+TEST(FirstMinutesByPresses, AdoptsRacesAndUnlocksTheFirstSponsorHeadless)
 {
     testing_support::TempDir dir;
     playFirstMinutes(true, dir.path() / "storage");
 }
 
-TEST(NewPlayerByPresses, AdoptsTheFirstAnimalAsItCameAndRacesInAWindow)
+TEST(FirstMinutesByPresses, AdoptsTheFirstAnimalAsItCameAndRacesInAWindow)
 {
     if (!e2e::onPath("Xvfb"))
         GTEST_SKIP() << "Xvfb is not installed (Debian's xvfb)";
