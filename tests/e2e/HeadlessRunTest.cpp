@@ -120,19 +120,21 @@ TEST(HeadlessRun, WebParametersMustBePairs)
 }
 
 // Presses by focus id: home hands out its adopt button, whose press asks for customisation; an id
-// that no shown screen hands out is said and skipped. A new player past the tutorial, which
-// would take the presses.
+// that no shown screen hands out is said and skipped, and so is the header's back button, which
+// home hands out but hides (a touch there would land on whatever lies beneath). A new player past
+// the tutorial, which would take the presses.
 TEST(HeadlessRun, PressesTheButtonsTheShownScreensHandOut)
 {
     testing_support::TempDir storage;
     e2e::copyFolder(e2e::tutorialDoneSave(), storage.path());
     Outcome run = e2e::bramble({"--headless", "--seconds", "8", "--trace-events", "--seed", "4", "--storage",
-                           storage.path().string(), "--tap", "370,588@3", "--press", "nothing_here@5", "--press",
-                           "adopt@6"});
+                                storage.path().string(), "--tap", "370,588@3", "--press", "nothing_here@5",
+                                "--press", "back@5.5", "--press", "adopt@6"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("UIEvent.CMD_BUILD_CUSTO"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("--press nothing_here@5: no screen shown hands out that button"), std::string::npos)
-        << run.err;
+    for (const char* skipped : {"--press nothing_here@5: no screen shown hands out that button",
+                                "--press back@5: no screen shown hands out that button"})
+        EXPECT_NE(run.err.find(skipped), std::string::npos) << skipped << "\n" << run.err;
 }
 
 // A child that ends while something it started still holds its output: the run ends with the
