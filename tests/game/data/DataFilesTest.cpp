@@ -795,10 +795,15 @@ TEST(DataFiles, TutorialScriptHangsTogether)
                 const std::string buttonView = action.attribute("buttonView");
                 EXPECT_TRUE(buttons.count(buttonId)) << step << ": button " << buttonId;
                 const auto found = owners.find(buttonId);
-                ASSERT_NE(found, owners.end()) << step << ": no screen hands out " << buttonId;
-                const auto owner = std::find_if(found->second.begin(), found->second.end(),
-                                                [&](const FocusOwner& o) { return o.screen == buttonView; });
-                ASSERT_NE(owner, found->second.end()) << step << ": " << buttonView << " does not hand out " << buttonId;
+                const auto owner =
+                    found == owners.end()
+                        ? std::vector<FocusOwner>::const_iterator()
+                        : std::find_if(found->second.begin(), found->second.end(),
+                                       [&](const FocusOwner& o) { return o.screen == buttonView; });
+                if (found == owners.end() || owner == found->second.end()) {
+                    ADD_FAILURE() << step << ": " << buttonView << " does not hand out " << buttonId;
+                    continue;
+                }
                 const bool shown = owner->shownOn.empty() ? buttonView == onView : owner->shownOn.count(onView) > 0;
                 EXPECT_TRUE(shown) << step << ": " << buttonView << " shows no " << buttonId << " over " << onView;
                 EXPECT_EQ(buttonView == "ViewUnlockSponsor", popup == "ViewUnlockSponsor")
