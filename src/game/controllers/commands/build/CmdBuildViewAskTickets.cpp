@@ -1,19 +1,10 @@
 #include "controllers/commands/build/CmdBuildViewAskTickets.hpp"
 
 #include "config/ConfigApplication.hpp"
-#include "consts/LayersList.hpp"
 #include "controllers/commands/build/datas/DataBuilderAskTickets.hpp"
-#include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
-#include "controllers/events/EventApplication.hpp"
-#include "controllers/events/EventUI.hpp"
 #include "fw/tools/loggers/Log.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
-#include "models/ModelFacebook.hpp"
 #include "models/ModelFriends.hpp"
-#include "models/ModelSave.hpp"
-#include "models/SaveTypes.hpp"
-#include "tracking/InsightEvents.hpp"
-#include "tracking/TrackerManager.hpp"
 #include "views/components/ViewAskTickets.hpp"
 
 namespace bramble {
@@ -29,54 +20,22 @@ void CmdBuildViewAskTickets::execute()
 {
     CmdBuildViewBase::execute();
     Log::i("execute", this);
-    deactivateTouchable();
-    if (ConfigApplication::PLATFORM_WEB || !SystemProperties::isMobileDevice()) {
-        loadView(ViewAskTickets::TEXTURES);
-        return;
-    }
-    if (injector().getInstance<ModelSave>()->saveType == SaveTypes::LOCAL) {
-        _offered = true;
-        askConnect();
-        return;
-    }
-    login();
+    loginFirst();
 }
 
-void CmdBuildViewAskTickets::askConnect()
+void CmdBuildViewAskTickets::onSocialReady()
 {
-    // Closing the prompt only gives touch back: the tickets pop-up beneath stays.
-    auto record = DataBuilderPushConnect::socialConnect([this, alive = keepAlive()] { login(); },
-                                                        [alive = keepAlive()] { activateTouchable(); });
-    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewClass("ViewPushConnect"), record,
-                LayersList::POPUP_HIGH);
-    dispatch(ask);
-}
-
-void CmdBuildViewAskTickets::login()
-{
-    injector().getInstance<ModelFacebook>()->login(
-        [this, alive = keepAlive()](bool ownAccount) { onLogin(ownAccount); },
-        [this, alive = keepAlive()] { onCancel(); });
-}
-
-void CmdBuildViewAskTickets::onLogin(bool ownAccount)
-{
-    deactivateTouchable();
-    if (_offered)
-        TrackerManager::getInstance().trackInsightsEID(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS_ACCEPT);
-    if (!ownAccount) {
-        // The models now hold the other account's data: everything is rebuilt from them.
-        EventApplication reboot(EventApplication::CMD_REBOOT, this);
-        dispatch(reboot);
-        return;
-    }
     loadView(ViewAskTickets::TEXTURES);
 }
 
-void CmdBuildViewAskTickets::onCancel()
+// A refusal or a cancel only gives touch back: the tickets pop-up beneath stays.
+void CmdBuildViewAskTickets::onConnectRefused()
 {
-    if (_offered)
-        TrackerManager::getInstance().trackInsightsEID(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS_REFUSE);
+    activateTouchable();
+}
+
+void CmdBuildViewAskTickets::onLoginCancelled()
+{
     activateTouchable();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllers/commands/build/CmdBuildViewBase.hpp"
+#include "controllers/commands/build/CmdBuildViewSocialBase.hpp"
 
 namespace bramble {
 
@@ -8,20 +8,16 @@ namespace bramble {
 // linked offers the connect pop-up, a linked one logs in at once; a refusal or a cancel gives
 // touch back and shows nothing. The desktop offers two made-up friends without any login.
 // The command lives until the login or the pop-up calls back.
-class CmdBuildViewAskTickets : public CmdBuildViewBase {
+class CmdBuildViewAskTickets : public CmdBuildViewSocialBase {
 public:
     void execute() override;
 
 protected:
     void buildView() override;
 
-private:
-    void askConnect();
-    void login();
-    void onLogin(bool ownAccount);
-    void onCancel();
-
-    bool _offered = false;
+    void onSocialReady() override;
+    void onConnectRefused() override;
+    void onLoginCancelled() override;
 };
 
 } // namespace bramble

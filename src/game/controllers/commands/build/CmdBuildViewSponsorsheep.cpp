@@ -1,23 +1,16 @@
 #include "controllers/commands/build/CmdBuildViewSponsorsheep.hpp"
 
-#include "config/ConfigApplication.hpp"
 #include "consts/LayersList.hpp"
 #include "consts/TransitionsList.hpp"
-#include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
 #include "controllers/commands/build/datas/DataBuilderSponsorsheep.hpp"
-#include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventFTU.hpp"
 #include "controllers/events/EventUI.hpp"
-#include "fw/tools/system/SystemProperties.hpp"
 #include "models/FTUStates.hpp"
 #include "models/ModelAnimals.hpp"
 #include "models/ModelAnimalsItems.hpp"
 #include "models/ModelFTU.hpp"
-#include "models/ModelFacebook.hpp"
 #include "models/ModelRaces.hpp"
-#include "models/ModelSave.hpp"
 #include "models/ModelSponsors.hpp"
-#include "models/SaveTypes.hpp"
 #include "tracking/InsightEvents.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "views/components/ViewSponsorsheep.hpp"
@@ -38,59 +31,34 @@ void track(int eid)
 void CmdBuildViewSponsorsheep::execute()
 {
     CmdBuildViewBase::execute();
-    deactivateTouchable();
-    if (ConfigApplication::PLATFORM_WEB || !SystemProperties::isMobileDevice()) {
-        decideCondition(true);
-        loadScreen();
-        return;
-    }
-    if (injector().getInstance<ModelSave>()->saveType == SaveTypes::LOCAL) {
-        _firstLogin = true;
-        track(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS);
-        askConnect();
-        return;
-    }
-    login();
+    loginFirst();
 }
 
-void CmdBuildViewSponsorsheep::askConnect()
+void CmdBuildViewSponsorsheep::onConnectOffered()
 {
-    auto record = DataBuilderPushConnect::socialConnect([this, alive = keepAlive()] { login(); },
-                                                        [this, alive = keepAlive()] { onCancel(); });
-    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewClass("ViewPushConnect"), record,
-                LayersList::POPUP_HIGH);
-    dispatch(ask);
+    track(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS);
 }
 
-void CmdBuildViewSponsorsheep::login()
+void CmdBuildViewSponsorsheep::onSocialReady()
 {
-    injector().getInstance<ModelFacebook>()->login(
-        [this, alive = keepAlive()](bool ownAccount) { onLogin(ownAccount); },
-        [this, alive = keepAlive()] {
-            deactivateTouchable();
-            onCancel();
-        });
-}
-
-void CmdBuildViewSponsorsheep::onLogin(bool ownAccount)
-{
-    deactivateTouchable();
-    if (_firstLogin)
-        track(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS_ACCEPT);
-    if (!ownAccount) {
-        // The models now hold the other account's data: everything is rebuilt from them.
-        EventApplication reboot(EventApplication::CMD_REBOOT, this);
-        dispatch(reboot);
-        return;
-    }
     decideCondition(true);
     loadScreen();
 }
 
-void CmdBuildViewSponsorsheep::onCancel()
+void CmdBuildViewSponsorsheep::onConnectRefused()
 {
-    if (_firstLogin)
-        track(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS_REFUSE);
+    track(InsightEvents::NAVIGATION_FB_CONNECT_SPONSORS_REFUSE);
+    refuse();
+}
+
+void CmdBuildViewSponsorsheep::onLoginCancelled()
+{
+    deactivateTouchable();
+    refuse();
+}
+
+void CmdBuildViewSponsorsheep::refuse()
+{
     // The tutorial cannot stop here: it goes on by its other branch, on the screen.
     if (decideCondition(false)) {
         loadScreen();

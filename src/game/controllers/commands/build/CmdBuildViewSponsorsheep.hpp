@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controllers/commands/build/CmdBuildViewBase.hpp"
+#include "controllers/commands/build/CmdBuildViewSocialBase.hpp"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace bramble {
 // tutorial waits on this condition, which then takes its other branch. A login into another
 // account reboots the game. Once shown, the item and animal deliveries due are completed.
 // The command lives until the login or the pop-up calls back.
-class CmdBuildViewSponsorsheep : public CmdBuildViewBase {
+class CmdBuildViewSponsorsheep : public CmdBuildViewSocialBase {
 public:
     void execute() override;
 
@@ -23,16 +23,16 @@ public:
 protected:
     void buildView() override;
 
+    void onConnectOffered() override;
+    void onSocialReady() override;
+    void onConnectRefused() override;
+    void onLoginCancelled() override;
+
 private:
-    void askConnect();
-    void login();
-    void onLogin(bool ownAccount);
-    void onCancel();
+    void refuse();
     // Moves a tutorial chapter waiting on a condition on; false when none waits.
     bool decideCondition(bool conditionIsOK);
     void loadScreen();
-
-    bool _firstLogin = false;
 };
 
 } // namespace bramble

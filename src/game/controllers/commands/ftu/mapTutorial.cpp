@@ -1,6 +1,12 @@
 #include "controllers/commands/ftu/mapTutorial.hpp"
 
 #include "controllers/commands/Wiring.hpp"
+#include "controllers/commands/ftu/CmdCheckFTU.hpp"
+#include "controllers/commands/ftu/CmdFakeRace.hpp"
+#include "controllers/commands/ftu/CmdFocusFTU.hpp"
+#include "controllers/commands/ftu/CmdRedirectFTU.hpp"
+#include "controllers/commands/ftu/CmdSaveFTU.hpp"
+#include "controllers/events/EventFTU.hpp"
 #include "models/ModelFTU.hpp"
 
 namespace bramble {
@@ -8,6 +14,13 @@ namespace bramble {
 void mapTutorial(Wiring& wiring)
 {
     wiring.singleton<ModelFTU>();
+
+    // The tutorial's own commands.
+    wiring.command<CmdCheckFTU, EventFTU>(EventFTU::CMD_CHECK);
+    wiring.command<CmdFocusFTU, EventFTU>(EventFTU::CMD_FOCUS);
+    wiring.command<CmdFakeRace, EventFTU>(EventFTU::CMD_FAKE_RACE);
+    wiring.command<CmdRedirectFTU, EventFTU>(EventFTU::CMD_REDIRECT);
+    wiring.command<CmdSaveFTU, EventFTU>(EventFTU::CMD_SAVE);
 }
 
 } // namespace bramble

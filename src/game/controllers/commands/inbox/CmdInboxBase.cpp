@@ -4,8 +4,8 @@
 #include "consts/LayersList.hpp"
 #include "consts/TransitionsList.hpp"
 #include "controllers/commands/build/datas/DataBuilderInbox.hpp"
-#include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
 #include "controllers/commands/inbox/InboxMessages.hpp"
+#include "controllers/commands/social/askSocialConnect.hpp"
 #include "controllers/events/EventUI.hpp"
 #include "models/ModelCloud.hpp"
 #include "models/ModelFacebook.hpp"
@@ -67,10 +67,7 @@ void CmdInboxBase::login(Continue next)
 
 void CmdInboxBase::askConnect(Continue next)
 {
-    auto record = DataBuilderPushConnect::socialConnect([this, alive = keepAlive(), next] { login(next); });
-    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewClass("ViewPushConnect"), record,
-                LayersList::POPUP_HIGH);
-    dispatch(ask);
+    askSocialConnect(*this, [this, alive = keepAlive(), next] { login(next); });
 }
 
 void CmdInboxBase::report(RequestList requests, bool showInbox)

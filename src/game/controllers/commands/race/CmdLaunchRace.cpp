@@ -15,7 +15,6 @@
 #include "models/ModelUser.hpp"
 #include "models/ModelWorlds.hpp"
 #include "models/vos/VOPlayer.hpp"
-#include "models/vos/VORaceResult.hpp"
 #include "tracking/InsightEvents.hpp"
 #include "tracking/TrackerManager.hpp"
 #include "utils/getTimeStamp.hpp"
@@ -72,10 +71,7 @@ void CmdLaunchRace::execute()
     racer->setAnimal(modelAnimals->getClonedAnimal());
     racer->setSponsors(modelSponsors->getClonedUnlockedSponsorsByWorld(race->world()));
 
-    auto data = std::make_shared<DataBuilderRace>();
-    data->race = race;
-    data->world = modelWorlds->getWorldById(race->world());
-    data->raceResult = std::make_shared<VORaceResult>(racer, race->opponent(), race->difficulty());
+    auto data = DataBuilderRace::decided(race, modelWorlds->getWorldById(race->world()), racer);
 
     modelUser->update(user);
     // Tickets regained so far are credited; the refill waits until the race is finished.

@@ -1,14 +1,11 @@
 #include "controllers/commands/settings/CmdSettingsConnect.hpp"
 
-#include "consts/LayersList.hpp"
-#include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
+#include "controllers/commands/social/askSocialConnect.hpp"
 #include "controllers/events/EventApplication.hpp"
 #include "controllers/events/EventSettings.hpp"
-#include "controllers/events/EventUI.hpp"
 #include "models/ModelFacebook.hpp"
 #include "models/ModelUser.hpp"
 #include "models/vos/VOUser.hpp"
-#include "vantel/view/ViewClass.hpp"
 #include "platform/core/Value.hpp"
 
 #include <string>
@@ -36,10 +33,7 @@ void CmdSettingsConnect::execute()
 void CmdSettingsConnect::askConnect()
 {
     // A refusal needs nothing: the switch never moved.
-    auto record = DataBuilderPushConnect::socialConnect([this, alive = keepAlive()] { login(); });
-    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewClass("ViewPushConnect"), record,
-                LayersList::POPUP_HIGH);
-    dispatch(ask);
+    askSocialConnect(*this, [this, alive = keepAlive()] { login(); });
 }
 
 void CmdSettingsConnect::login()

@@ -1,13 +1,10 @@
 #include "controllers/commands/social/CmdSocialBase.hpp"
 
 #include "config/ConfigApplication.hpp"
-#include "consts/LayersList.hpp"
-#include "controllers/commands/build/datas/DataBuilderPushConnect.hpp"
+#include "controllers/commands/social/askSocialConnect.hpp"
 #include "controllers/events/EventSocial.hpp"
-#include "controllers/events/EventUI.hpp"
 #include "fw/tools/system/SystemProperties.hpp"
 #include "models/ModelFacebook.hpp"
-#include "views/components/ViewPushConnect.hpp"
 
 #include <utility>
 
@@ -39,11 +36,7 @@ void CmdSocialBase::loginThen(std::function<void()> step)
 
 void CmdSocialBase::askConnectThen(std::function<void()> step)
 {
-    auto record = DataBuilderPushConnect::socialConnect(
-        [this, alive = keepAlive(), step = std::move(step)] { loginThen(step); });
-    EventUI ask(EventUI::CMD_BUILD_PUSH_CONNECT, this, ViewPushConnect::viewClass(), record,
-                LayersList::POPUP_HIGH);
-    dispatch(ask);
+    askSocialConnect(*this, [this, alive = keepAlive(), step = std::move(step)] { loginThen(step); });
 }
 
 } // namespace bramble
