@@ -85,16 +85,27 @@ int frameOf(double seconds)
     return static_cast<int>(std::lround(seconds * bramble::ConfigApplication::FPS));
 }
 
-// Runs the frames (all of them until stopped when limit is negative), touching the stage at
-// each tap's frame: down on that frame, up on the next. With a stepped game clock the loop keeps
-// to real time itself, so that the loading's threads get the time they would have had.
-// The middle of the button that a shown screen hands out for the focus id, in stage points.
+// Whether the object and every container up to the stage are visible: a hidden button takes no
+// touch, which would land on whatever lies beneath it.
+bool shownOnStage(const platform::display::DisplayObject& object, const platform::display::Stage& stage)
+{
+    for (const platform::display::DisplayObject* at = &object; at; at = at->parent()) {
+        if (!at->visible())
+            return false;
+        if (at == &stage)
+            return true;
+    }
+    return false;
+}
+
+// The middle of the button that a shown screen hands out for the focus id, in stage points;
+// nothing when the button is not shown.
 std::optional<platform::display::Point> buttonCentre(const std::string& id, platform::display::Stage& stage)
 {
     const auto screens = bramble::StageMediator::getInstance();
     auto button = screens ? screens->findFocusButton(id) : nullptr;
     auto* widget = dynamic_cast<bramble::BasicUI*>(button.get());
-    if (!widget || !widget->content())
+    if (!widget || !widget->content() || !shownOnStage(*widget->content(), stage))
         return std::nullopt;
     const platform::display::Rectangle bounds = widget->content()->getBounds(&stage);
     if (bounds.isEmpty())
@@ -102,6 +113,9 @@ std::optional<platform::display::Point> buttonCentre(const std::string& id, plat
     return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
+// Runs the frames (all of them until stopped when limit is negative), touching the stage at
+// each tap's frame: down on that frame, up on the next. With a stepped game clock the loop keeps
+// to real time itself, so that the loading's threads get the time they would have had.
 void run(platform::Runtime& runtime, int limit, const std::vector<app::Tap>& taps,
          const std::vector<app::Press>& presses, platform::display::Stage* stage, bool stepped)
 {

@@ -99,18 +99,23 @@ inline void pressFocus(InProcessGame& game, Findings& found, bramble::IFocusView
               "button \"" + id + "\"");
 }
 
+// The middle of the widget on the stage, in stage points; none without a size there.
+inline std::optional<platform::display::Point> centreOf(InProcessGame& game, const bramble::BasicUI* widget)
+{
+    if (!widget || !widget->content() || !game.stage())
+        return std::nullopt;
+    const auto bounds = widget->content()->getBounds(game.stage());
+    if (bounds.isEmpty())
+        return std::nullopt;
+    return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
 // The middle of the live button that the shown screens hand out for the focus id, pop-ups
 // first, in stage points: where a player's press (or the executable's --press) lands.
 inline std::optional<platform::display::Point> focusCentre(InProcessGame& game, const std::string& id)
 {
     auto stack = bramble::StageMediator::getInstance();
-    auto* button = dynamic_cast<bramble::BasicUI*>(stack ? stack->findFocusButton(id).get() : nullptr);
-    if (!button || !button->content() || !game.stage())
-        return std::nullopt;
-    const auto bounds = button->content()->getBounds(game.stage());
-    if (bounds.isEmpty())
-        return std::nullopt;
-    return platform::display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    return centreOf(game, dynamic_cast<bramble::BasicUI*>(stack ? stack->findFocusButton(id).get() : nullptr));
 }
 
 // A tap there, as a player presses it; the centre it pressed.
@@ -140,6 +145,20 @@ inline void dismissWarning(InProcessGame& game, Findings& found, const std::stri
     found.require(game.runUntil([] { return popupOf<bramble::ViewWarning>() == nullptr; }), "the notice stayed up");
 }
 
+// A race just launched, skipped once its skip shows, and the result up.
+inline void skipToResult(InProcessGame& game, Findings& found)
+{
+    found.require(game.runUntil([] {
+        auto race = screenOf<bramble::ViewRace>();
+        return race && race->skipButton() && race->skipButton()->visible();
+    }),
+                  "the race never offered its skip");
+    game.frames(20);
+    tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
+    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
+                  "the result never showed");
+}
+
 // From a screen whose footer has the race button: the map, its first tier's ranked race launched,
 // the race skipped once its skip shows, and the result up.
 inline void raceToResult(InProcessGame& game, Findings& found)
@@ -151,15 +170,7 @@ inline void raceToResult(InProcessGame& game, Findings& found)
     pressFocus(game, found, *maps, "race_bronze");
     game.frames(45);
     pressFocus(game, found, *maps, "race_ranked_run");
-    found.require(game.runUntil([] {
-        auto race = screenOf<bramble::ViewRace>();
-        return race && race->skipButton() && race->skipButton()->visible();
-    }),
-                  "the race never offered its skip");
-    game.frames(20);
-    tapMiddle(game, found, screenOf<bramble::ViewRace>()->skipButton(), "skip button");
-    found.require(game.runUntil([] { return screenOf<bramble::ViewRaceResult>() != nullptr; }),
-                  "the result never showed");
+    skipToResult(game, found);
 }
 
 // A picture that is not blank, with both figures drawn where they stand.
