@@ -30,31 +30,33 @@ struct Step {
     double at;         // game seconds
 };
 
-// Each chapter's steps, from the intro's Play; the comments say what each one answers.
+// Each chapter's steps, in game seconds from the start; the comments say what each one answers.
+// A speech bubble is tapped a second or more after it shows, a button pressed a second after
+// the arrow points at it (each lift follows the script's delay after the step before).
 const std::vector<Step> kWelcome = {
-    {nullptr, 6},  {nullptr, 7},  {nullptr, 8}, // hello, luggages, race intro; then the scripted race
-    {nullptr, 50}, {nullptr, 51}, {nullptr, 52}, {nullptr, 53}, {nullptr, 54}, // the result's five
+    {nullptr, 4.5},  {nullptr, 5.5},  {nullptr, 6.5}, // hello, luggages, race intro; the scripted race
+    {nullptr, 41.5}, {nullptr, 42.5}, {nullptr, 43.5}, {nullptr, 44.5}, {nullptr, 45.5}, // the result's five
 };
 const std::vector<Step> kFirstLamb = {
-    {nullptr, 58}, {nullptr, 59}, {nullptr, 60}, {nullptr, 61}, {nullptr, 62}, // home's five
-    {"adopt", 64},       {nullptr, 67},                                         // the customisation
-    {"perso_valid", 68}, {nullptr, 71},  {nullptr, 72},                         // home again
+    {nullptr, 48},       {nullptr, 49}, {nullptr, 50}, {nullptr, 51}, {nullptr, 52}, // home's five
+    {"adopt", 54},       {nullptr, 56},                                            // the customisation
+    {"perso_valid", 57}, {nullptr, 59}, {nullptr, 60},                             // home again
 };
 const std::vector<Step> kFirstItem = {
-    {"garage", 75},       {nullptr, 78},  {"garage_back", 79}, {"garage_item_0", 81}, {"buySoft", 83},
-    {nullptr, 85},                                              // on its way; delivered 30 s later
-    {nullptr, 119},       {"equip", 120}, {nullptr, 122},       // arrived, worn, back home
-    {"back", 123},        {"back", 125},
+    {"garage", 62.5}, {nullptr, 64.5}, {"garage_back", 65.5}, {"garage_item_0", 67}, {"buySoft", 69},
+    {nullptr, 71},                                   // on its way; delivered at 100
+    {nullptr, 105},   {"equip", 106},  {nullptr, 107.5}, // arrived, worn, off home
+    {"back", 108.5},  {"back", 110},                 // the item strip closed, then home
 };
 const std::vector<Step> kFirstSponsor = {
-    {"sponsors", 128}, {nullptr, 131}, {"active", 132}, {"friend_farmer", 135}, {"active", 137},
-    {nullptr, 140},    {"back", 141},
+    {"sponsors", 112}, {nullptr, 113.5}, {"active", 114.5}, {"friend_farmer", 116.5}, {"active", 117.5},
+    {nullptr, 119.5},  {"back", 120.5},
 };
 const std::vector<Step> kFirstRace = {
-    {nullptr, 144},       {"race", 145}, {nullptr, 148}, {"race_bronze", 149}, {"race_ranked_run", 151},
-    {nullptr, 193},       {"race_continue", 194},
+    {nullptr, 122.5}, {"race", 123.5}, {nullptr, 125}, {"race_bronze", 126}, {"race_ranked_run", 128},
+    {nullptr, 161.5}, {"race_continue", 162.5}, // the result at 159.4; home, and the tutorial ends
 };
-constexpr double kEnd = 200;
+constexpr double kEnd = 167;
 
 std::vector<std::string> steps(std::initializer_list<const std::vector<Step>*> chapters, double shift = 0)
 {
@@ -192,7 +194,7 @@ TEST(TutorialByPresses, ARunStoppedInsideAChapterResumesAtThatChapter)
     testing_support::TempDir dir;
     const fs::path folder = dir.path() / "storage";
     const std::vector<Step> toTheCustomisation(kFirstLamb.begin(), kFirstLamb.begin() + 8);
-    const e2e::Outcome stopped = play(folder, steps({&kWelcome, &toTheCustomisation}), 70);
+    const e2e::Outcome stopped = play(folder, steps({&kWelcome, &toTheCustomisation}), 58.5);
     ASSERT_EQ(stopped.exitCode, 0) << stopped.err;
     ASSERT_EQ(e2e::missingInOrder(stopped.out, {kSave, "EventAnimal.CMD_CONFIRM_CUSTO", "EventApplication.CMD_SAVE"}),
               "")
