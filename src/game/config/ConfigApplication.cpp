@@ -25,6 +25,11 @@ SecureVariable& ticketTime()
 
 } // namespace
 
+double ConfigApplication::FTU_FOCUS_WAIT()
+{
+    return ConfigSettings::readSeconds("tutorial.focusWaitSeconds", 3);
+}
+
 std::string ConfigApplication::URL_PAGE_MICROBLOG()
 {
     return ConfigSettings::read("page.microblog.url");

@@ -47,6 +47,10 @@ public:
     static int TICKET_TIME();
     static void setTICKET_TIME(int value);
 
+    // Seconds the tutorial waits for a button it points at to appear before it lets the player
+    // move on (3 when the setting is missing or not a positive number).
+    static double FTU_FOCUS_WAIT();
+
     // Back to the initial values (tests).
     static void reset();
 };

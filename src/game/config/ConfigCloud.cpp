@@ -126,13 +126,7 @@ std::string ConfigCloud::SIGNING()
 
 double ConfigCloud::CALL_TIMEOUT()
 {
-    constexpr double kDefault = 30;
-    const std::string text = ConfigSettings::read("cloud.callTimeoutSeconds");
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !(seconds > 0) || seconds > 86400)
-        return kDefault;
-    return seconds;
+    return ConfigSettings::readSeconds("cloud.callTimeoutSeconds", 30);
 }
 
 std::int64_t ConfigCloud::TMP_CREDITS_MAX()

@@ -13,6 +13,8 @@ public:
     ConfigSettings() = delete;
 
     static std::string read(std::string_view key);
+    // The setting as seconds: above 0 and at most a day, otherwise the fallback.
+    static double readSeconds(std::string_view key, double fallback);
 };
 
 } // namespace bramble
