@@ -39,22 +39,23 @@ const std::vector<Step> kWelcome = {
 };
 const std::vector<Step> kFirstLamb = {
     {nullptr, 48},       {nullptr, 49}, {nullptr, 50}, {nullptr, 51}, {nullptr, 52}, // home's five
-    {"adopt", 54},       {nullptr, 56},                                            // the customisation
-    {"perso_valid", 57}, {nullptr, 59}, {nullptr, 60},                             // home again
+    {"adopt", 54},       {nullptr, 56},                                              // the customisation
+    {"perso_valid", 57}, {nullptr, 59}, {nullptr, 60},                               // home again
 };
 const std::vector<Step> kFirstItem = {
-    {"garage", 62.5}, {nullptr, 64.5}, {"garage_back", 65.5}, {"garage_item_0", 67}, {"buySoft", 69},
-    {nullptr, 71},                                   // on its way; delivered at 100
-    {nullptr, 105},   {"equip", 106},  {nullptr, 107.5}, // arrived, worn, off home
-    {"back", 108.5},  {"back", 110},                 // the item strip closed, then home
+    {"garage", 62.5},      {nullptr, 64.5}, {"garage_back", 65.5},
+    {"garage_item_0", 67}, {"buySoft", 69}, {nullptr, 71},    // on its way; delivered at 100
+    {nullptr, 105},        {"equip", 106},  {nullptr, 107.5}, // arrived, worn, off home
+    {"back", 108.5},       {"back", 110},                     // the item strip closed, then home
 };
 const std::vector<Step> kFirstSponsor = {
-    {"sponsors", 112}, {nullptr, 113.5}, {"active", 114.5}, {"friend_farmer", 116.5}, {"active", 117.5},
-    {nullptr, 119.5},  {"back", 120.5},
+    {"sponsors", 112}, {nullptr, 113.5}, {"active", 114.5}, {"friend_farmer", 116.5},
+    {"active", 117.5}, {nullptr, 119.5}, {"back", 120.5},
 };
 const std::vector<Step> kFirstRace = {
-    {nullptr, 122.5}, {"race", 123.5}, {nullptr, 125}, {"race_bronze", 126}, {"race_ranked_run", 128},
-    {nullptr, 161.5}, {"race_continue", 162.5}, // the result at 159.4; home, and the tutorial ends
+    {nullptr, 122.5},         {"race", 123.5},  {nullptr, 125},           {"race_bronze", 126},
+    {"race_ranked_run", 128}, {nullptr, 161.5}, {"race_continue", 162.5}, // the result at 159.4; home, and
+                                                                          // the tutorial ends
 };
 constexpr double kEnd = 167;
 
@@ -76,8 +77,8 @@ std::vector<std::string> steps(std::initializer_list<const std::vector<Step>*> c
 e2e::Outcome play(const fs::path& folder, std::vector<std::string> steps, double seconds,
                   std::vector<std::string> env = {})
 {
-    std::vector<std::string> args = {"--headless", "--seed", "3", "--storage", folder.string(), "--trace-events",
-                                     "--log", "warning"};
+    std::vector<std::string> args = {"--headless",    "--seed",         "3",     "--storage",
+                                     folder.string(), "--trace-events", "--log", "warning"};
     args.insert(args.end(), steps.begin(), steps.end());
     args.insert(args.end(), {"--seconds", std::to_string(seconds)});
     e2e::Launch launch;
@@ -98,8 +99,8 @@ std::vector<std::int64_t> finishedChapters(const Value& save)
 std::size_t adoptedAnimals(const Value& save)
 {
     const auto rows = save.get("animals").items();
-    return static_cast<std::size_t>(
-        std::count_if(rows.begin(), rows.end(), [](const Value& row) { return row.get("adopted").asBool(); }));
+    return static_cast<std::size_t>(std::count_if(
+        rows.begin(), rows.end(), [](const Value& row) { return row.get("adopted").asBool(); }));
 }
 
 std::size_t count(const std::string& trace, const std::string& line)
@@ -128,26 +129,43 @@ TEST(TutorialByPresses, ANewPlayerPlaysItToItsEndAndARestartLeavesItFinished)
     testing_support::TempDir dir;
     const fs::path folder = dir.path() / "storage";
     testing_support::LoopbackCollector collector;
-    const e2e::Outcome run = play(folder, steps({&kWelcome, &kFirstLamb, &kFirstItem, &kFirstSponsor, &kFirstRace}),
-                                  kEnd, {"BRAMBLE_SETTING_INSIGHT_URL=" + collector.url()});
+    const e2e::Outcome run =
+        play(folder, steps({&kWelcome, &kFirstLamb, &kFirstItem, &kFirstSponsor, &kFirstRace}), kEnd,
+             {"BRAMBLE_SETTING_INSIGHT_URL=" + collector.url()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("no screen shown hands out"), std::string::npos) << run.err;
     EXPECT_TRUE(e2e::saveWarnings(run).empty()) << run.err;
     EXPECT_EQ(count(run.out, kBuild), 1u) << run.out;
     EXPECT_EQ(count(run.out, kSave), 5u) << run.out;
-    EXPECT_EQ(e2e::missingInOrder(
-                  run.out, {kBuild, "EventFTU.CMD_FAKE_RACE", e2e::kResult, "EventFTU.CMD_REDIRECT", kSave,
-                            "UIEvent.CMD_BUILD_CUSTO", "EventAnimal.CMD_CONFIRM_CUSTO", kSave,
-                            "UIEvent.CMD_BUILD_GARAGE", "EventAnimalItem.CMD_BUY", "EventAnimalItem.DELIVERED",
-                            "EventAnimalItem.CMD_EQUIP", kSave, "UIEvent.CMD_BUILD_SPONSORSHEEP",
-                            "EventSponsor.CMD_UNLOCK", kSave, e2e::kMaps, e2e::kLaunch, e2e::kResult, e2e::kHome,
-                            kSave, "UIEvent.HIDE"}),
+    EXPECT_EQ(e2e::missingInOrder(run.out, {kBuild,
+                                            "EventFTU.CMD_FAKE_RACE",
+                                            e2e::kResult,
+                                            "EventFTU.CMD_REDIRECT",
+                                            kSave,
+                                            "UIEvent.CMD_BUILD_CUSTO",
+                                            "EventAnimal.CMD_CONFIRM_CUSTO",
+                                            kSave,
+                                            "UIEvent.CMD_BUILD_GARAGE",
+                                            "EventAnimalItem.CMD_BUY",
+                                            "EventAnimalItem.DELIVERED",
+                                            "EventAnimalItem.CMD_EQUIP",
+                                            kSave,
+                                            "UIEvent.CMD_BUILD_SPONSORSHEEP",
+                                            "EventSponsor.CMD_UNLOCK",
+                                            kSave,
+                                            e2e::kMaps,
+                                            e2e::kLaunch,
+                                            e2e::kResult,
+                                            e2e::kHome,
+                                            kSave,
+                                            "UIEvent.HIDE"}),
               "")
         << run.out;
 
     // Every chapter is on disk, the player's tutorial is over, and what it led to was kept.
     const Value save = e2e::readSave(folder);
-    EXPECT_EQ(finishedChapters(save), (std::vector<std::int64_t>{0, 1, 2, 3, 4})) << platform::toJson(save.get("ftu"));
+    EXPECT_EQ(finishedChapters(save), (std::vector<std::int64_t>{0, 1, 2, 3, 4}))
+        << platform::toJson(save.get("ftu"));
     ASSERT_EQ(save.get("users").items().size(), 1u);
     EXPECT_EQ(save.get("users").items().front().get("ftu").asInt(), 1);
     EXPECT_EQ(adoptedAnimals(save), 1u) << platform::toJson(save.get("animals"));
@@ -163,9 +181,9 @@ TEST(TutorialByPresses, ANewPlayerPlaysItToItsEndAndARestartLeavesItFinished)
         return row.get("win").asInt() + row.get("lose").asInt() + row.get("draw").asInt();
     };
     EXPECT_EQ(ran(e2e::rowOf(save, "races", "id", 99999)), 1) << platform::toJson(save.get("races"));
-    EXPECT_TRUE(std::any_of(races.begin(), races.end(),
-                            [&](const Value& row) { return row.get("id").asInt() != 99999 && ran(row) == 1; }))
-        << platform::toJson(save.get("races"));
+    EXPECT_TRUE(std::any_of(races.begin(), races.end(), [&](const Value& row) {
+        return row.get("id").asInt() != 99999 && ran(row) == 1;
+    })) << platform::toJson(save.get("races"));
 
     // Each chapter's save point was reported, then the end of the tutorial.
     const std::vector<int> ids = arrivedIds(collector);
@@ -173,9 +191,9 @@ TEST(TutorialByPresses, ANewPlayerPlaysItToItsEndAndARestartLeavesItFinished)
     std::copy_if(ids.begin(), ids.end(), std::back_inserter(tutorial),
                  [](int id) { return id >= 30000 && id < 31000; });
     std::vector<int> closing;
-    std::copy_if(tutorial.begin(), tutorial.end(), std::back_inserter(closing),
-                 [](int id) { return id == 30010 || id == 30110 || id == 30207 || id == 30308 || id == 30407 ||
-                                     id == 30999; });
+    std::copy_if(tutorial.begin(), tutorial.end(), std::back_inserter(closing), [](int id) {
+        return id == 30010 || id == 30110 || id == 30207 || id == 30308 || id == 30407 || id == 30999;
+    });
     EXPECT_EQ(closing, (std::vector<int>{30010, 30110, 30207, 30308, 30407, 30999}))
         << "arrived: " << ::testing::PrintToString(tutorial);
 
@@ -196,12 +214,14 @@ TEST(TutorialByPresses, ARunStoppedInsideAChapterResumesAtThatChapter)
     const std::vector<Step> toTheCustomisation(kFirstLamb.begin(), kFirstLamb.begin() + 8);
     const e2e::Outcome stopped = play(folder, steps({&kWelcome, &toTheCustomisation}), 58.5);
     ASSERT_EQ(stopped.exitCode, 0) << stopped.err;
-    ASSERT_EQ(e2e::missingInOrder(stopped.out, {kSave, "EventAnimal.CMD_CONFIRM_CUSTO", "EventApplication.CMD_SAVE"}),
+    ASSERT_EQ(e2e::missingInOrder(stopped.out,
+                                  {kSave, "EventAnimal.CMD_CONFIRM_CUSTO", "EventApplication.CMD_SAVE"}),
               "")
         << stopped.out;
     EXPECT_EQ(count(stopped.out, kSave), 1u) << stopped.out;
     const Value before = e2e::readSave(folder);
-    EXPECT_EQ(finishedChapters(before), (std::vector<std::int64_t>{0})) << platform::toJson(before.get("ftu"));
+    EXPECT_EQ(finishedChapters(before), (std::vector<std::int64_t>{0}))
+        << platform::toJson(before.get("ftu"));
     EXPECT_EQ(adoptedAnimals(before), 0u) << platform::toJson(before.get("animals"));
     EXPECT_EQ(before.get("users").items().front().get("ftu").asInt(), 0);
 
@@ -211,12 +231,13 @@ TEST(TutorialByPresses, ARunStoppedInsideAChapterResumesAtThatChapter)
     ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
     EXPECT_EQ(resumed.err.find("no screen shown hands out"), std::string::npos) << resumed.err;
     EXPECT_EQ(resumed.out.find("EventFTU.CMD_FAKE_RACE"), std::string::npos) << resumed.out;
-    EXPECT_EQ(e2e::missingInOrder(resumed.out,
-                                  {kBuild, "UIEvent.CMD_BUILD_CUSTO", "EventAnimal.CMD_CONFIRM_CUSTO", kSave}),
+    EXPECT_EQ(e2e::missingInOrder(
+                  resumed.out, {kBuild, "UIEvent.CMD_BUILD_CUSTO", "EventAnimal.CMD_CONFIRM_CUSTO", kSave}),
               "")
         << resumed.out;
     const Value after = e2e::readSave(folder);
-    EXPECT_EQ(finishedChapters(after), (std::vector<std::int64_t>{0, 1})) << platform::toJson(after.get("ftu"));
+    EXPECT_EQ(finishedChapters(after), (std::vector<std::int64_t>{0, 1}))
+        << platform::toJson(after.get("ftu"));
     EXPECT_EQ(adoptedAnimals(after), 1u) << platform::toJson(after.get("animals"));
 }
 

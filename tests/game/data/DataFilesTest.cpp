@@ -701,8 +701,8 @@ struct FocusOwner {
 
 std::map<std::string, std::vector<FocusOwner>> focusOwners()
 {
-    const std::set<std::string> everywhere = {"ViewHome", "ViewGarage", "ViewCusto", "ViewSponsorsheep",
-                                              "ViewRaceResult", "ViewMaps", "ViewRace"};
+    const std::set<std::string> everywhere = {"ViewHome",       "ViewGarage", "ViewCusto", "ViewSponsorsheep",
+                                              "ViewRaceResult", "ViewMaps",   "ViewRace"};
     std::map<std::string, std::vector<FocusOwner>> owners;
     const auto own = [&](const std::vector<std::string>& ids, const std::string& screen,
                          const std::set<std::string>& shownOn = {}) {
@@ -804,8 +804,10 @@ TEST(DataFiles, TutorialScriptHangsTogether)
                     ADD_FAILURE() << step << ": " << buttonView << " does not hand out " << buttonId;
                     continue;
                 }
-                const bool shown = owner->shownOn.empty() ? buttonView == onView : owner->shownOn.count(onView) > 0;
-                EXPECT_TRUE(shown) << step << ": " << buttonView << " shows no " << buttonId << " over " << onView;
+                const bool shown =
+                    owner->shownOn.empty() ? buttonView == onView : owner->shownOn.count(onView) > 0;
+                EXPECT_TRUE(shown) << step << ": " << buttonView << " shows no " << buttonId << " over "
+                                   << onView;
                 EXPECT_EQ(buttonView == "ViewUnlockSponsor", popup == "ViewUnlockSponsor")
                     << step << ": a pop-up's button waits for its pop-up, and only it";
                 if (type == "focusCondition") {
@@ -828,7 +830,8 @@ TEST(DataFiles, TutorialScriptHangsTogether)
             for (std::vector<int> ahead = {from}; !ahead.empty();) {
                 const auto it = actions.find(ahead.back());
                 ahead.pop_back();
-                if (it == actions.end() || !seen.insert(it->first).second || it->second.attribute("type") == "save")
+                if (it == actions.end() || !seen.insert(it->first).second ||
+                    it->second.attribute("type") == "save")
                     continue;
                 ahead.push_back(it->second.attributeInt("nextActionId"));
                 if (it->second.attribute("type") == "focusCondition")
