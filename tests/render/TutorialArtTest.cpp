@@ -1,6 +1,4 @@
-#include "fw/tools/loaders/managers/XMLManager.hpp"
 #include "models/vos/ftu/VOActionFTU.hpp"
-#include "vantel/utils/ScaleFactor.hpp"
 #include "views/components/ftu/UIArrowFTU.hpp"
 #include "views/components/ftu/UIBubbleFTU.hpp"
 #include "views/components/ftu/UIDialogFTU.hpp"
@@ -10,8 +8,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/text/Translations.hpp"
 
-#include "game/views/components/WidgetFixture.hpp"
-#include "render/ArtFixture.hpp"
+#include "render/ScreenArtFixture.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -38,30 +35,13 @@ std::vector<std::string> speechKeys()
     return keys;
 }
 
-// The tutorial's widgets from the shipped layouts and the "ftu" pack (HD set) on a 960 x 640
-// stage, half the design frame.
-class TutorialArtTest : public art_test::ArtFixture {
+// The tutorial's widgets from the shipped layouts and the "ftu" pack on the half-size stage.
+class TutorialArtTest : public art_test::ScreenArtFixture {
 protected:
-    TutorialArtTest() : ArtFixture(1) {}
-
     void SetUp() override
     {
-        ArtFixture::SetUp();
-        bramble::ScaleFactor::reset();
-        bramble::XMLManager::reset();
-        bramble::GetVantelAssets::setTextureFactor(2);
-        widget_test::loadGameLayouts();
-        makeStage(960, 640);
-        platform::display::FontRegistry::instance().registerEmbeddedFonts();
-        language("en");
+        ScreenArtFixture::SetUp();
         ASSERT_TRUE(loadPacks("views", Kind::View, {"ftu"}));
-    }
-    void TearDown() override
-    {
-        platform::text::Translations::clear();
-        bramble::XMLManager::reset();
-        bramble::ScaleFactor::reset();
-        ArtFixture::TearDown();
     }
 };
 
