@@ -37,30 +37,35 @@ struct Step {
 // A speech bubble is tapped a second or more after it shows, a button pressed a second after
 // the arrow points at it (each lift follows the script's delay after the step before).
 const std::vector<Step> kWelcome = {
-    {nullptr, 4.5},  {nullptr, 5.5},  {nullptr, 6.5}, // hello, luggages, race intro; the scripted race
-    {nullptr, 41.5}, {nullptr, 42.5}, {nullptr, 43.5}, {nullptr, 44.5}, {nullptr, 45.5}, // the result's five
+    {nullptr, 4.5}, {nullptr, 5.5}, {nullptr, 6.5}, // hello, luggages, race intro; the scripted race
+    {nullptr, 43},  {nullptr, 44},  {nullptr, 45},  {nullptr, 46}, {nullptr, 47}, // the result's five
 };
 const std::vector<Step> kFirstLamb = {
-    {nullptr, 48},       {nullptr, 49}, {nullptr, 50}, {nullptr, 51}, {nullptr, 52}, // home's five
-    {"adopt", 54},       {nullptr, 56},                                              // the customisation
-    {"perso_valid", 57}, {nullptr, 59}, {nullptr, 60},                               // home again
+    {nullptr, 49.5},       {nullptr, 50.5}, {nullptr, 51.5}, {nullptr, 52.5}, {nullptr, 53.5}, // home's five
+    {"adopt", 55.5},       {nullptr, 57.5},                  // the customisation
+    {"perso_valid", 58.5}, {nullptr, 60.5}, {nullptr, 61.5}, // home again
 };
 const std::vector<Step> kFirstItem = {
-    {"garage", 62.5},      {nullptr, 64.5}, {"garage_back", 65.5},
-    {"garage_item_0", 67}, {"buySoft", 69}, {nullptr, 71},    // on its way; delivered at 100
-    {nullptr, 105},        {"equip", 106},  {nullptr, 107.5}, // arrived, worn, off home
-    {"back", 108.5},       {"back", 110},                     // the item strip closed, then home
+    {"garage", 64},          {nullptr, 66},     {"garage_back", 67},
+    {"garage_item_0", 68.5}, {"buySoft", 70.5}, {nullptr, 72.5}, // on its way; delivered at 101.5
+    {nullptr, 106.5},        {"equip", 107.5},  {nullptr, 109},  // arrived, worn, off home
+    {"back", 110},           {"back", 111.5},                    // the item strip closed, then home
 };
 const std::vector<Step> kFirstSponsor = {
-    {"sponsors", 112}, {nullptr, 113.5}, {"active", 114.5}, {"friend_farmer", 116.5},
-    {"active", 117.5}, {nullptr, 119.5}, {"back", 120.5},
+    {"sponsors", 113.5}, {nullptr, 115}, {"active", 116}, {"friend_farmer", 118},
+    {"active", 119},     {nullptr, 121}, {"back", 122},
 };
+// The ranked race's result shows at 160.9; Continue leads home, where the tutorial ends.
 const std::vector<Step> kFirstRace = {
-    {nullptr, 122.5},         {"race", 123.5},  {nullptr, 125},           {"race_bronze", 126},
-    {"race_ranked_run", 128}, {nullptr, 161.5}, {"race_continue", 162.5}, // the result at 159.4; home, and
-                                                                          // the tutorial ends
+    {nullptr, 124},
+    {"race", 125},
+    {nullptr, 126.5},
+    {"race_bronze", 127.5},
+    {"race_ranked_run", 129.5},
+    {nullptr, 163.5},
+    {"race_continue", 164.5},
 };
-constexpr double kEnd = 167;
+constexpr double kEnd = 170;
 
 std::vector<std::string> steps(std::initializer_list<const std::vector<Step>*> chapters, double shift = 0)
 {
@@ -215,7 +220,7 @@ TEST(TutorialByPresses, ARunStoppedInsideAChapterResumesAtThatChapter)
     testing_support::TempDir dir;
     const fs::path folder = dir.path() / "storage";
     const std::vector<Step> toTheCustomisation(kFirstLamb.begin(), kFirstLamb.begin() + 8);
-    const e2e::Outcome stopped = play(folder, steps({&kWelcome, &toTheCustomisation}), 58.5);
+    const e2e::Outcome stopped = play(folder, steps({&kWelcome, &toTheCustomisation}), 60);
     ASSERT_EQ(stopped.exitCode, 0) << stopped.err;
     ASSERT_EQ(e2e::missingInOrder(stopped.out,
                                   {kSave, "EventAnimal.CMD_CONFIRM_CUSTO", "EventApplication.CMD_SAVE"}),
