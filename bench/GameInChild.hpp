@@ -166,6 +166,8 @@ inline InProcessGame::Options gameOptions(bool window, std::uint64_t seed)
     InProcessGame::Options options;
     options.seed = seed;
     options.window = window;
+    // The loop as a player who has been through the tutorial plays it, without its overlay.
+    options.tutorialDone = true;
     return options;
 }
 

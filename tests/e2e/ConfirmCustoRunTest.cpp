@@ -52,6 +52,7 @@ std::shared_ptr<bramble::ViewConfirmCusto> confirmPopup()
 {
     InProcessGame::Options options;
     options.storageDir = folder;
+    options.tutorialDone = true;
     InProcessGame game(options, kHeard);
     Findings found(game);
     e2e::startGame(game, found);

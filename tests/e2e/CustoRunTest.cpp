@@ -45,6 +45,7 @@ using e2e::screenOf;
 {
     InProcessGame::Options options;
     options.seed = 5;
+    options.tutorialDone = true;
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventUI::CMD_BUILD_CUSTO,
                                  EventAnimal::PREVIEW_UPDATED, EventAnimal::NAME_ANIMAL_UPDATED,
                                  EventAnimal::CMD_CONFIRM_CUSTO, bramble::EventRace::CMD_FINISH});

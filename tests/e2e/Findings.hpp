@@ -2,6 +2,7 @@
 
 #include "e2e/InProcessGame.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -47,6 +48,10 @@ public:
     }
     [[noreturn]] void done()
     {
+        // Set up later in the run, as a player's finished tutorial is.
+        if (!_game.setUpError().empty() &&
+            std::find(_wrong.begin(), _wrong.end(), _game.setUpError()) == _wrong.end())
+            _wrong.push_back(_game.setUpError());
         if (!_wrong.empty()) {
             for (const std::string& what : _wrong)
                 std::cerr << "FOUND: " << what << "\n";

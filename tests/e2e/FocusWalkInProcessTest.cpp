@@ -7,7 +7,6 @@
 #include "consts/FocusButtonList.hpp"
 #include "controllers/commands/ftu/CmdFocusFTU.hpp"
 #include "models/ModelAnimals.hpp"
-#include "models/ModelFTU.hpp"
 #include "models/ModelRaces.hpp"
 #include "models/ModelSponsors.hpp"
 #include "models/ModelUser.hpp"
@@ -16,7 +15,6 @@
 #include "models/vos/VORace.hpp"
 #include "models/vos/VOSponsor.hpp"
 #include "models/vos/VOUser.hpp"
-#include "models/vos/ftu/VOFTU.hpp"
 #include "views/components/IFocusView.hpp"
 #include "views/components/ViewCusto.hpp"
 #include "views/components/ViewGarage.hpp"
@@ -235,28 +233,14 @@ void makeFirstSponsorAvailable(InProcessGame& game)
             race->setWin(1);
 }
 
-// A player who has been through the tutorial, as the views start: no overlay shields the screens.
-void tutorialDoneAtTheStart(InProcessGame& game)
-{
-    game.whenHeard([&game](const InProcessGame::Heard& heard) {
-        if (heard.type != bramble::EventApplication::CMD_START_VIEWS)
-            return;
-        auto& injector = game.context()->injector();
-        auto users = injector.getInstance<bramble::ModelUser>();
-        if (users->user())
-            users->user()->setFtu(1);
-        for (const auto& chapter : injector.getInstance<bramble::ModelFTU>()->ftus())
-            chapter->setFinished(true);
-    });
-}
-
 [[noreturn]] void walkEveryFocusId()
 {
     InProcessGame::Options options;
     options.seed = 7;
+    // No overlay shields the screens.
+    options.tutorialDone = true;
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS});
     Findings found(game);
-    tutorialDoneAtTheStart(game);
     Walk walk(game, found);
     e2e::openHome(game, found);
     auto animals = game.context()->injector().getInstance<bramble::ModelAnimals>();

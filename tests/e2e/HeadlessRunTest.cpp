@@ -1,4 +1,5 @@
 #include "e2e/BrambleRun.hpp"
+#include "e2e/LoopSave.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,13 @@ Outcome signalled(std::vector<std::string> args, int signal)
 TEST(HeadlessRun, RunsTheAskedFramesAndExitsCleanly)
 {
     testing_support::TempDir storage;
-    Outcome run = bramble({"--headless", "--frames", "30", "--storage", storage.path().string()});
+    Outcome run = e2e::bramble({"--headless", "--frames", "30", "--storage", storage.path().string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 TEST(HeadlessRun, RejectsAnUnknownOption)
 {
-    EXPECT_NE(bramble({"--headless", "--frames", "1", "--no-such-option"}).exitCode, 0);
+    EXPECT_NE(e2e::bramble({"--headless", "--frames", "1", "--no-such-option"}).exitCode, 0);
 }
 
 TEST(HeadlessRun, BadCommandLinesGiveTheUsageAndExitTwo)
@@ -48,7 +49,7 @@ TEST(HeadlessRun, BadCommandLinesGiveTheUsageAndExitTwo)
         {"--press", "adopt@x"}, {"--press", "adopt@-1"},
     };
     for (const auto& row : rows) {
-        Outcome run = bramble(row);
+        Outcome run = e2e::bramble(row);
         std::string shown;
         for (const auto& a : row)
             shown += "[" + a + "]";
@@ -59,7 +60,7 @@ TEST(HeadlessRun, BadCommandLinesGiveTheUsageAndExitTwo)
 
 TEST(HeadlessRun, HelpPrintsTheUsage)
 {
-    Outcome run = bramble({"--help"});
+    Outcome run = e2e::bramble({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: bramble", 0), 0u) << run.out;
 }
@@ -68,14 +69,14 @@ TEST(HeadlessRun, CreatesTheStorageFolderOrSaysWhyNot)
 {
     testing_support::TempDir dir;
     const auto fresh = dir.path() / "a" / "b";
-    Outcome made = bramble({"--headless", "--frames", "1", "--storage", fresh.string()});
+    Outcome made = e2e::bramble({"--headless", "--frames", "1", "--storage", fresh.string()});
     EXPECT_EQ(made.exitCode, 0) << made.err;
     EXPECT_TRUE(std::filesystem::is_directory(fresh));
 
     const auto file = dir.path() / "plain-file";
     std::ofstream(file) << "x";
     for (const auto& bad : {file, file / "below"}) {
-        Outcome refused = bramble({"--headless", "--frames", "1", "--storage", bad.string()});
+        Outcome refused = e2e::bramble({"--headless", "--frames", "1", "--storage", bad.string()});
         EXPECT_EQ(refused.exitCode, 1) << bad;
         EXPECT_NE(refused.err.find("storage folder"), std::string::npos) << refused.err;
     }
@@ -106,7 +107,7 @@ TEST(HeadlessRun, WebLaunchParametersChooseTheEnvironment)
         testing_support::TempDir storage;
         auto args = row.args;
         args.insert(args.end(), {"--storage", storage.path().string(), "--log", "info"});
-        Outcome run = bramble(args);
+        Outcome run = e2e::bramble(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.err.find(row.environment), std::string::npos) << run.err;
     }
@@ -114,16 +115,18 @@ TEST(HeadlessRun, WebLaunchParametersChooseTheEnvironment)
 
 TEST(HeadlessRun, WebParametersMustBePairs)
 {
-    EXPECT_EQ(bramble({"--web", "appId"}).exitCode, 2);
-    EXPECT_EQ(bramble({"--web", "=183"}).exitCode, 2);
+    EXPECT_EQ(e2e::bramble({"--web", "appId"}).exitCode, 2);
+    EXPECT_EQ(e2e::bramble({"--web", "=183"}).exitCode, 2);
 }
 
 // Presses by focus id: home hands out its adopt button, whose press asks for customisation; an id
-// that no shown screen hands out is said and skipped.
+// that no shown screen hands out is said and skipped. A new player past the tutorial, which
+// would take the presses.
 TEST(HeadlessRun, PressesTheButtonsTheShownScreensHandOut)
 {
     testing_support::TempDir storage;
-    Outcome run = bramble({"--headless", "--seconds", "8", "--trace-events", "--seed", "4", "--storage",
+    e2e::copyFolder(e2e::tutorialDoneSave(), storage.path());
+    Outcome run = e2e::bramble({"--headless", "--seconds", "8", "--trace-events", "--seed", "4", "--storage",
                            storage.path().string(), "--tap", "370,588@3", "--press", "nothing_here@5", "--press",
                            "adopt@6"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -8,6 +8,8 @@
 #include "fw/tools/audio/AudioEngine.hpp"
 #include "fw/tools/loggers/ConsoleLogger.hpp"
 #include "fw/tools/loggers/Log.hpp"
+#include "controllers/events/EventApplication.hpp"
+#include "models/ModelSave.hpp"
 #include "vantel/CustomVantel.hpp"
 #include "views/components/ViewIntro.hpp"
 #include "views/components/uis/UIBigButton.hpp"
@@ -30,6 +32,7 @@
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
+#include "support/FinishedTutorial.hpp"
 #include "support/TestPaths.hpp"
 
 #include <cstdint>
@@ -83,6 +86,11 @@ public:
         // The wall-clock time the game starts at, in ms since the epoch (a later start of the
         // same folder can be made to come days after the first).
         double wallStartMs = 1'700'000'000'000.0;
+        // A player who has finished the tutorial (testing_support::finishTutorial), made so just
+        // before the game's first start of the main screens and written to the disk without a new
+        // save version (a cloud save's version stays in step): the overlay never shows. Tests
+        // that are not about the tutorial play as such a player.
+        bool tutorialDone = false;
     };
 
     // A type heard on the context's bus, before any other listener of it.
@@ -95,7 +103,7 @@ public:
 
     // Events of these types are recorded from the context's first event on.
     InProcessGame(const Options& options, std::vector<std::string> listenFor)
-        : _listenFor(std::move(listenFor)), _clock(options.wallStartMs)
+        : _listenFor(std::move(listenFor)), _tutorialDone(options.tutorialDone), _clock(options.wallStartMs)
     {
         // Every service address on loopback, as the executable's end-to-end runs have them.
         for (const auto& [name, value] : kLoopbackSettings)
@@ -142,6 +150,8 @@ public:
             for (const std::string& type : _listenFor)
                 context.eventDispatcher()->addEventListener(type, record, false,
                                                             std::numeric_limits<int>::max());
+            if (_tutorialDone)
+                finishTutorialOnFirstStart(context);
         });
 
         _nativeStage = std::make_shared<platform::display::RuntimeStage>(kWidth, kHeight, kWidth, kHeight);
@@ -317,6 +327,25 @@ private:
         platform::device::Device::setFacts(std::move(facts));
     }
 
+    // Before any other listener of the first start of the main screens, whose tutorial check then
+    // finds nothing to play.
+    void finishTutorialOnFirstStart(bramble::BrambleSprintContext& context)
+    {
+        platform::EventListener finish([this, &context](platform::Event&) {
+            if (!_tutorialDone)
+                return;
+            _tutorialDone = false;
+            std::string failed = testing_support::finishTutorial(context.injector());
+            if (failed.empty())
+                if (auto saved = context.injector().getInstance<bramble::ModelSave>()->saveDB(false); !saved.ok())
+                    failed = "the finished tutorial was not saved: " + saved.error();
+            if (!failed.empty())
+                _setUpError = failed;
+        });
+        context.eventDispatcher()->addEventListener(bramble::EventApplication::CMD_START_VIEWS, finish, false,
+                                                    std::numeric_limits<int>::max());
+    }
+
     testing_support::TempDir _storage;
     std::filesystem::path _storagePath = _storage.path();
     std::vector<std::string> _listenFor;
@@ -324,6 +353,7 @@ private:
     std::function<void(const Heard&)> _onHeard;
     std::string _setUpError;
     int _frames = 0;
+    bool _tutorialDone = false;
     std::optional<double> _loadingFinishedMs;
     // The clock before the runtime, the runtime before the game, the game gone first.
     platform::ManualClock _clock;

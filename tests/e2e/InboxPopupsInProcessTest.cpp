@@ -54,6 +54,7 @@ std::shared_ptr<bramble::VOInboxRequest> received(const std::string& type, const
 {
     InProcessGame::Options options;
     options.storageDir = folder;
+    options.tutorialDone = true;
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventUI::CMD_BUILD_TICKETS, EventUI::CMD_BUILD_ASK_TICKETS, EventUI::CMD_BUILD_INBOX,
                                  EventInbox::CMD_SET_INBOX, EventInbox::CMD_DELETE_INBOX});
     Findings found(game);

@@ -31,10 +31,11 @@
 
 namespace e2e {
 
-// A saved game that can race: a new player's folder whose current animal is adopted, as the
-// customisation screen adopts it, with its look as it came. Made by the whole game in this process on that folder,
+// A saved game of a player who has finished the tutorial (testing_support::finishTutorial): a new
+// player's folder, and with `adopted` its current animal adopted as the customisation screen
+// adopts it, with its look as it came. Made by the whole game in this process on that folder,
 // through its models, saved and stopped: run it in a death-test child (it ends the process).
-[[noreturn]] inline void prepareRacingSave(const std::filesystem::path& folder)
+[[noreturn]] inline void preparePlayerSave(const std::filesystem::path& folder, bool adopted)
 {
     InProcessGame::Options options;
     options.storageDir = folder;
@@ -43,26 +44,54 @@ namespace e2e {
     found.require(game.runUntil([] { return InProcessGame::loadingFinished(); }),
                   "the loading never finished");
     found.require(game.context() != nullptr, "no context");
+    const std::string unfinished = testing_support::finishTutorial(game.context()->injector());
+    found.require(unfinished.empty(), unfinished);
     auto& injector = game.context()->injector();
-    auto animals = injector.getInstance<bramble::ModelAnimals>();
-    found.require(animals && animals->animal(), "no current animal");
-    animals->adopt(animals->animal());
-    found.require(animals->animal()->adopted(), "the current animal cannot be adopted");
+    if (adopted) {
+        auto animals = injector.getInstance<bramble::ModelAnimals>();
+        found.require(animals && animals->animal(), "no current animal");
+        animals->adopt(animals->animal());
+        found.require(animals->animal()->adopted(), "the current animal cannot be adopted");
+    }
     const auto saved = injector.getInstance<bramble::ModelSave>()->saveDB();
-    found.require(saved.ok(), "the adoption was not saved: " + saved.error());
+    found.require(saved.ok(), "the player was not saved: " + saved.error());
     found.done();
 }
 
-// One prepared folder for the whole test program, made on first use; never played on (copy it).
+// A saved game that can race: the tutorial finished and the current animal adopted.
+[[noreturn]] inline void prepareRacingSave(const std::filesystem::path& folder)
+{
+    preparePlayerSave(folder, true);
+}
+
+// One prepared folder per kind for the whole test program, made on first use; never played on
+// (copy it).
+inline const std::filesystem::path& preparedPlayer(bool adopted)
+{
+    struct Prepared {
+        testing_support::TempDir dir;
+        bool made = false;
+    };
+    static Prepared prepared[2];
+    Prepared& one = prepared[adopted ? 1 : 0];
+    if (!one.made) {
+        one.made = true;
+        EXPECT_EXIT(preparePlayerSave(one.dir.path(), adopted), ::testing::ExitedWithCode(0), "");
+    }
+    return one.dir.path();
+}
+
+// The racing save (prepareRacingSave).
 inline const std::filesystem::path& preparedSave()
 {
-    static testing_support::TempDir dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        EXPECT_EXIT(prepareRacingSave(dir.path()), ::testing::ExitedWithCode(0), "");
-    }
-    return dir.path();
+    return preparedPlayer(true);
+}
+
+// A new player who has adopted nothing yet but has finished the tutorial: for a run that would
+// start on an empty folder and is not about the tutorial.
+inline const std::filesystem::path& tutorialDoneSave()
+{
+    return preparedPlayer(false);
 }
 
 // The save in the folder as the game's models read it at a start, as a cloud-save object (one

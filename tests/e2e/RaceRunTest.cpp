@@ -142,6 +142,7 @@ struct RunOptions {
 {
     InProcessGame::Options options;
     options.seed = run.seed;
+    options.tutorialDone = true;
     options.window = run.window;
     options.visible = run.visible;
     InProcessGame game(options, kHeard);
@@ -274,7 +275,9 @@ struct RunOptions {
 // Skipped as soon as the button shows: settled once, with the result the replay would carry.
 [[noreturn]] void skipRace()
 {
-    InProcessGame game({}, kHeard);
+    InProcessGame::Options options;
+    options.tutorialDone = true;
+    InProcessGame game(options, kHeard);
     Findings found(game);
     startGame(game, found);
     Outcome outcome;
@@ -300,6 +303,7 @@ struct RunOptions {
 {
     InProcessGame::Options options;
     options.appDir = appDir;
+    options.tutorialDone = true;
     InProcessGame game(options, kHeard);
     auto log = std::make_shared<testing_support::RecordingLogger>("we");
     bramble::Log::addLogger(log);

@@ -106,6 +106,18 @@ inline platform::Value saveShortOfTickets(int missing)
     return save;
 }
 
+// A web player who has finished the tutorial: the web build keeps no save of its own, so the new
+// player's game of tutorialDoneSave() is stored in the person's account, for the next web start
+// to pull. Made ready in the parent first (tutorialDoneSave()); reading it settles the process's
+// device facts as a desktop's, so call this in a child of its own when the game then plays
+// in-process.
+inline bool storeTutorialDone(const CloudServiceProcess& service, const std::string& person)
+{
+    // Made before the client's runtime exists: the first use prepares it in a child game.
+    const platform::Value save = readSave(tutorialDoneSave());
+    return SocialCloudClient(service, person).push(save);
+}
+
 // What the social network recorded of one kind ("requests", "stories" or "likes"), oldest first.
 inline platform::Value socialRecords(const CloudServiceProcess& service, const std::string& kind)
 {

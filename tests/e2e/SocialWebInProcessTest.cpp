@@ -55,6 +55,7 @@ constexpr int kNewPlayersTickets = 8;
     InProcessGame::Options options;
     options.storageDir = storage;
     options.language = "en";
+    options.tutorialDone = true;
     options.settings = {{"BRAMBLE_SETTING_CLOUD_HOST_PROD", "http://127.0.0.1:" + std::to_string(port)},
                         {"BRAMBLE_SETTING_CLOUD_SIGNING", e2e::kTestCloudSigning},
                         {"BRAMBLE_SETTING_SOCIAL_STANDIN_URL", "http://127.0.0.1:" + std::to_string(port)},
@@ -166,7 +167,8 @@ std::size_t acceptFrom(InProcessGame& game, Findings& found, const std::string& 
 {
     bool seeded = e2e::SocialCloudClient(service, "1001").open();
     seeded = e2e::SocialCloudClient(service, "1002").push(e2e::saveShortOfTickets(3)) && seeded;
-    std::exit(seeded ? 0 : 1);
+    // Without the static destructors, which would delete the parent's prepared folders.
+    std::_Exit(seeded ? 0 : 1);
 }
 
 int ticketsOf(InProcessGame& game)

@@ -78,13 +78,11 @@ TEST(SocialWebRun, AFriendsTicketAskedSentAndAcceptedByPressesArrivesOnce)
     ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
     testing_support::TempDir dir;
 
-    // Both players have played before: 1001 an account, 1002 a save three tickets short.
+    // Both players have played before: 1001 a new player's game past the tutorial, 1002 a save
+    // three tickets short.
     const Value seeded = e2e::saveShortOfTickets(3);
     const std::int64_t before = seeded.get("users").items().front().get("ticketsCount").asInt();
-    {
-        e2e::SocialCloudClient ada(service, "1001");
-        ASSERT_TRUE(ada.open());
-    }
+    ASSERT_TRUE(e2e::storeTutorialDone(service, "1001"));
     {
         e2e::SocialCloudClient basile(service, "1002");
         ASSERT_TRUE(basile.push(seeded));

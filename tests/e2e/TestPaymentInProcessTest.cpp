@@ -17,10 +17,12 @@
 #include "e2e/GameScreens.hpp"
 #include "e2e/InProcessGame.hpp"
 #include "e2e/LoopSave.hpp"
+#include "e2e/SocialPlayers.hpp"
 #include "support/TestPaths.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -131,6 +133,10 @@ TEST(TestPaymentInProcess, APaidPackIsCreditedByOnePullAndACancelledOneChangesNo
     ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
     testing_support::TempDir storage;
     e2e::copyFolder(e2e::preparedSave(), storage.path());
+    // The web build keeps no save of its own: the account holds the game of a player past the
+    // tutorial, which the start pulls.
+    e2e::tutorialDoneSave();
+    EXPECT_EXIT(std::_Exit(e2e::storeTutorialDone(service, "1001") ? 0 : 1), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(onWeb(storage.path(), service.port()), ::testing::ExitedWithCode(0), "");
 }
 

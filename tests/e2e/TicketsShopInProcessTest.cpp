@@ -37,6 +37,7 @@ using e2e::popupOf;
 {
     InProcessGame::Options options;
     options.storageDir = folder;
+    options.tutorialDone = true;
     InProcessGame game(options, {bramble::EventApplication::CMD_START_VIEWS, EventUI::CMD_BUILD_TICKETS,
                                  EventUI::CMD_BUILD_CREDITS, EventUI::CMD_BUILD_TICKETS_PUB,
                                  bramble::EventTicket::CMD_BUY, bramble::EventApplication::CMD_SAVE});

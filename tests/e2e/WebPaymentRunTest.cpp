@@ -10,6 +10,7 @@
 #include "e2e/BrambleRun.hpp"
 #include "e2e/CloudServiceProcess.hpp"
 #include "e2e/LoopSave.hpp"
+#include "e2e/SocialPlayers.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/TestPaths.hpp"
 
@@ -118,8 +119,10 @@ TEST(WebPaymentRun, APackBoughtByPressesIsCreditedOnceAndACancelledOneChangesNot
     ASSERT_NE(service.port(), 0) << "bramble-cloud did not start";
     testing_support::TempDir dir;
     const fs::path folder = dir.path() / "storage";
-    // A new player's wallet: the first start's login links the new game and pushes it.
-    const Wallet before = walletOf(e2e::readSave(e2e::preparedSave()).get("users").items().front());
+    // A new player past the tutorial, whose game the account holds (the web build keeps none):
+    // the first start's login pulls it.
+    ASSERT_TRUE(e2e::storeTutorialDone(service, "1001"));
+    const Wallet before = walletOf(e2e::readSave(e2e::tutorialDoneSave()).get("users").items().front());
 
     {
         SCOPED_TRACE("cancelled");

@@ -19,6 +19,7 @@
 #include "platform/core/Json.hpp"
 #include "platform/mvc/Injector.hpp"
 #include "platform/xml/XmlDocument.hpp"
+#include "support/FinishedTutorial.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -109,8 +110,7 @@ public:
         for (const auto& vo : get<bramble::ModelFriends>()->friends())
             if (!vo->fbuid().empty())
                 vo->setWorlds({0, static_cast<std::int32_t>(vo->fbuid().size() % 3)});
-        for (const auto& chapter : get<bramble::ModelFTU>()->ftus())
-            chapter->setFinished(true);
+        finishTutorial(*injector);
         auto user = get<bramble::ModelUser>()->getClonedUser();
         user->setXp(25'000);
         user->setSoftMoney(12'345);
