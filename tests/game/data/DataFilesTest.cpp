@@ -692,6 +692,53 @@ TEST(DataFiles, RaceLayoutsExistAndDrawFromTheAtlasesOfTheRace)
     }
 }
 
+// The screens that hand out each focus id a script may name, and for the footer's and the
+// header's ids the tracked screens under which they show it.
+struct FocusOwner {
+    std::string screen;
+    std::set<std::string> shownOn; // empty: the owner itself is the tracked screen
+};
+
+std::map<std::string, std::vector<FocusOwner>> focusOwners()
+{
+    const std::set<std::string> everywhere = {"ViewHome",       "ViewGarage", "ViewCusto", "ViewSponsorsheep",
+                                              "ViewRaceResult", "ViewMaps",   "ViewRace"};
+    std::map<std::string, std::vector<FocusOwner>> owners;
+    const auto own = [&](const std::vector<std::string>& ids, const std::string& screen,
+                         const std::set<std::string>& shownOn = {}) {
+        for (const std::string& id : ids)
+            owners[id].push_back({screen, shownOn});
+    };
+    own({"adopt"}, "ViewHome");
+    own({"buySoft", "buyHard", "equip", "unequip", "garage_item_0", "garage_item_1", "garage_item_2",
+         "garage_item_3", "garage_item_4"},
+        "ViewGarage");
+    own({"back", "credits", "settings", "ticket", "inbox"}, "ViewHeader", everywhere);
+    own({"garage", "boosters", "sponsors", "perso"}, "ViewFooter", {"ViewHome"});
+    own({"garage_head", "garage_body", "garage_foot", "garage_back"}, "ViewFooter", {"ViewGarage"});
+    own({"perso_name", "perso_size", "perso_color", "perso_valid"}, "ViewFooter", {"ViewCusto"});
+    own({"race_replay", "race_share", "race_continue"}, "ViewFooter", {"ViewRaceResult"});
+    own({"race"}, "ViewFooter", {"ViewHome", "ViewGarage"});
+    own({"race_bronze", "race_silver", "race_gold", "race_free", "race_ranked_run", "race_free_easy",
+         "race_free_medium", "race_free_hard"},
+        "ViewMaps");
+    own({"active", "active_disabled"}, "ViewSponsorsheep");
+    own({"active", "friend_farmer"}, "ViewUnlockSponsor", {"ViewSponsorsheep"});
+    return owners;
+}
+
+// The keys of a catalogue that have a text: every entry of ours sits on two lines.
+std::set<std::string> translatedKeys(const std::string& language)
+{
+    std::set<std::string> keys;
+    const auto lines = split(readText(testing_support::assetsDir() / "locale" / (language + ".po")), '\n');
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].starts_with("msgid \"") && lines[i + 1].starts_with("msgstr \"") &&
+            lines[i + 1] != "msgstr \"\"")
+            keys.insert(lines[i].substr(7, lines[i].size() - 8));
+    return keys;
+}
+
 TEST(DataFiles, TutorialScriptHangsTogether)
 {
     const std::set<std::string> screens = {"ViewHome",       "ViewGarage", "ViewCusto", "ViewSponsorsheep",
@@ -706,9 +753,13 @@ TEST(DataFiles, TutorialScriptHangsTogether)
     };
     const std::set<std::string> types = values(bramble::ActionFTUTypes::entries());
     const std::set<std::string> buttons = values(bramble::FocusButtonList::entries());
+    const auto owners = focusOwners();
+    const std::map<std::string, std::set<std::string>> texts = {
+        {"en", translatedKeys("en")}, {"fr", translatedKeys("fr")}, {"es", translatedKeys("es")}};
     const auto chapters = rows("ftu.xml", "ftus", "ftu");
-    ASSERT_GE(chapters.size(), 3u);
+    ASSERT_GE(chapters.size(), 5u);
     std::set<int> chapterIds;
+    std::set<int> trackIds;
     for (const XmlNode& chapter : chapters) {
         const std::string where = at("ftu.xml", chapter);
         EXPECT_TRUE(chapterIds.insert(chapter.attributeInt("id")).second) << where << ": id used twice";
@@ -718,10 +769,14 @@ TEST(DataFiles, TutorialScriptHangsTogether)
         for (const auto& [id, action] : actions) {
             const std::string step = where + " action " + std::to_string(id);
             const std::string type = action.attribute("type");
+            const std::string onView = action.attribute("onView");
             EXPECT_TRUE(types.count(type)) << step << ": type " << type;
-            EXPECT_TRUE(screens.count(action.attribute("onView")))
-                << step << ": onView " << action.attribute("onView");
+            EXPECT_TRUE(screens.count(onView)) << step << ": onView " << onView;
             EXPECT_TRUE(action.hasAttribute("trackId")) << step;
+            EXPECT_TRUE(trackIds.insert(action.attributeInt("trackId")).second)
+                << step << ": trackId " << action.attribute("trackId") << " used twice";
+            const std::string popup = action.attribute("onPopup");
+            EXPECT_TRUE(popup.empty() || popup == "ViewUnlockSponsor") << step << ": onPopup " << popup;
             if (type == "save") {
                 ++saves;
                 continue;
@@ -730,11 +785,31 @@ TEST(DataFiles, TutorialScriptHangsTogether)
                 << step << ": next action missing";
             if (type == "dialog") {
                 EXPECT_EQ(action.attribute("persoId"), "farmer") << step;
-                EXPECT_EQ(action.attribute("dialogId").rfind("FTU_", 0), 0u) << step;
+                const std::string key = action.attribute("dialogId");
+                EXPECT_EQ(key.rfind("FTU_", 0), 0u) << step;
+                for (const auto& [language, keys] : texts)
+                    EXPECT_TRUE(keys.count(key)) << step << ": " << key << " has no text in " << language;
             } else if (type == "focus" || type == "focusCondition") {
-                EXPECT_TRUE(buttons.count(action.attribute("buttonId")))
-                    << step << ": button " << action.attribute("buttonId");
-                EXPECT_FALSE(action.attribute("buttonView").empty()) << step;
+                // The button must be one its screen hands out, where that screen shows it.
+                const std::string buttonId = action.attribute("buttonId");
+                const std::string buttonView = action.attribute("buttonView");
+                EXPECT_TRUE(buttons.count(buttonId)) << step << ": button " << buttonId;
+                const auto found = owners.find(buttonId);
+                const auto owner =
+                    found == owners.end()
+                        ? std::vector<FocusOwner>::const_iterator()
+                        : std::find_if(found->second.begin(), found->second.end(),
+                                       [&](const FocusOwner& o) { return o.screen == buttonView; });
+                if (found == owners.end() || owner == found->second.end()) {
+                    ADD_FAILURE() << step << ": " << buttonView << " does not hand out " << buttonId;
+                    continue;
+                }
+                const bool shown =
+                    owner->shownOn.empty() ? buttonView == onView : owner->shownOn.count(onView) > 0;
+                EXPECT_TRUE(shown) << step << ": " << buttonView << " shows no " << buttonId << " over "
+                                   << onView;
+                EXPECT_EQ(buttonView == "ViewUnlockSponsor", popup == "ViewUnlockSponsor")
+                    << step << ": a pop-up's button waits for its pop-up, and only it";
                 if (type == "focusCondition") {
                     EXPECT_TRUE(actions.count(action.attributeInt("conditionNextActionId"))) << step;
                 }
@@ -747,6 +822,32 @@ TEST(DataFiles, TutorialScriptHangsTogether)
             }
         }
         EXPECT_EQ(saves, 1) << where << ": a chapter closes with one save";
+
+        // Every way through the chapter, condition branches included, reaches every action and
+        // still has the save ahead: none is dead, none only loops.
+        const auto reachable = [&actions](int from) {
+            std::set<int> seen;
+            for (std::vector<int> ahead = {from}; !ahead.empty();) {
+                const auto it = actions.find(ahead.back());
+                ahead.pop_back();
+                if (it == actions.end() || !seen.insert(it->first).second ||
+                    it->second.attribute("type") == "save")
+                    continue;
+                ahead.push_back(it->second.attributeInt("nextActionId"));
+                if (it->second.attribute("type") == "focusCondition")
+                    ahead.push_back(it->second.attributeInt("conditionNextActionId"));
+            }
+            return seen;
+        };
+        ASSERT_FALSE(chapter.children("action").empty()) << where;
+        EXPECT_EQ(reachable(chapter.children("action").front().attributeInt("id")).size(), actions.size())
+            << where << ": an action that no way through reaches";
+        for (const auto& [id, action] : actions) {
+            const auto ahead = reachable(id);
+            EXPECT_TRUE(std::any_of(ahead.begin(), ahead.end(),
+                                    [&](int next) { return actions.at(next).attribute("type") == "save"; }))
+                << where << " action " << id << ": no save ahead";
+        }
     }
 
     // The opening chapter as shipped: id, trackId, type, onView, delay, next.

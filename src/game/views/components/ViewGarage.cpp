@@ -553,7 +553,12 @@ std::shared_ptr<IFocusButton> ViewGarage::getFocusButton(const std::string& butt
     const int n = buttonId.back() - '0';
     if (n < 0 || n >= BOXES || destroyed() || !_sBoxes)
         return nullptr;
+    // Asked again while its box is out (lifted by the tutorial, looked for by a press): the
+    // same one, which the player may be about to press.
+    if (_uiBtnFTUItem && _ftuItemIndex == n)
+        return _uiBtnFTUItem;
     dropFocusBox();
+    _ftuItemIndex = n;
     auto content = std::make_shared<display::Sprite>();
     auto area = std::make_shared<display::Quad>(_boxSize.x, _boxSize.y, 0xFFFFFF);
     area->setAlpha(0);
@@ -585,6 +590,7 @@ void ViewGarage::dropFocusBox()
         _uiBtnFTUItem->destroy();
         _uiBtnFTUItem.reset();
     }
+    _ftuItemIndex = -1;
     _retiredFTUItem.reset();
 }
 

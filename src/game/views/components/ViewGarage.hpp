@@ -159,6 +159,7 @@ private:
     std::unique_ptr<StablePanels> _panels;
     std::unique_ptr<UIFakeFooter> _uiFakeFooter;
     std::shared_ptr<UIButton> _uiBtnFTUItem;
+    int _ftuItemIndex = -1; // the box _uiBtnFTUItem lies over
     // A box button pressed: kept until the next one or the removal, as it is still answering.
     std::shared_ptr<UIButton> _retiredFTUItem;
     std::array<Group, 4> _groups;

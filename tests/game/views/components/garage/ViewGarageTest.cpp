@@ -366,9 +366,11 @@ TEST_F(ViewGarageTest, TheTutorialsBoxButtonSelectsWithoutTheFrame)
     raise();
     auto button = screen->getFocusButton("garage_item_1");
     ASSERT_TRUE(button);
-    // A second ask replaces the first button.
+    // Asked again for its box, the same button (the tutorial may hold it); another box replaces it.
+    EXPECT_EQ(screen->getFocusButton("garage_item_1"), button);
     button = screen->getFocusButton("garage_item_0");
     ASSERT_TRUE(button);
+    EXPECT_EQ(screen->getFocusButton("garage_item_0"), button);
     auto* ui = dynamic_cast<bramble::UIButton*>(button.get());
     ASSERT_NE(ui, nullptr);
     auto [x, y] = centre(*ui);
