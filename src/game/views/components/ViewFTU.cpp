@@ -272,8 +272,12 @@ void ViewFTU::onFTUFocused(EventFTU& event)
     widget->setPosition(local);
     addChild(widget->content());
 
+    // The arrow points at the button's middle: many of our buttons have their origin at a corner.
+    const display::Rectangle bounds = widget->content()->getBounds(this);
+    const display::Point target =
+        bounds.isEmpty() ? local : display::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     addChild(_arrow->content());
-    _arrow->setTarget(local, action->buttonDirection(), ARROW_RADIUS * widget->width(),
+    _arrow->setTarget(target, action->buttonDirection(), ARROW_RADIUS * widget->width(),
                       ARROW_RADIUS * widget->height());
     _arrow->show();
 }

@@ -345,7 +345,9 @@ TEST_F(ViewFTUTest, AFocusPressPutsTheButtonBackDoesItsWorkAndMovesOn)
     EXPECT_TRUE(overlay->arrow()->visible());
     EXPECT_EQ(overlay->getChildIndex(overlay->arrow()->content().get()), overlay->numChildren() - 1)
         << "the arrow above the button";
-    EXPECT_DOUBLE_EQ(overlay->arrow()->x(), 140);
+    // At the button's middle (its origin is its top left corner).
+    EXPECT_DOUBLE_EQ(overlay->arrow()->x(), 240);
+    EXPECT_DOUBLE_EQ(overlay->arrow()->y(), 270);
     EXPECT_DOUBLE_EQ(overlay->arrow()->image()->pivotX(), -24) << "0.3 of the button's height for \"top\"";
 
     // A tap beside the button hits the shield.
